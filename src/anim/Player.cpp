@@ -1,0 +1,91 @@
+#include "Player.h"
+
+namespace quelmora {
+
+Player::Player(WaveParameters& params, ITimer& timer, IPlayerView& view)
+    : params_(params), timer_(timer), view_(view), renderer_(new FrameRenderer(params)) {
+  FirstTick = true;
+  params_.Mode = wmCircle;
+  params_.NeedsRender = true;
+  params_.FramePos = 0;
+  for (std::size_t k = 0; k < Frames.size(); ++k) {
+    Frames[k].reset(new Raster(kFrameWidth, kFrameHeight));
+    Frames[k]->BrushColor = clBackdrop;
+    Frames[k]->Clear();
+  }
+  LastFrame = static_cast<std::int32_t>(Frames.size()) - 1;
+}
+
+Player::~Player() { Release(); }
+
+void Player::Release() {
+  if (!renderer_) return;
+  for (auto& slot : Frames) slot.reset();
+  renderer_.reset();  // the work bitmap, then the sample buffer
+}
+
+void Player::Advance() {
+  ++params_.FramePos;
+  if (params_.FramePos > LastFrame) {
+    params_.FramePos = 0;
+    params_.NeedsRender = false;
+  }
+}
+
+void Player::RenderStep(bool fromTick) {
+  const std::int32_t k = params_.FramePos;
+  renderer_->ComputeSurface(PhaseFactor(k, LastFrame, params_.Amplitude));
+  renderer_->DrawFrame();
+  Raster& slot = *Frames[static_cast<std::size_t>(k)];
+  if (fromTick) {
+    view_.ShowFrame(renderer_->WorkBitmap, kPictureLeft, kPictureTop);
+    slot.Draw(0, 0, renderer_->WorkBitmap);
+  } else {
+    slot.Draw(0, 0, renderer_->WorkBitmap);
+    view_.ShowFrame(slot, kPictureLeft, kPictureTop);
+  }
+  Advance();
+}
+
+void Player::ReplayStep() {
+  view_.ShowFrame(*Frames[static_cast<std::size_t>(params_.FramePos)], kPictureLeft, kPictureTop);
+  ++params_.FramePos;
+  if (params_.FramePos > LastFrame) params_.FramePos = 0;
+}
+
+void Player::Timer1Timer() {
+  if (Released()) return;
+  if (FirstTick) {
+    FirstTick = false;
+    view_.MoveToStartupPosition();
+    timer_.SetInterval(params_.Slowdown);
+    return;
+  }
+  timer_.SetInterval(params_.Slowdown);
+  if (params_.NeedsRender)
+    RenderStep(true);
+  else
+    ReplayStep();
+}
+
+void Player::Button1Click() {
+  if (Released()) return;
+  timer_.SetEnabled(true);
+  view_.SetButton1Enabled(false);
+  view_.SetButton2Enabled(true);
+}
+
+void Player::Button2Click() {
+  if (Released()) return;
+  if (timer_.Enabled()) {
+    timer_.SetEnabled(false);
+    view_.SetButton1Enabled(true);
+    return;
+  }
+  if (params_.NeedsRender)
+    RenderStep(false);
+  else
+    ReplayStep();
+}
+
+}  // namespace quelmora

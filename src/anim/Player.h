@@ -1,0 +1,89 @@
+// The frame cache and the player: a rendering pass draws each of the 16
+// frames of a period when its turn comes, shows it and stores it; once the
+// cache is complete the stored frames are replayed in a loop.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Frame.h"
+#include "Raster.h"
+#include "WaveParameters.h"
+
+namespace quelmora {
+
+// A message-loop timer. Assigning the interval it already has must not
+// disturb its rhythm; a different interval restarts the countdown;
+// enabling starts a fresh countdown; an interval of 0 gives no ticks.
+class ITimer {
+ public:
+  virtual ~ITimer() = default;
+  virtual bool Enabled() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual std::int32_t Interval() const = 0;
+  virtual void SetInterval(std::int32_t ms) = 0;
+};
+
+// Where the player's pictures go: the window, and the two play buttons.
+class IPlayerView {
+ public:
+  virtual ~IPlayerView() = default;
+  // Copies the whole frame to the window with its top-left corner at (x, y).
+  virtual void ShowFrame(const Raster& frame, int x, int y) = 0;
+  virtual void SetButton1Enabled(bool enabled) = 0;
+  virtual void SetButton2Enabled(bool enabled) = 0;
+  virtual bool Button1Enabled() const = 0;
+  virtual bool Button2Enabled() const = 0;
+  // Moves the window to the position its launcher asked for.
+  virtual void MoveToStartupPosition() = 0;
+};
+
+constexpr int kFrameCount = 16;
+constexpr int kPictureLeft = 194;  // Bevel3.Left + 10
+constexpr int kPictureTop = 36;    // Bevel3.Top + 12
+
+class Player {
+ public:
+  // Allocates the sample buffer, the work bitmap and the 16 frame slots,
+  // all filled with the backdrop colour; sets FirstTick. Needs a
+  // QGuiApplication (the labels' font).
+  Player(WaveParameters& params, ITimer& timer, IPlayerView& view);
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // One tick of Timer1.
+  void Timer1Timer();
+  // "Folyamatos": continuous play.
+  void Button1Click();
+  // "Egy lépés": stops play, or when stopped performs one step.
+  void Button2Click();
+
+  // Frees every slot, then the work bitmap and the sample buffer. Ticks and
+  // steps after this do nothing.
+  void Release();
+  bool Released() const { return renderer_ == nullptr; }
+
+  bool FirstTick = true;
+  std::int32_t LastFrame = kFrameCount - 1;
+
+  // The slot of frame k (0..LastFrame); valid until Release.
+  const Raster& Frame(int k) const { return *Frames[static_cast<std::size_t>(k)]; }
+  FrameRenderer& Renderer() { return *renderer_; }
+  const WaveParameters& Params() const { return params_; }
+
+  std::array<std::unique_ptr<Raster>, kFrameCount> Frames;
+
+ private:
+  void RenderStep(bool fromTick);
+  void ReplayStep();
+  void Advance();
+
+  WaveParameters& params_;
+  ITimer& timer_;
+  IPlayerView& view_;
+  std::unique_ptr<FrameRenderer> renderer_;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,185 @@
+#include "Frame.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace quelmora {
+
+namespace {
+// Scene anchor: the top of the displacement axis.
+constexpr int kAnchorX = 18, kAnchorY = 15;
+constexpr int kSeedX = 250, kSeedY = 200;
+constexpr double kFirstPreviousY = -2000.0;
+}  // namespace
+
+ViewAngle TheViewAngle() {
+  return ViewAngle{static_cast<double>(std::cos(0.5L)), static_cast<double>(std::sin(0.5L))};
+}
+
+PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
+  const long double x = X, y = Y, z = Z, C = v.C, S = v.S;
+  const double B = static_cast<double>(y * C - z * S);  // depth after the rotation
+  const double A = static_cast<double>(z * C + y * S);  // height after the rotation
+  const long double d = static_cast<long double>(B) + 500.0L;
+  const long double sx = x * 1000.0L / d + 130.0L;
+  const long double sy = 165.0L - static_cast<long double>(A) * 1000.0L / d;
+  return PixelPoint{static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy)};
+}
+
+QFont LabelFont() {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(11);
+  f.setWeight(QFont::Normal);
+  f.setItalic(false);
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
+  return f;
+}
+
+void DrawScene(Raster& c) {
+  c.BrushColor = clWhite;
+  c.Clear();
+  c.PenColor = clBlack;
+  c.MoveTo(kAnchorX, kAnchorY);
+  c.LineTo(kAnchorX, kAnchorY + 150);
+  c.MoveTo(kAnchorX + 12, kAnchorY + 100);
+  c.LineTo(kAnchorX - 13, kAnchorY + 210);
+  c.LineTo(kAnchorX + 237, kAnchorY + 210);
+  c.LineTo(kAnchorX + 212, kAnchorY + 100);
+  c.LineTo(kAnchorX + 12, kAnchorY + 100);
+  c.BrushColor = clBackdrop;
+  c.FloodFill(kSeedX, kSeedY, clWhite);
+  c.BrushColor = clWhite;
+}
+
+FrameRenderer::FrameRenderer(const WaveParameters& params)
+    : params_(params), view_(TheViewAngle()), font_(LabelFont()) {
+  DrawScene(scene_);
+  kiteres_ = TextCell(QString::fromUtf8("Kitérés"), font_);
+  labelX_ = TextCell(QStringLiteral("X"), font_);
+  labelY_ = TextCell(QStringLiteral("Y"), font_);
+  formulaString_ = TextCell(QString::fromUtf8(kFormulaString), font_);
+  formulaMembrane_ = TextCell(QString::fromUtf8(kFormulaMembrane), font_);
+  noFormula_ = TextCell(QString(), font_);
+  WorkBitmap.BrushColor = clBackdrop;
+  WorkBitmap.Clear();
+  ResetHorizon();
+}
+
+void FrameRenderer::ResetHorizon() {
+  Buffer.PointCount = 0;
+  for (int c = 0; c < kHorizonColumns; ++c) {
+    Horizons.UpperHorizon[c] = -1000;
+    Horizons.LowerHorizon[c] = 1000;
+  }
+}
+
+void FrameRenderer::ComputeSurface(double F) {
+  ResetHorizon();
+  sampler_.Sample(params_, F, Buffer);
+}
+
+void FrameRenderer::ComputeSurfaceDirect(double F) {
+  ResetHorizon();
+  SampleSurfaceDirect(params_, F, Buffer);
+}
+
+inline void FrameRenderer::PlotPixel(std::int32_t px, std::int32_t py, std::uint32_t rgb) {
+  // Columns beyond the horizon arrays lie outside the raster too: nothing
+  // to test and nothing to draw.
+  if (px < 0 || px >= kHorizonColumns) return;
+  std::int32_t& upper = Horizons.UpperHorizon[px];
+  std::int32_t& lower = Horizons.LowerHorizon[px];
+  if (py > upper || py < lower) {
+    if (WorkBitmap.Contains(px, py)) WorkBitmap.bits()[static_cast<std::size_t>(py) * WorkBitmap.width() + px] = rgb;
+    if (py > upper) upper = py;
+    if (py < lower) lower = py;
+  }
+}
+
+void FrameRenderer::DrawSegment(std::int32_t x, std::int32_t y, TColor colour) {
+  const std::int32_t x0 = WorkBitmap.PenX(), y0 = WorkBitmap.PenY();
+  std::int32_t cx = x0, cy = y0;
+  WorkBitmap.MoveTo(x, y);
+  const std::int32_t dx = std::abs(x - x0), dy = std::abs(y - y0);
+  const std::int32_t stepX = cx < x ? 1 : -1, stepY = cy < y ? 1 : -1;
+  const std::uint32_t rgb = ToRgb32(colour);
+  if (dy > dx) {
+    std::int32_t e = dy / 2;
+    for (std::int32_t i = 0; i < dy; ++i) {
+      PlotPixel(cx, cy, rgb);
+      e += dx;
+      if (e >= dy) {
+        e -= dy;
+        cx += cx < x ? 1 : -1;
+      }
+      cy += stepY;
+    }
+  } else {
+    std::int32_t e = dx / 2;
+    for (std::int32_t i = 0; i < dx; ++i) {
+      PlotPixel(cx, cy, rgb);
+      e += dy;
+      if (e >= dx) {
+        e -= dx;
+        cy += cy < y ? 1 : -1;
+      }
+      cx += stepX;
+    }
+  }
+}
+
+void FrameRenderer::DrawSurface() {
+  WorkBitmap.BrushColor = clWhite;
+  double previousY = kFirstPreviousY;
+  const TWavePoint* p = Buffer.Points.get();
+  for (std::int32_t i = 0; i < Buffer.PointCount; ++i) {
+    const bool same = p[i].Y == previousY;
+    previousY = p[i].Y;
+    const PixelPoint s = Project(p[i].X, p[i].Y, p[i].Z, view_);
+    if (same)
+      DrawSegment(s.x, s.y, p[i].Color);
+    else
+      WorkBitmap.MoveTo(s.x, s.y);
+  }
+}
+
+void FrameRenderer::DrawFrame() {
+  // Everything before the surface is the same in every frame.
+  WorkBitmap.Draw(0, 0, scene_);
+  DrawSurface();
+  WorkBitmap.BrushColor = clBackdrop;
+  WorkBitmap.FontColor = clWindowText;
+  WorkBitmap.TextOut(kAnchorX - 8, kAnchorY - 10, kiteres_);
+  WorkBitmap.TextOut(kAnchorX + 222, kAnchorY + 95, labelX_);
+  WorkBitmap.TextOut(kAnchorX - 10, kAnchorY + 215, labelY_);
+  WorkBitmap.TextOut(kAnchorX + 100, kAnchorY - 10, FormulaCell());
+}
+
+const TextCell& FrameRenderer::FormulaCell() const {
+  const char* f = params_.FormulaText;
+  if (f == kFormulaString || std::strcmp(f, kFormulaString) == 0) return formulaString_;
+  if (f == kFormulaMembrane || std::strcmp(f, kFormulaMembrane) == 0) return formulaMembrane_;
+  return noFormula_;
+}
+
+void FrameRenderer::DrawFrameDirect() {
+  DrawScene(WorkBitmap);
+  DrawSurface();
+  WorkBitmap.BrushColor = clBackdrop;
+  WorkBitmap.FontColor = clWindowText;
+  WorkBitmap.TextOutDirect(kAnchorX - 8, kAnchorY - 10, QString::fromUtf8("Kitérés"), font_);
+  WorkBitmap.TextOutDirect(kAnchorX + 222, kAnchorY + 95, QStringLiteral("X"), font_);
+  WorkBitmap.TextOutDirect(kAnchorX - 10, kAnchorY + 215, QStringLiteral("Y"), font_);
+  WorkBitmap.TextOutDirect(kAnchorX + 100, kAnchorY - 10, QString::fromUtf8(params_.FormulaText), font_);
+}
+
+void FrameRenderer::RenderFrame(std::int32_t k, std::int32_t lastFrame) {
+  ComputeSurface(PhaseFactor(k, lastFrame, params_.Amplitude));
+  DrawFrame();
+}
+
+}  // namespace quelmora

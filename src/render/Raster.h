@@ -1,0 +1,119 @@
+// A raster of our own with the canvas operations the pictures need: a pen
+// position, pixel writes, one-pixel lines, rectangle fill, 4-connected flood
+// fill, opaque text and whole-raster copies. Pixels are stored as
+// 0xFFRRGGBB words, row by row, which is QImage::Format_RGB32: the window
+// shows a raster without converting it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Surface.h"
+
+class QFont;
+class QString;
+
+namespace quelmora {
+
+constexpr int kFrameWidth = 309;
+constexpr int kFrameHeight = 337;
+
+// $00BBGGRR to 0xFFRRGGBB and back.
+constexpr std::uint32_t ToRgb32(TColor c) {
+  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr TColor FromRgb32(std::uint32_t p) {
+  return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
+// A text pre-rendered in one font: its cell (advance width by the font's
+// height) and the pixels its glyphs set, relative to the cell's top-left
+// corner. Writing it is exact and allocation-free.
+class TextCell {
+ public:
+  TextCell() = default;
+  TextCell(const QString& text, const QFont& font);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  struct Dot {
+    std::int16_t dx, dy;
+  };
+  const std::vector<Dot>& dots() const { return dots_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Dot> dots_;
+};
+
+class Raster {
+ public:
+  explicit Raster(int width = kFrameWidth, int height = kFrameHeight);
+  Raster(const Raster& other);
+  Raster& operator=(const Raster& other);  // copies the pixels; sizes must match
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::uint32_t* bits() { return bits_.get(); }
+  const std::uint32_t* bits() const { return bits_.get(); }
+  int bytesPerLine() const { return width_ * 4; }
+
+  // Pen, brush and font colours, as on a fresh canvas.
+  TColor PenColor = clBlack;
+  TColor BrushColor = clWhite;
+  TColor FontColor = clWindowText;
+
+  int PenX() const { return penX_; }
+  int PenY() const { return penY_; }
+  void MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+  }
+
+  bool Contains(int x, int y) const {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+  }
+  // Sets one pixel; a pixel outside the raster is ignored.
+  void SetPixel(int x, int y, TColor c) {
+    if (Contains(x, y)) bits_[static_cast<std::size_t>(y) * width_ + x] = ToRgb32(c);
+  }
+  // The pixel's colour; outside the raster, 0xFFFFFFFF (no colour).
+  TColor Pixel(int x, int y) const {
+    return Contains(x, y) ? FromRgb32(bits_[static_cast<std::size_t>(y) * width_ + x]) : 0xFFFFFFFFu;
+  }
+
+  // A one-pixel line in the pen colour from the pen to (x, y): the start
+  // pixel drawn, the end pixel not, one pixel per step of the longer axis,
+  // each the pixel nearest the ideal line. The pen moves to (x, y).
+  void LineTo(int x, int y);
+  // Paints left..right-1 by top..bottom-1 in the brush colour, clipped.
+  void FillRect(int left, int top, int right, int bottom);
+  // The whole raster in the brush colour.
+  void Clear() { FillRect(0, 0, width_, height_); }
+  // Paints, in the brush colour, every pixel of colour `through` that is
+  // 4-connected to the seed through such pixels. Nothing when the seed does
+  // not have that colour.
+  void FloodFill(int x, int y, TColor through);
+  // Opaque text: the cell in the brush colour, then the glyphs in the font
+  // colour. The pen ends at (x + width, y).
+  void TextOut(int x, int y, const TextCell& text);
+  // The same through QPainter, drawing straight onto the raster. Allocates;
+  // TextOut with a pre-rendered cell is the everyday path.
+  void TextOutDirect(int x, int y, const QString& text, const QFont& font);
+
+  // Copies the whole of `src` with its top-left corner at (x, y), clipped.
+  void Draw(int x, int y, const Raster& src);
+
+  bool SamePixels(const Raster& other) const;
+
+ private:
+  int width_;
+  int height_;
+  std::unique_ptr<std::uint32_t[]> bits_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+}  // namespace quelmora
