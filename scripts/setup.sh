@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs, with Debian's package manager, whatever the build and the tests
+# need and the machine does not have yet. Safe to run again: it installs
+# nothing when everything is present.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake make g++ pkg-config dpkg-dev file
+  qt6-base-dev libgif-dev
+  # the font of every label and control
+  fonts-liberation2
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils imagemagick
+  valgrind
+  # packaging checks
+  lintian desktop-file-utils appstream
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
