@@ -1,0 +1,150 @@
+// Once the window is up, the animation allocates nothing: every operator
+// new and delete of this process is counted while a flag is set on the
+// testing thread, around rendering passes, replay, parameter steps and
+// single steps.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#include "PlayerRig.h"
+
+namespace {
+
+// Only the thread that raised the flag is counted: Qt may run helper
+// threads of its own.
+thread_local bool tCounting = false;
+thread_local std::size_t tNews = 0;
+thread_local std::size_t tDeletes = 0;
+
+void* Allocate(std::size_t n) {
+  if (tCounting) ++tNews;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t n, std::align_val_t a) {
+  if (tCounting) ++tNews;
+  const std::size_t al = static_cast<std::size_t>(a);
+  std::size_t size = (n + al - 1) / al * al;  // aligned_alloc wants a multiple
+  if (size == 0) size = al;
+  if (void* p = std::aligned_alloc(al, size)) return p;
+  throw std::bad_alloc();
+}
+void Free(void* p) {
+  if (p && tCounting) ++tDeletes;
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void operator delete(void* p) noexcept { Free(p); }
+void operator delete[](void* p) noexcept { Free(p); }
+void operator delete(void* p, std::size_t) noexcept { Free(p); }
+void operator delete[](void* p, std::size_t) noexcept { Free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Free(p); }
+
+namespace quelmora::testing {
+namespace {
+
+// Counts allocations and frees made on this thread while alive.
+class Counting {
+ public:
+  Counting() {
+    tNews = 0;
+    tDeletes = 0;
+    tCounting = true;
+  }
+  ~Counting() { tCounting = false; }
+  std::size_t News() const { return tNews; }
+  std::size_t Deletes() const { return tDeletes; }
+};
+
+TEST(PlayerAllocation, TheCounterSeesAllocations) {
+  // Guards the test below against a counter that is not in place.
+  std::size_t news = 0, deletes = 0;
+  {
+    Counting c;
+    void* p = ::operator new(64);
+    ::operator delete(p);
+    news = c.News();
+    deletes = c.Deletes();
+  }
+  EXPECT_EQ(news, 1u);
+  EXPECT_EQ(deletes, 1u);
+}
+
+TEST(PlayerAllocation, NothingAfterStartUp) {
+  PlayerRig rig;
+  // The fakes record into storage reserved here, so that only the player,
+  // the renderer and the parameters are left to allocate.
+  constexpr std::size_t kRoom = 8192;
+  rig.view.shown.reserve(kRoom);
+  rig.timer.calls.reserve(kRoom);
+  rig.StartUp();
+
+  using Step = bool (WaveParameters::*)();
+  const Step steps[] = {&WaveParameters::XNodesUp,    &WaveParameters::YNodesUp,
+                        &WaveParameters::RingNodesUp, &WaveParameters::AmplitudeDown,
+                        &WaveParameters::SlowdownUp,  &WaveParameters::XNodesDown,
+                        &WaveParameters::YNodesDown,  &WaveParameters::RingNodesDown,
+                        &WaveParameters::AmplitudeUp, &WaveParameters::SlowdownDown};
+  const TWaveMode shapes[] = {wmRectangle, wmString, wmCircle};
+
+  std::size_t news = 0, deletes = 0;
+  {
+    Counting c;
+    rig.Ticks(kFrameCount);  // the first pass
+    rig.Ticks(1000);         // replay
+    rig.player.Button2Click();  // stop
+    for (int i = 0; i < 1000; ++i) {
+      if (i % 50 == 49) {
+        rig.params.SelectShape(shapes[(i / 50) % 3]);
+        rig.params.ApplyShape();
+      } else {
+        (rig.params.*steps[i % 10])();
+      }
+      rig.player.Button2Click();
+    }
+    rig.player.Button1Click();
+    for (int i = 0; i < 200; ++i) {
+      (rig.params.*steps[(i * 3) % 10])();
+      rig.player.Timer1Timer();
+    }
+    news = c.News();
+    deletes = c.Deletes();
+  }
+  EXPECT_EQ(news, 0u);
+  EXPECT_EQ(deletes, 0u);
+
+  // The steps really ran: one picture per tick after the first and per step
+  // press, and the storage reserved for the fakes was enough.
+  EXPECT_EQ(rig.view.shown.size(), static_cast<std::size_t>(kFrameCount + 1000 + 1000 + 200));
+  EXPECT_LE(rig.view.shown.size(), kRoom);
+  EXPECT_LE(rig.timer.calls.size(), kRoom);
+  EXPECT_TRUE(rig.params.InvariantsHold());
+}
+
+}  // namespace
+}  // namespace quelmora::testing
