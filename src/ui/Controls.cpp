@@ -1,0 +1,482 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QWindow>
+
+namespace quelmora {
+
+namespace {
+const QColor kHighlight(255, 255, 255);
+const QColor kShadow(128, 128, 128);
+const QColor kDarkShadow(64, 64, 64);
+const QColor kLight(212, 208, 200);
+const QColor kFace(212, 208, 200);
+
+// Outline of the rectangle x..x+w-1, y..y+h-1: top and left in `topLeft`,
+// bottom and right in `bottomRight`.
+void Edge(QPainter& p, int x, int y, int w, int h, const QColor& topLeft, const QColor& bottomRight) {
+  if (w <= 0 || h <= 0) return;
+  p.fillRect(x, y, w - 1, 1, topLeft);
+  p.fillRect(x, y, 1, h - 1, topLeft);
+  p.fillRect(x, y + h - 1, w, 1, bottomRight);
+  p.fillRect(x + w - 1, y, 1, h, bottomRight);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- TTimer
+
+TTimer::TTimer(QObject* parent, std::int32_t interval, bool enabled)
+    : QObject(parent), enabled_(enabled), interval_(interval) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setSingleShot(false);
+  connect(&timer_, &QTimer::timeout, this, &TTimer::OnTimer);
+  Restart();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Restart();
+}
+
+void TTimer::SetInterval(std::int32_t ms) {
+  if (ms == interval_) return;
+  interval_ = ms;
+  Restart();
+}
+
+void TTimer::SetManual(bool manual) {
+  manual_ = manual;
+  Restart();
+}
+
+void TTimer::Restart() {
+  if (enabled_ && interval_ > 0 && !manual_)
+    timer_.start(interval_);
+  else
+    timer_.stop();
+}
+
+// ---------------------------------------------------------------- TBevel
+
+TBevel::TBevel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TBevel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // A raised ridge: a shadow outline one pixel down and right, under a
+  // highlight outline at the top-left corner.
+  const int w = width(), h = height();
+  Edge(p, 1, 1, w - 1, h - 1, kShadow, kShadow);
+  Edge(p, 0, 0, w - 1, h - 1, kHighlight, kHighlight);
+}
+
+// ---------------------------------------------------------------- TPanel
+
+class TPanel::ClientArea : public QWidget {
+ public:
+  ClientArea(TPanel* panel, bool raisedBevel) : QWidget(panel), panel_(panel), raisedBevel_(raisedBevel) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(panel_->Color()));
+    if (raisedBevel_) Edge(p, 0, 0, width(), height(), kHighlight, kShadow);
+  }
+
+ private:
+  TPanel* panel_;
+  bool raisedBevel_;
+};
+
+TPanel::TPanel(QWidget* parent, Border border, bool raisedBevel)
+    : QWidget(parent), border_(border), raisedBevel_(raisedBevel) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (border_ == Border::Single) {
+    client_ = new ClientArea(this, raisedBevel_);
+    client_->setAttribute(Qt::WA_OpaquePaintEvent);
+  } else {
+    client_ = this;
+  }
+}
+
+void TPanel::SetColor(TColor c) {
+  color_ = c;
+  update();
+  if (client_ != this) client_->update();
+}
+
+void TPanel::SetCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void TPanel::SetCaptionColor(TColor c) {
+  captionColor_ = c;
+  update();
+}
+
+void TPanel::resizeEvent(QResizeEvent*) {
+  if (client_ != this)
+    client_->setGeometry(kBorderWidth, kBorderWidth, width() - 2 * kBorderWidth, height() - 2 * kBorderWidth);
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), ToQColor(color_));
+  if (border_ == Border::Single) {
+    // A sunken edge two pixels wide.
+    Edge(p, 0, 0, width(), height(), kShadow, kHighlight);
+    Edge(p, 1, 1, width() - 2, height() - 2, kDarkShadow, kLight);
+  } else if (raisedBevel_) {
+    Edge(p, 0, 0, width(), height(), kHighlight, kShadow);
+  }
+  if (!caption_.isEmpty()) {
+    p.setFont(font());
+    p.setPen(ToQColor(captionColor_));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+  }
+}
+
+void TPanel::mousePressEvent(QMouseEvent* e) {
+  if (!movesWindow_ || e->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(e);
+    return;
+  }
+  QWidget* top = window();
+  QWindow* handle = top->windowHandle();
+  // Let the window manager move the window; where it cannot, follow the
+  // pointer ourselves.
+  if (handle && handle->startSystemMove()) return;
+  dragging_ = true;
+  dragStart_ = e->globalPosition().toPoint();
+  windowStart_ = top->pos();
+}
+
+void TPanel::mouseMoveEvent(QMouseEvent* e) {
+  if (!dragging_) {
+    QWidget::mouseMoveEvent(e);
+    return;
+  }
+  window()->move(windowStart_ + (e->globalPosition().toPoint() - dragStart_));
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* e) {
+  if (dragging_ && e->button() == Qt::LeftButton) {
+    window()->move(windowStart_ + (e->globalPosition().toPoint() - dragStart_));
+    dragging_ = false;
+    return;
+  }
+  QWidget::mouseReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget* parent, const QString& caption, TColor textColor, bool opaque, TColor background,
+               bool autoSize)
+    : QWidget(parent),
+      caption_(caption),
+      textColor_(textColor),
+      opaque_(opaque),
+      background_(background),
+      autoSize_(autoSize) {
+  setFocusPolicy(Qt::NoFocus);
+  if (opaque_) setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLabel::SetCaption(const QString& caption) {
+  if (caption == caption_) {
+    Fit();
+    return;
+  }
+  caption_ = caption;
+  Fit();
+  update();
+}
+
+void TLabel::Fit() {
+  if (!autoSize_) return;
+  const int w = fontMetrics().horizontalAdvance(caption_);
+  if (w != width()) resize(w, height());
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (opaque_) p.fillRect(rect(), ToQColor(background_));
+  p.setFont(font());
+  p.setPen(ToQColor(textColor_));
+  p.drawText(0, fontMetrics().ascent(), caption_);
+}
+
+// ---------------------------------------------------------------- TRadioButton
+
+TRadioButton::TRadioButton(QWidget* parent, const QString& caption, bool captionLeft, TColor textColor)
+    : QRadioButton(caption, parent), captionLeft_(captionLeft), textColor_(textColor) {
+  setLayoutDirection(captionLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, ToQColor(textColor));
+  pal.setColor(QPalette::ButtonText, ToQColor(textColor));
+  setPalette(pal);
+  connect(this, &QAbstractButton::toggled, this, [this](bool) { UpdateTabStops(); });
+}
+
+void TRadioButton::UpdateTabStops() {
+  if (!parentWidget()) return;
+  for (TRadioButton* b : parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly))
+    b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioButton::focusInEvent(QFocusEvent* e) {
+  QRadioButton::focusInEvent(e);  // hands the Tab stop to the focused button
+  UpdateTabStops();               // which belongs to the checked one
+}
+
+bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void TRadioButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const int iw = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+  const int ih = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, this);
+  const int gap = 4;
+  const int iy = (height() - ih) / 2;
+  const int ix = captionLeft_ ? width() - iw : 0;
+  QStyleOptionButton ind = opt;
+  ind.direction = Qt::LeftToRight;
+  ind.rect = QRect(ix, iy, iw, ih);
+  ind.state &= ~QStyle::State_HasFocus;
+  style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &ind, &p, this);
+
+  const QRect textArea = captionLeft_ ? QRect(0, 0, width() - iw - gap, height())
+                                      : QRect(iw + gap, 0, width() - iw - gap, height());
+  p.setFont(font());
+  p.setPen(ToQColor(textColor_));
+  p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+  if (hasFocus()) {
+    QRect bound = p.boundingRect(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                 text().trimmed().isEmpty() ? QStringLiteral(" ") : text());
+    bound = bound.intersected(textArea).adjusted(-1, 0, 1, 0);
+    QStyleOptionFocusRect fr;
+    fr.initFrom(this);
+    fr.rect = bound;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
+  }
+}
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+  setAutoDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- TSpinButton
+
+TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);  // reached by the arrow keys only
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  repeat_.setSingleShot(true);
+  repeat_.setTimerType(Qt::PreciseTimer);
+  connect(&repeat_, &QTimer::timeout, this, &TSpinButton::RepeatDue);
+}
+
+QRect TSpinButton::UpperRect() const { return QRect(0, 0, width(), height() / 2); }
+
+QRect TSpinButton::LowerRect() const {
+  const int top = height() / 2 - 1;
+  return QRect(0, top, width(), height() - top);
+}
+
+TSpinButton::Half TSpinButton::HalfAt(const QPoint& p) const {
+  if (LowerRect().contains(p)) return kLower;  // the lower half lies on top
+  if (UpperRect().contains(p)) return kUpper;
+  return kNone;
+}
+
+bool TSpinButton::GlyphPixel(Half half, int col, int row) {
+  if (col < 0 || col >= kGlyphWidth || row < 1 || row > 4) return false;
+  // Row 1..4 of the up triangle is 1, 3, 5, 7 pixels wide around column 4;
+  // the down triangle is the same upside down.
+  const int r = half == kUpper ? row : 5 - row;
+  const int halfWidth = r - 1;
+  return col >= 4 - halfWidth && col <= 4 + halfWidth;
+}
+
+QPoint TSpinButton::GlyphOrigin(Half half) const {
+  const QRect r = half == kUpper ? UpperRect() : LowerRect();
+  return QPoint(r.left() + (r.width() - kGlyphWidth) / 2, r.top() + (r.height() - kGlyphHeight) / 2);
+}
+
+void TSpinButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  for (Half h : {kUpper, kLower}) {  // the lower half last, on top
+    const QRect r = h == kUpper ? UpperRect() : LowerRect();
+    const bool down = pressed_ == h && over_;
+    p.fillRect(r, kFace);
+    if (down) {
+      Edge(p, r.x(), r.y(), r.width(), r.height(), kShadow, kShadow);
+    } else {
+      Edge(p, r.x(), r.y(), r.width(), r.height(), kHighlight, kDarkShadow);
+      Edge(p, r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2, kLight, kShadow);
+    }
+    const QPoint o = GlyphOrigin(h) + (down ? QPoint(1, 1) : QPoint(0, 0));
+    for (int row = 0; row < kGlyphHeight; ++row)
+      for (int col = 0; col < kGlyphWidth; ++col)
+        if (GlyphPixel(h, col, row)) p.fillRect(o.x() + col, o.y() + row, 1, 1, Qt::black);
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect fr;
+    fr.initFrom(this);
+    fr.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
+  }
+}
+
+std::int64_t TSpinButton::SlotNs(int slot) {
+  return (static_cast<std::int64_t>(kFirstRepeatMs) + static_cast<std::int64_t>(slot) * kRepeatMs) * 1000000;
+}
+
+void TSpinButton::ScheduleRepeat() {
+  const std::int64_t now = pressClock_.nsecsElapsed();
+  // Repeats whose time has passed are not made up.
+  while (SlotNs(nextSlot_) <= now) ++nextSlot_;
+  const std::int64_t wait = SlotNs(nextSlot_) - now;
+  repeat_.start(static_cast<int>((wait + 999999) / 1000000));
+}
+
+void TSpinButton::RepeatDue() {
+  if (pressed_ == kNone || !over_) return;
+  ++nextSlot_;
+  ScheduleRepeat();  // the next one is counted from the press, before the handler runs
+  Fire(pressed_);
+}
+
+void TSpinButton::Fire(Half half) {
+  if (half == kUpper)
+    emit OnUpClick();
+  else if (half == kLower)
+    emit OnDownClick();
+}
+
+void TSpinButton::Cancel() {
+  repeat_.stop();
+  if (pressed_ != kNone) {
+    pressed_ = kNone;
+    over_ = false;
+    update();
+  }
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || pressed_ != kNone) {
+    e->ignore();
+    return;
+  }
+  const Half h = HalfAt(e->position().toPoint());
+  if (h == kNone) return;
+  pressClock_.start();
+  pressed_ = h;
+  over_ = true;
+  nextSlot_ = 0;
+  ScheduleRepeat();
+  update();
+}
+
+void TSpinButton::mouseMoveEvent(QMouseEvent* e) {
+  if (pressed_ == kNone) return;
+  const bool over = HalfAt(e->position().toPoint()) == pressed_;
+  if (over == over_) return;
+  over_ = over;
+  if (over_)
+    ScheduleRepeat();
+  else
+    repeat_.stop();
+  update();
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || pressed_ == kNone) return;
+  const Half h = pressed_;
+  const bool over = HalfAt(e->position().toPoint()) == h;
+  Cancel();
+  if (over) Fire(h);
+}
+
+void TSpinButton::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Space:
+      Fire(kUpper);
+      return;
+    case Qt::Key_Down:
+      Fire(kLower);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return;  // kept, and ignored
+    default:
+      QWidget::keyPressEvent(e);
+  }
+}
+
+void TSpinButton::hideEvent(QHideEvent* e) {
+  Cancel();
+  QWidget::hideEvent(e);
+}
+
+void TSpinButton::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::EnabledChange && !isEnabled()) Cancel();
+  QWidget::changeEvent(e);
+}
+
+// ---------------------------------------------------------------- TFrameView
+
+TFrameView::TFrameView(QWidget* parent, TColor emptyColor)
+    : QWidget(parent),
+      shown_(kFrameWidth, kFrameHeight),
+      image_(reinterpret_cast<uchar*>(shown_.bits()), shown_.width(), shown_.height(),
+             shown_.bytesPerLine(), QImage::Format_RGB32),
+      emptyColor_(emptyColor) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TFrameView::Show(const Raster& frame) {
+  shown_.Draw(0, 0, frame);
+  hasFrame_ = true;
+  ++framesShown_;
+  update();
+}
+
+void TFrameView::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  if (!hasFrame_) {
+    p.fillRect(rect(), ToQColor(emptyColor_));
+    return;
+  }
+  const QRect r = e->rect();
+  p.drawImage(r.topLeft(), image_, r);
+  if (!painted_) {
+    painted_ = true;
+    if (OnFirstPaint) OnFirstPaint();
+  }
+}
+
+}  // namespace quelmora

@@ -1,0 +1,259 @@
+// The small set of controls the window is built from, each a thin layer on
+// Qt Widgets: panels, raised bevels, labels that size themselves to their
+// text, radio buttons and push buttons with the keyboard rules of the panel,
+// the two-half spin button with its own auto-repeat, the message-loop timer
+// and the picture area that keeps the frame shown last.
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "Player.h"
+#include "Raster.h"
+#include "Surface.h"
+
+namespace quelmora {
+
+// $00BBGGRR to a QColor.
+inline QColor ToQColor(TColor c) {
+  return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
+                static_cast<int>((c >> 16) & 0xFFu));
+}
+
+// A message-loop timer with an interval in milliseconds and an enabled
+// flag. The clock restarts only when one of them really changes: assigning
+// the interval it already has leaves the rhythm alone, a different interval
+// restarts the countdown, enabling starts a fresh countdown, and an interval
+// of 0 gives no ticks. Late ticks are not made up.
+class TTimer : public QObject, public ITimer {
+  Q_OBJECT
+ public:
+  TTimer(QObject* parent, std::int32_t interval, bool enabled);
+
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+  std::int32_t Interval() const override { return interval_; }
+  void SetInterval(std::int32_t ms) override;
+
+  // With manual ticks the timer keeps its settings but never runs its clock:
+  // whoever holds it delivers the ticks.
+  void SetManual(bool manual);
+  bool Running() const { return timer_.isActive(); }
+  // Milliseconds until the next tick, or -1 when the clock is not running.
+  int RemainingTime() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
+
+ signals:
+  void OnTimer();
+
+ private:
+  void Restart();
+
+  QTimer timer_;
+  bool enabled_;
+  std::int32_t interval_;
+  bool manual_ = false;
+};
+
+// A raised frame painted on its parent's surface. It takes no mouse input.
+class TBevel : public QWidget {
+ public:
+  explicit TBevel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// A panel: its colour, an optional sunken border of two pixels, an optional
+// raised inner bevel of one pixel and an optional centred caption. Controls
+// go on its client area, which lies inside the border.
+class TPanel : public QWidget {
+ public:
+  enum class Border { None, Single };
+  static constexpr int kBorderWidth = 2;
+
+  TPanel(QWidget* parent, Border border, bool raisedBevel);
+
+  QWidget* Client() const { return client_; }
+  TColor Color() const { return color_; }
+  void SetColor(TColor c);
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+  void SetCaptionColor(TColor c);
+
+  // A press of the left button and a drag move the whole window.
+  void SetMovesWindow(bool moves) { movesWindow_ = moves; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  class ClientArea;
+  Border border_;
+  bool raisedBevel_;
+  TColor color_ = clBlack;
+  TColor captionColor_ = clBlack;
+  QString caption_;
+  QWidget* client_;
+  bool movesWindow_ = false;
+  bool dragging_ = false;
+  QPoint dragStart_;
+  QPoint windowStart_;
+};
+
+// A one-line, left-aligned label. An opaque label paints its box in its
+// background colour; a transparent one shows its parent. With automatic
+// sizing the width follows the advance of the text, growing to the right
+// from the left edge; the height stays as placed.
+class TLabel : public QWidget {
+ public:
+  TLabel(QWidget* parent, const QString& caption, TColor textColor, bool opaque, TColor background,
+         bool autoSize);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+  bool AutoSize() const { return autoSize_; }
+  TColor TextColor() const { return textColor_; }
+  bool Opaque() const { return opaque_; }
+  TColor Background() const { return background_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  void Fit();
+
+  QString caption_;
+  TColor textColor_;
+  bool opaque_;
+  TColor background_;
+  bool autoSize_;
+};
+
+// A radio button of the panel's shape group. The caption stands left or
+// right of the mark and starts at the control's left edge (after the mark
+// when the mark is on the left). Only the checked button of the group is a
+// Tab stop; the whole control takes clicks.
+class TRadioButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  TRadioButton(QWidget* parent, const QString& caption, bool captionLeft, TColor textColor);
+  bool CaptionLeft() const { return captionLeft_; }
+  // Makes the checked button of the group the only Tab stop among them.
+  void UpdateTabStops();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void focusInEvent(QFocusEvent* e) override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  bool captionLeft_;
+  TColor textColor_;
+};
+
+// A push button that also clicks on Enter.
+class TButton : public QPushButton {
+ public:
+  TButton(QWidget* parent, const QString& caption);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// Two stacked buttons in one control, 20 x 25 as placed on the panel. The
+// upper half covers the top height/2 rows; the lower half the rest and one
+// row more above, and lies on top where they overlap. A press on a half and
+// a release over the same half is one click; holding repeats the click 400 ms
+// after the press and then every 100 ms, on a schedule counted from the
+// press, without making up repeats that came late. The pointer leaving the
+// pressed half stops the repeats and cancels the click at release; coming
+// back resumes them. With the focus, Up and Space click the upper half and
+// Down the lower half; Left and Right do nothing.
+class TSpinButton : public QWidget {
+  Q_OBJECT
+ public:
+  enum Half { kNone = -1, kUpper = 0, kLower = 1 };
+  static constexpr int kFirstRepeatMs = 400;
+  static constexpr int kRepeatMs = 100;
+  static constexpr int kGlyphWidth = 9;
+  static constexpr int kGlyphHeight = 6;
+
+  explicit TSpinButton(QWidget* parent);
+
+  QRect UpperRect() const;
+  QRect LowerRect() const;
+  Half HalfAt(const QPoint& p) const;
+  Half PressedHalf() const { return pressed_; }
+  bool RepeatRunning() const { return repeat_.isActive(); }
+  // The glyph of a half: true where the pixel is black, false where the
+  // face shows through.
+  static bool GlyphPixel(Half half, int col, int row);
+  // Top-left corner of the glyph of a half, in the control.
+  QPoint GlyphOrigin(Half half) const;
+
+ signals:
+  void OnUpClick();
+  void OnDownClick();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void Fire(Half half);
+  void Cancel();
+  void ScheduleRepeat();
+  void RepeatDue();
+  static std::int64_t SlotNs(int slot);
+
+  QTimer repeat_;
+  QElapsedTimer pressClock_;
+  Half pressed_ = kNone;
+  bool over_ = false;
+  int nextSlot_ = 0;  // repeat k comes kFirstRepeatMs + k * kRepeatMs after the press
+};
+
+// The picture area: keeps a copy of the frame shown last and paints it
+// whenever asked, so the picture survives being covered, minimised and
+// restored. Before the first frame it shows the window colour.
+class TFrameView : public QWidget {
+ public:
+  TFrameView(QWidget* parent, TColor emptyColor);
+
+  // Copies the frame (same size as the area) and schedules a repaint.
+  void Show(const Raster& frame);
+  const Raster& Shown() const { return shown_; }
+  bool HasFrame() const { return hasFrame_; }
+  int FramesShown() const { return framesShown_; }
+  // Called once, after the first frame has been painted.
+  std::function<void()> OnFirstPaint;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Raster shown_;
+  QImage image_;  // wraps shown_'s pixels
+  TColor emptyColor_;
+  bool hasFrame_ = false;
+  bool painted_ = false;
+  int framesShown_ = 0;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,386 @@
+#include "Form1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace quelmora {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QFont PixelFont(int pixels, bool bold) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  // Whole-pixel glyphs with full hinting: text advances in whole pixels,
+  // so a label's width is the sum of its characters' widths.
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+QString Number(std::int32_t v) { return QString::number(v); }
+
+}  // namespace
+
+TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), startup_(startup) {
+  setWindowTitle(QStringLiteral("Quelmora"));
+  setFixedSize(kClientWidth, kClientHeight);
+  move(kLeft, kTop);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToQColor(clNavy));
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFont(PixelFont(11, false));
+
+  // The picture's frame, then the two panels.
+  Bevel3 = new TBevel(this);
+  Bevel3->setGeometry(184, 24, 329, 361);
+
+  Panel1 = new TPanel(this, TPanel::Border::Single, true);
+  Panel1->setGeometry(8, 24, 169, 360);
+  Panel1->SetColor(clBlack);
+
+  Panel2 = new TPanel(this, TPanel::Border::None, false);
+  Panel2->setGeometry(8, 2, 505, 20);
+  Panel2->SetColor(clNavy);
+  Panel2->setFont(PixelFont(12, true));
+  Panel2->SetCaptionColor(clWhite);
+  Panel2->SetCaption(QStringLiteral("Quelmora"));
+  Panel2->SetMovesWindow(true);
+
+  QWidget* p = Panel1->Client();
+  // Bevels first, so that they lie under the controls they frame.
+  Bevel1 = new TBevel(p);
+  Bevel1->setGeometry(14, 48, 145, 73);
+  Bevel2 = new TBevel(p);
+  Bevel2->setGeometry(14, 128, 145, 49);
+  Bevel4 = new TBevel(p);
+  Bevel4->setGeometry(14, 184, 145, 121);
+
+  auto caption = [p](const QString& text) { return new TLabel(p, text, clYellow, false, clBlack, true); };
+  auto value = [p](const QString& text) { return new TLabel(p, text, clBlack, true, clWhite, true); };
+  auto place = [](QWidget* w, int l, int t, int width, int height) { w->setGeometry(l, t, width, height); };
+
+  Button1 = new TButton(p, QStringLiteral("Folyamatos"));
+  place(Button1, 16, 16, 65, 25);
+  Button2 = new TButton(p, QStringLiteral("Egy lépés"));
+  place(Button2, 92, 16, 65, 25);
+  Button2->setEnabled(false);
+
+  SpinButton1 = new TSpinButton(p);
+  place(SpinButton1, 24, 56, 20, 25);
+  Label1 = caption(QStringLiteral("Lassítás"));
+  place(Label1, 48, 64, 41, 14);
+  Label6 = value(QStringLiteral("20"));
+  place(Label6, 136, 64, 12, 14);
+
+  SpinButton2 = new TSpinButton(p);
+  place(SpinButton2, 24, 88, 20, 25);
+  Label2 = caption(QStringLiteral("Amplitudó"));
+  place(Label2, 48, 96, 47, 14);
+  Label7 = value(QStringLiteral("50"));
+  place(Label7, 136, 96, 12, 14);
+
+  RadioButton3 = new TRadioButton(p, QStringLiteral("Húr"), true, clYellow);
+  place(RadioButton3, 74, 136, 75, 17);
+  RadioButton1 = new TRadioButton(p, QStringLiteral("Kör"), false, clYellow);
+  place(RadioButton1, 24, 152, 49, 17);
+  RadioButton2 = new TRadioButton(p, QStringLiteral("Téglalap           "), true, clYellow);
+  place(RadioButton2, 74, 152, 75, 17);
+  RadioButton1->setChecked(true);
+  RadioButton1->UpdateTabStops();
+
+  SpinButton4 = new TSpinButton(p);
+  place(SpinButton4, 24, 192, 20, 25);
+  Label4 = caption(QStringLiteral("x csomóvonal"));
+  place(Label4, 48, 200, 67, 14);
+  Label9 = value(QStringLiteral("0"));
+  place(Label9, 144, 200, 6, 14);
+
+  SpinButton5 = new TSpinButton(p);
+  place(SpinButton5, 24, 232, 20, 25);
+  Label5 = caption(QStringLiteral("y csomóvonal"));
+  place(Label5, 48, 240, 67, 14);
+  Label10 = value(QStringLiteral("0"));
+  place(Label10, 144, 240, 6, 14);
+
+  SpinButton3 = new TSpinButton(p);
+  place(SpinButton3, 24, 272, 20, 25);
+  Label3 = caption(QStringLiteral("Körcsomók: "));
+  place(Label3, 48, 280, 60, 14);
+  Label8 = value(QStringLiteral("0"));
+  place(Label8, 144, 280, 6, 14);
+
+  Button3 = new TButton(p, QStringLiteral("Kilépés"));
+  place(Button3, 52, 324, 49, 25);
+
+  // Every label sizes itself to its text from its placed left edge.
+  for (TLabel* l : {Label1, Label6, Label2, Label7, Label4, Label9, Label5, Label10, Label3, Label8})
+    l->SetCaption(l->Caption());
+
+  Picture = new TFrameView(this, clNavy);
+  Picture->setGeometry(Bevel3->x() + 10, Bevel3->y() + 12, Bevel3->width() - 20, Bevel3->height() - 24);
+
+  // Tab order of the panel; the spin buttons are in it for the arrow keys,
+  // though Tab passes them by.
+  tabOrder_ = {SpinButton3, SpinButton5, SpinButton4, RadioButton2, RadioButton1, RadioButton3,
+               SpinButton2, SpinButton1, Button2,     Button1,      Button3};
+  for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i], tabOrder_[i + 1]);
+  for (QWidget* w : tabOrder_) w->installEventFilter(this);
+
+  Timer1 = new TTimer(this, 10, true);
+
+  connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
+  connect(Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
+  connect(Button3, &QAbstractButton::clicked, this, &TForm1::Button3Click);
+  // A radio handler runs when its button becomes checked, by a click or from
+  // code; a click on the checked button changes nothing and runs nothing.
+  connect(RadioButton1, &QAbstractButton::toggled, this, [this](bool on) {
+    if (on) RadioButton1Click();
+  });
+  connect(RadioButton2, &QAbstractButton::toggled, this, [this](bool on) {
+    if (on) RadioButton2Click();
+  });
+  connect(RadioButton3, &QAbstractButton::toggled, this, [this](bool on) {
+    if (on) RadioButton3Click();
+  });
+  connect(SpinButton1, &TSpinButton::OnUpClick, this, &TForm1::SpinButton1UpClick);
+  connect(SpinButton1, &TSpinButton::OnDownClick, this, &TForm1::SpinButton1DownClick);
+  connect(SpinButton2, &TSpinButton::OnUpClick, this, &TForm1::SpinButton2UpClick);
+  connect(SpinButton2, &TSpinButton::OnDownClick, this, &TForm1::SpinButton2DownClick);
+  connect(SpinButton3, &TSpinButton::OnUpClick, this, &TForm1::SpinButton3UpClick);
+  connect(SpinButton3, &TSpinButton::OnDownClick, this, &TForm1::SpinButton3DownClick);
+  connect(SpinButton4, &TSpinButton::OnUpClick, this, &TForm1::SpinButton4UpClick);
+  connect(SpinButton4, &TSpinButton::OnDownClick, this, &TForm1::SpinButton4DownClick);
+  connect(SpinButton5, &TSpinButton::OnUpClick, this, &TForm1::SpinButton5UpClick);
+  connect(SpinButton5, &TSpinButton::OnDownClick, this, &TForm1::SpinButton5DownClick);
+
+  RadioButton1->setFocus(Qt::OtherFocusReason);
+
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  for (QWidget* w : tabOrder_) w->removeEventFilter(this);
+  if (Form1 == this) Form1 = nullptr;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TForm1::FormCreate() {
+  // The sample buffer, the work bitmap and the 16 frame slots; the circle,
+  // a rendering pass due at frame 0, and the first tick still to come.
+  player_ = std::make_unique<Player>(Params, *Timer1, static_cast<IPlayerView&>(*this));
+  Panel1->SetColor(clDeepNavy);
+}
+
+bool TForm1::event(QEvent* e) {
+  // The first activation, or the first showing when activation does not
+  // come (no window manager, a start minimised), whichever is first. Either
+  // arrives before the message loop can deliver a tick.
+  if (!activated_ && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)) {
+    activated_ = true;
+    FormActivate();
+  }
+  return QWidget::event(e);
+}
+
+void TForm1::FormActivate() {
+  if (player_->Released()) return;
+  player_->Renderer().ResetHorizon();
+  Params.FramePos = 0;
+  Params.ResetParameters();
+  ApplyMode();
+  Button1Click();  // the button's click, whatever its state
+}
+
+void TForm1::MoveToStartupPosition() {
+  if (startup_.HasPosition) move(startup_.X, startup_.Y);
+}
+
+// ---------------------------------------------------------------- shutdown
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();
+}
+
+void TForm1::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  player_->Release();  // the slots, the work bitmap, the sample buffer
+  if (Timer1) {
+    Timer1->SetEnabled(false);
+    delete Timer1;  // no tick can come any more
+    Timer1 = nullptr;
+  }
+  QCoreApplication::quit();
+}
+
+void TForm1::Button3Click() { close(); }
+
+// ---------------------------------------------------------------- the player
+
+void TForm1::Timer1Timer() { player_->Timer1Timer(); }
+void TForm1::Button1Click() { player_->Button1Click(); }
+void TForm1::Button2Click() { player_->Button2Click(); }
+
+void TForm1::ShowFrame(const Raster& frame, int x, int y) {
+  if (Picture->pos() != QPoint(x, y)) Picture->move(x, y);
+  Picture->Show(frame);
+}
+
+void TForm1::SetButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
+void TForm1::SetButton2Enabled(bool enabled) { Button2->setEnabled(enabled); }
+bool TForm1::Button1Enabled() const { return Button1->isEnabled(); }
+bool TForm1::Button2Enabled() const { return Button2->isEnabled(); }
+
+// ---------------------------------------------------------------- the panel
+
+void TForm1::ApplyMode() {
+  Params.ApplyShape();
+
+  RadioButton1->setChecked(Params.Mode == wmCircle);
+  RadioButton2->setChecked(Params.Mode == wmRectangle);
+  RadioButton3->setChecked(Params.Mode == wmString);
+
+  switch (Params.Mode) {
+    case wmString:
+      Label4->SetCaption(QStringLiteral("x csomópont"));
+      Label9->setVisible(true);
+      Label5->setVisible(false);
+      Label10->setVisible(false);
+      SpinButton5->setVisible(false);
+      Label3->setVisible(false);
+      Label8->setVisible(false);
+      SpinButton3->setVisible(false);
+      break;
+    case wmCircle:
+      Label4->SetCaption(QStringLiteral("x csomóvonal"));
+      Label5->SetCaption(QStringLiteral("y csomóvonal"));
+      Label3->SetCaption(QStringLiteral("Körcsomók"));
+      Label9->setVisible(true);
+      Label5->setVisible(true);
+      Label10->setVisible(true);
+      SpinButton5->setVisible(true);
+      Label3->setVisible(true);
+      Label8->setVisible(true);
+      SpinButton3->setVisible(true);
+      break;
+    case wmRectangle:
+      Label4->SetCaption(QStringLiteral("x csomóvonal"));
+      Label5->SetCaption(QStringLiteral("y csomóvonal"));
+      Label3->SetCaption(QStringLiteral("Körcsomók"));
+      Label9->setVisible(true);
+      Label5->setVisible(true);
+      Label10->setVisible(true);
+      SpinButton5->setVisible(true);
+      Label3->setVisible(false);
+      Label8->setVisible(false);
+      SpinButton3->setVisible(false);
+      break;
+  }
+
+  Label7->SetCaption(Number(Params.Amplitude));
+  Label8->SetCaption(Number(Params.RingNodes));
+  Label9->SetCaption(Number(Params.XNodes));
+  Label10->SetCaption(Number(Params.YNodes));
+}
+
+void TForm1::RadioButton1Click() {
+  Params.SelectShape(wmCircle);
+  ApplyMode();
+}
+
+void TForm1::RadioButton2Click() {
+  Params.SelectShape(wmRectangle);
+  ApplyMode();
+}
+
+void TForm1::RadioButton3Click() {
+  Params.SelectShape(wmString);
+  ApplyMode();
+}
+
+void TForm1::SpinButton4UpClick() {
+  Params.XNodesUp();
+  Label9->SetCaption(Number(Params.XNodes));
+}
+
+void TForm1::SpinButton4DownClick() {
+  Params.XNodesDown();
+  Label9->SetCaption(Number(Params.XNodes));
+}
+
+void TForm1::SpinButton5UpClick() {
+  Params.YNodesUp();
+  Label10->SetCaption(Number(Params.YNodes));
+}
+
+void TForm1::SpinButton5DownClick() {
+  Params.YNodesDown();
+  Label10->SetCaption(Number(Params.YNodes));
+}
+
+void TForm1::SpinButton3UpClick() {
+  Params.RingNodesUp();
+  Label8->SetCaption(Number(Params.RingNodes));
+}
+
+void TForm1::SpinButton3DownClick() {
+  Params.RingNodesDown();
+  Label8->SetCaption(Number(Params.RingNodes));
+}
+
+void TForm1::SpinButton2UpClick() {
+  Params.AmplitudeUp();
+  Label7->SetCaption(Number(Params.Amplitude));
+}
+
+void TForm1::SpinButton2DownClick() {
+  Params.AmplitudeDown();
+  Label7->SetCaption(Number(Params.Amplitude));
+}
+
+void TForm1::SpinButton1UpClick() {
+  Params.SlowdownUp();
+  Label6->SetCaption(Number(Params.Slowdown));
+}
+
+void TForm1::SpinButton1DownClick() {
+  Params.SlowdownDown();
+  Label6->SetCaption(Number(Params.Slowdown));
+}
+
+// The arrow keys move the focus among the panel's controls in tab order,
+// forward with Right and Down, backward with Left and Up; a spin button
+// keeps the arrows to itself.
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+  auto* key = static_cast<QKeyEvent*>(e);
+  const int k = key->key();
+  if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+  if (qobject_cast<TSpinButton*>(watched)) return false;
+  const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), watched);
+  if (it == tabOrder_.end()) return false;
+  const bool forward = k == Qt::Key_Right || k == Qt::Key_Down;
+  const int n = static_cast<int>(tabOrder_.size());
+  int i = static_cast<int>(it - tabOrder_.begin());
+  for (int step = 0; step < n - 1; ++step) {
+    i = (i + (forward ? 1 : n - 1)) % n;
+    QWidget* w = tabOrder_[static_cast<std::size_t>(i)];
+    if (w->isVisible() && w->isEnabled()) {
+      w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
+}  // namespace quelmora

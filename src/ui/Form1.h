@@ -1,0 +1,115 @@
+// The main window: the banner, the control panel with its handlers, the
+// picture area, and the start-up and shutdown of the program.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "Controls.h"
+#include "Player.h"
+#include "StartupOptions.h"
+#include "WaveParameters.h"
+
+namespace quelmora {
+
+class TForm1 : public QWidget, private IPlayerView {
+  Q_OBJECT
+ public:
+  static constexpr int kLeft = 141;
+  static constexpr int kTop = 107;
+  static constexpr int kClientWidth = 517;
+  static constexpr int kClientHeight = 398;
+
+  explicit TForm1(const StartupPosition& startup = StartupPosition(), QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Components.
+  TPanel* Panel1;
+  TLabel* Label8;
+  TLabel* Label3;
+  TSpinButton* SpinButton3;
+  TLabel* Label10;
+  TLabel* Label5;
+  TSpinButton* SpinButton5;
+  TLabel* Label9;
+  TLabel* Label4;
+  TSpinButton* SpinButton4;
+  TRadioButton* RadioButton2;
+  TRadioButton* RadioButton1;
+  TRadioButton* RadioButton3;
+  TLabel* Label7;
+  TLabel* Label2;
+  TSpinButton* SpinButton2;
+  TLabel* Label6;
+  TLabel* Label1;
+  TSpinButton* SpinButton1;
+  TButton* Button2;
+  TButton* Button1;
+  TTimer* Timer1;  // null once the window has closed
+  TBevel* Bevel3;
+  TButton* Button3;
+  TBevel* Bevel1;
+  TBevel* Bevel2;
+  TBevel* Bevel4;
+  TPanel* Panel2;
+  // Where the frames are shown, inside Bevel3.
+  TFrameView* Picture;
+
+  // The values the user sets and the rendering cursor.
+  WaveParameters Params;
+
+  // Handlers.
+  void FormActivate();
+  void FormClose();
+  void FormCreate();
+  void Button3Click();
+  void Timer1Timer();
+  void SpinButton3DownClick();
+  void SpinButton3UpClick();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void SpinButton1DownClick();
+  void SpinButton1UpClick();
+  void SpinButton2DownClick();
+  void SpinButton2UpClick();
+  void SpinButton4DownClick();
+  void SpinButton4UpClick();
+  void SpinButton5DownClick();
+  void SpinButton5UpClick();
+  void Button2Click();
+  void Button1Click();
+
+  Player& ThePlayer() { return *player_; }
+  bool Activated() const { return activated_; }
+  bool Closed() const { return closed_; }
+  // The panel's controls in tab order.
+  const std::vector<QWidget*>& PanelTabOrder() const { return tabOrder_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void ApplyMode();
+
+  // IPlayerView
+  void ShowFrame(const Raster& frame, int x, int y) override;
+  void SetButton1Enabled(bool enabled) override;
+  void SetButton2Enabled(bool enabled) override;
+  bool Button1Enabled() const override;
+  bool Button2Enabled() const override;
+  void MoveToStartupPosition() override;
+
+  StartupPosition startup_;
+  std::unique_ptr<Player> player_;
+  std::vector<QWidget*> tabOrder_;
+  bool activated_ = false;
+  bool closed_ = false;
+};
+
+// The one window of the program.
+extern TForm1* Form1;
+
+}  // namespace quelmora
