@@ -793,6 +793,9 @@ TEST_P(PlayerRandom, InvariantsHoldAfterEveryEvent) {
       EXPECT_EQ(rig.view.button1, !rig.timer.Enabled());
     }
   }
+  RecordProperty("render_steps", renderSteps);
+  RecordProperty("replay_steps", replaySteps);
+  RecordProperty("restarts_from_replay", restartsFromReplay);
   // The walk must have exercised both kinds of step.
   EXPECT_GT(renderSteps, 0);
   EXPECT_GT(replaySteps, 0);
