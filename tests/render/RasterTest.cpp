@@ -1,0 +1,850 @@
+// The hidden-line stepper (DrawSegment with its floating horizon) and the
+// raster's own canvas operations: lines, rectangle fill, flood fill, opaque
+// text and whole-raster copies.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <queue>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Frame.h"
+#include "Raster.h"
+#include "RenderTestSupport.h"
+#include "WaveParameters.h"
+
+namespace quelmora {
+namespace {
+
+using namespace testing_support;
+
+// A FrameRenderer placed in the middle of a large block whose margins hold a
+// known pattern, so that any write outside the object (a horizon index out
+// of range, say) shows up as a damaged margin even without a sanitizer.
+class GuardedRenderer {
+ public:
+  static constexpr std::size_t kMargin = 64 * 1024;
+  static constexpr unsigned char kPattern = 0xA5;
+
+  GuardedRenderer() {
+    params_.ResetParameters();
+    params_.ApplyShape();
+    block_ = static_cast<unsigned char*>(::operator new(Total(), std::align_val_t{64}));
+    std::memset(block_, kPattern, Total());
+    r_ = new (block_ + kMargin) FrameRenderer(params_);
+  }
+  ~GuardedRenderer() {
+    r_->~FrameRenderer();
+    ::operator delete(block_, std::align_val_t{64});
+  }
+  FrameRenderer* operator->() const { return r_; }
+
+  // Offset of the first damaged byte in either margin, or -1.
+  long DamagedMargin() const {
+    for (std::size_t i = 0; i < kMargin; ++i)
+      if (block_[i] != kPattern) return static_cast<long>(i);
+    const unsigned char* after = block_ + kMargin + sizeof(FrameRenderer);
+    for (std::size_t i = 0; i < kMargin; ++i)
+      if (after[i] != kPattern) return static_cast<long>(kMargin + sizeof(FrameRenderer) + i);
+    return -1;
+  }
+
+ private:
+  static std::size_t Total() { return 2 * kMargin + sizeof(FrameRenderer); }
+  WaveParameters params_;
+  unsigned char* block_ = nullptr;
+  FrameRenderer* r_ = nullptr;
+};
+
+// DrawSegment on a white work bitmap with fresh horizons. After every test
+// the guard margins, the sample buffer and the raster's geometry must be
+// intact.
+class Segment : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    r->WorkBitmap.BrushColor = clWhite;
+    r->WorkBitmap.Clear();
+    r->ResetHorizon();
+    blank = r->WorkBitmap;
+    points = r->Buffer.Points.get();
+  }
+  void TearDown() override {
+    EXPECT_EQ(r.DamagedMargin(), -1) << "something wrote outside the renderer";
+    EXPECT_EQ(r->Buffer.Points.get(), points);
+    EXPECT_EQ(r->Buffer.PointCount, 0);
+    EXPECT_EQ(r->WorkBitmap.width(), kFrameWidth);
+    EXPECT_EQ(r->WorkBitmap.height(), kFrameHeight);
+  }
+
+  void From(int x, int y) { r->WorkBitmap.MoveTo(x, y); }
+  void To(int x, int y, TColor c = clRed) { r->DrawSegment(x, y, c); }
+  void Walk(Px a, Px b, TColor c = clRed) {
+    From(a.x, a.y);
+    To(b.x, b.y, c);
+  }
+  std::vector<Px> Drawn() const { return Changed(blank, r->WorkBitmap); }
+  int Upper(int c) { return r->Horizons.UpperHorizon[c]; }
+  int Lower(int c) { return r->Horizons.LowerHorizon[c]; }
+  TColor At(int x, int y) const { return r->WorkBitmap.Pixel(x, y); }
+  // Columns whose horizon pair is no longer the reset pair.
+  std::vector<int> TouchedColumns() {
+    std::vector<int> out;
+    for (int c = 0; c < kHorizonColumns; ++c)
+      if (Upper(c) != -1000 || Lower(c) != 1000) out.push_back(c);
+    return out;
+  }
+  // Drawn pixels in the order of the walk from `start`: along the major axis.
+  std::vector<Px> InWalkOrder(std::vector<Px> v, Px start, Px end) {
+    const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
+    std::sort(v.begin(), v.end(), [&](const Px& a, const Px& b) {
+      return steep ? std::abs(a.y - start.y) < std::abs(b.y - start.y)
+                   : std::abs(a.x - start.x) < std::abs(b.x - start.x);
+    });
+    return v;
+  }
+
+  GuardedRenderer r;
+  Raster blank;
+  const TWavePoint* points = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// DrawSegment: pixel sequences
+
+struct WalkCase {
+  const char* name;
+  Px from, to;
+  std::vector<Px> pixels;  // in the order of the walk
+};
+
+const WalkCase kWalks[] = {
+    {"shallow", {0, 0}, {5, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+    {"shallow_reversed", {5, 2}, {0, 0}, {{5, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+    {"steep", {0, 0}, {2, 5}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+    {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+    {"leftwards", {10, 10}, {6, 11}, {{10, 10}, {9, 10}, {8, 11}, {7, 11}}},
+    {"one_pixel", {0, 0}, {1, 0}, {{0, 0}}},
+    {"one_pixel_up", {7, 7}, {7, 6}, {{7, 7}}},
+    {"vertical_up", {20, 30}, {20, 26}, {{20, 30}, {20, 29}, {20, 28}, {20, 27}}},
+    {"horizontal_left", {40, 30}, {37, 30}, {{40, 30}, {39, 30}, {38, 30}}},
+    {"diagonal_up_left", {50, 50}, {47, 47}, {{50, 50}, {49, 49}, {48, 48}}},
+    {"steep_up_left", {60, 60}, {58, 55}, {{60, 60}, {60, 59}, {59, 58}, {59, 57}, {58, 56}}},
+};
+
+class SegmentWalk : public Segment, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(SegmentWalk, VisitsExactlyTheseAndLeavesThePenAtTheEnd) {
+  const WalkCase& c = GetParam();
+  Walk(c.from, c.to, clBlue);
+  const std::vector<Px> drawn = InWalkOrder(Drawn(), c.from, c.to);
+  EXPECT_EQ(drawn, c.pixels) << "drawn: " << Show(drawn);
+  for (const Px& p : c.pixels) EXPECT_EQ(At(p.x, p.y), clBlue) << p;
+  EXPECT_EQ(r->WorkBitmap.PenX(), c.to.x);
+  EXPECT_EQ(r->WorkBitmap.PenY(), c.to.y);
+  // Each visited pixel sets its column's span; nothing else is touched.
+  std::set<int> columns;
+  for (const Px& p : c.pixels) columns.insert(p.x);
+  const std::vector<int> touched = TouchedColumns();
+  EXPECT_EQ(std::set<int>(touched.begin(), touched.end()), columns);
+  for (int col : columns) {
+    int lo = 1 << 30, hi = -(1 << 30);
+    for (const Px& p : c.pixels)
+      if (p.x == col) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+    EXPECT_EQ(Lower(col), lo) << "column " << col;
+    EXPECT_EQ(Upper(col), hi) << "column " << col;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SegmentWalk, ::testing::ValuesIn(kWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Segment, DirectionChangesThePixels) {
+  Walk({0, 0}, {5, 2});
+  const std::vector<Px> forward = Drawn();
+  SetUp();
+  Walk({5, 2}, {0, 0});
+  const std::vector<Px> backward = Drawn();
+  EXPECT_NE(forward, backward);
+  // Each includes its own start and excludes its own end.
+  EXPECT_NE(std::find(forward.begin(), forward.end(), Px{0, 0}), forward.end());
+  EXPECT_EQ(std::find(forward.begin(), forward.end(), Px{5, 2}), forward.end());
+  EXPECT_NE(std::find(backward.begin(), backward.end(), Px{5, 2}), backward.end());
+  EXPECT_EQ(std::find(backward.begin(), backward.end(), Px{0, 0}), backward.end());
+}
+
+TEST_F(Segment, ZeroLengthWritesNothing) {
+  for (Px p : {Px{0, 0}, Px{100, 100}, Px{308, 336}, Px{-3, 5}, Px{1000, 10}}) {
+    Walk(p, p, clBlue);
+    EXPECT_TRUE(Drawn().empty()) << p;
+    EXPECT_TRUE(TouchedColumns().empty()) << p;
+    EXPECT_EQ(r->WorkBitmap.PenX(), p.x);
+    EXPECT_EQ(r->WorkBitmap.PenY(), p.y);
+  }
+}
+
+// Many segments of every direction and slope against the closed form of the
+// walk, each on fresh horizons, where every visited pixel is drawn.
+TEST_F(Segment, RandomSegmentsFollowTheClosedForm) {
+  std::mt19937 rng(77);
+  for (int n = 0; n < 400; ++n) {
+    SetUp();
+    const Px a{static_cast<int>(rng() % kFrameWidth), static_cast<int>(rng() % kFrameHeight)};
+    // Mostly short segments, where the rounding of each step shows, some long.
+    const int reach = n % 4 == 0 ? 300 : 12;
+    Px b{a.x + static_cast<int>(rng() % (2 * reach + 1)) - reach, a.y + static_cast<int>(rng() % (2 * reach + 1)) - reach};
+    b.x = std::clamp(b.x, 0, kFrameWidth - 1);
+    b.y = std::clamp(b.y, 0, kFrameHeight - 1);
+    Walk(a, b);
+    const std::vector<Px> expected = ExpectedWalk(a, b);
+    std::vector<Px> sortedExpected = expected;
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    ASSERT_EQ(Drawn(), sortedExpected) << a << " -> " << b;
+    for (const Px& p : expected) {
+      ASSERT_LE(Lower(p.x), p.y);
+      ASSERT_GE(Upper(p.x), p.y);
+    }
+    for (int c : TouchedColumns())
+      ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const Px& p) { return p.x == c && p.y == Lower(c); }) &&
+                  std::any_of(expected.begin(), expected.end(), [&](const Px& p) { return p.x == c && p.y == Upper(c); }))
+          << "column " << c << " span " << Lower(c) << ".." << Upper(c);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y))));
+    ASSERT_EQ(r->WorkBitmap.PenX(), b.x);
+    ASSERT_EQ(r->WorkBitmap.PenY(), b.y);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// DrawSegment: the floating horizon
+
+TEST_F(Segment, HidingExample) {
+  Walk({10, 20}, {14, 20}, clRed);
+  for (int c = 10; c <= 13; ++c) {
+    EXPECT_EQ(At(c, 20), clRed);
+    EXPECT_EQ(Lower(c), 20);
+    EXPECT_EQ(Upper(c), 20);
+  }
+  const Raster afterRed = r->WorkBitmap;
+  Walk({10, 19}, {14, 23}, clBlue);
+  const std::vector<Px> blue = Changed(afterRed, r->WorkBitmap);
+  EXPECT_EQ(blue, (std::vector<Px>{{10, 19}, {12, 21}, {13, 22}}));
+  for (const Px& p : blue) EXPECT_EQ(At(p.x, p.y), clBlue);
+  EXPECT_EQ(At(11, 20), clRed);  // on the span: hidden
+  EXPECT_EQ(Lower(10), 19);
+  EXPECT_EQ(Upper(10), 20);
+  EXPECT_EQ(Lower(11), 20);
+  EXPECT_EQ(Upper(11), 20);
+  EXPECT_EQ(Lower(12), 20);
+  EXPECT_EQ(Upper(12), 21);
+  EXPECT_EQ(Lower(13), 20);
+  EXPECT_EQ(Upper(13), 22);
+  EXPECT_EQ(r->WorkBitmap.PenX(), 14);
+  EXPECT_EQ(r->WorkBitmap.PenY(), 23);
+}
+
+TEST_F(Segment, PixelsOnEitherBoundOfTheSpanAreHidden) {
+  // A column covered from row 40 to row 44.
+  Walk({30, 40}, {30, 45}, clRed);
+  EXPECT_EQ(Lower(30), 40);
+  EXPECT_EQ(Upper(30), 44);
+  struct Case {
+    int row;
+    bool drawn;
+  };
+  for (Case c : {Case{40, false}, Case{42, false}, Case{44, false}, Case{39, true}, Case{45, true}}) {
+    SCOPED_TRACE(c.row);
+    const Raster before = r->WorkBitmap;
+    const int lo = Lower(30), hi = Upper(30);
+    Walk({30, c.row}, {31, c.row}, clBlue);
+    EXPECT_EQ(Changed(before, r->WorkBitmap).size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(Lower(30), c.drawn ? std::min(lo, c.row) : lo);
+    EXPECT_EQ(Upper(30), c.drawn ? std::max(hi, c.row) : hi);
+  }
+}
+
+TEST_F(Segment, APolylineRunningBackOverItsOwnPixelsLeavesNoMark) {
+  From(50, 60);
+  To(56, 60, clRed);
+  To(50, 60, clBlue);  // back over the same row
+  for (int c = 50; c <= 55; ++c) EXPECT_EQ(At(c, 60), clRed) << c;
+  // The turning point is the excluded end of the first segment and the
+  // start of the second: drawn once, by the second.
+  EXPECT_EQ(At(56, 60), clBlue);
+}
+
+TEST_F(Segment, AColumnRunIsDrawnWholeInBothDirections) {
+  Walk({80, 100}, {80, 110}, clRed);
+  Walk({81, 110}, {81, 100}, clBlue);
+  for (int y = 100; y < 110; ++y) EXPECT_EQ(At(80, y), clRed) << y;
+  for (int y = 101; y <= 110; ++y) EXPECT_EQ(At(81, y), clBlue) << y;
+  EXPECT_EQ(Lower(80), 100);
+  EXPECT_EQ(Upper(80), 109);
+  EXPECT_EQ(Lower(81), 101);
+  EXPECT_EQ(Upper(81), 110);
+}
+
+TEST_F(Segment, ColumnsZeroAndThousandAreOrdinary) {
+  Walk({0, 100}, {0, 104}, clRed);
+  for (int y = 100; y < 104; ++y) EXPECT_EQ(At(0, y), clRed);
+  EXPECT_EQ(Lower(0), 100);
+  EXPECT_EQ(Upper(0), 103);
+  Walk({1000, 100}, {1000, 104}, clRed);
+  EXPECT_EQ(Lower(1000), 100);
+  EXPECT_EQ(Upper(1000), 103);
+  // Column 1000 lies outside the raster: only its horizon records the walk,
+  // and it hides later pixels there.
+  Walk({1000, 102}, {1001, 102}, clRed);
+  EXPECT_EQ(Lower(1000), 100);
+  EXPECT_EQ(Upper(1000), 103);
+  Walk({1000, 99}, {1001, 99}, clRed);
+  EXPECT_EQ(Lower(1000), 99);
+  EXPECT_EQ(std::vector<int>(TouchedColumns()), (std::vector<int>{0, 1000}));
+  EXPECT_EQ(Drawn().size(), 4u);
+}
+
+struct OutsideCase {
+  const char* name;
+  Px from, to;
+  std::vector<int> columns;  // columns whose horizon the walk sets
+  int row;                   // the walk's row there
+  std::vector<Px> drawn;     // pixels inside the raster
+};
+
+const OutsideCase kOutside[] = {
+    {"far_left", {-80, 50}, {-60, 50}, {}, 50, {}},
+    {"most_negative_reached", {-71, 60}, {-70, 60}, {}, 60, {}},
+    {"just_left", {-1, 60}, {0, 60}, {}, 60, {}},
+    {"into_the_raster", {-3, 70}, {2, 70}, {0, 1}, 70, {{0, 70}, {1, 70}}},
+    {"past_the_arrays", {995, 80}, {1010, 80}, {995, 996, 997, 998, 999, 1000}, 80, {}},
+    {"from_beyond_the_arrays", {1005, 90}, {998, 90}, {999, 1000}, 90, {}},
+    {"just_right", {1001, 60}, {1002, 60}, {}, 60, {}},
+    {"far_right", {5000, 70}, {5003, 70}, {}, 70, {}},
+    {"right_of_the_raster", {400, 10}, {404, 10}, {400, 401, 402, 403}, 10, {}},
+    {"last_raster_column", {308, 10}, {310, 10}, {308, 309}, 10, {{308, 10}}},
+    {"below_the_raster", {40, 340}, {44, 340}, {40, 41, 42, 43}, 340, {}},
+    {"last_raster_row", {40, 336}, {44, 336}, {40, 41, 42, 43}, 336, {{40, 336}, {41, 336}, {42, 336}, {43, 336}}},
+    {"above_the_raster", {50, -7}, {54, -7}, {50, 51, 52, 53}, -7, {}},
+};
+
+class SegmentOutside : public Segment, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(SegmentOutside, UpdatesTheHorizonsItHasAndDrawsOnlyInsideTheRaster) {
+  const OutsideCase& c = GetParam();
+  Walk(c.from, c.to, clBlue);
+  EXPECT_EQ(Drawn(), c.drawn);
+  EXPECT_EQ(TouchedColumns(), c.columns);
+  for (int col : c.columns) {
+    EXPECT_EQ(Lower(col), c.row) << col;
+    EXPECT_EQ(Upper(col), c.row) << col;
+  }
+  EXPECT_EQ(r->WorkBitmap.PenX(), c.to.x);
+  EXPECT_EQ(r->WorkBitmap.PenY(), c.to.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, SegmentOutside, ::testing::ValuesIn(kOutside),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Segment, PixelsOutsideTheRasterHideLaterPixelsOfTheirColumn) {
+  // One pixel above and one below the raster make the column's span cover
+  // every raster row.
+  Walk({90, -5}, {91, -5}, clRed);
+  Walk({90, 340}, {91, 340}, clRed);
+  EXPECT_TRUE(Drawn().empty());
+  EXPECT_EQ(Lower(90), -5);
+  EXPECT_EQ(Upper(90), 340);
+  Walk({90, 0}, {90, 337}, clBlue);  // down the whole column
+  EXPECT_TRUE(Drawn().empty());
+  Walk({89, 200}, {92, 200}, clBlue);  // across it: columns 89 and 91 drawn
+  EXPECT_EQ(Drawn(), (std::vector<Px>{{89, 200}, {91, 200}}));
+}
+
+TEST_F(Segment, SteepSegmentThroughTheTopEdge) {
+  Walk({60, -3}, {60, 3}, clBlue);
+  EXPECT_EQ(Drawn(), (std::vector<Px>{{60, 0}, {60, 1}, {60, 2}}));
+  EXPECT_EQ(Lower(60), -3);
+  EXPECT_EQ(Upper(60), 2);
+}
+
+// ---------------------------------------------------------------------------
+// Raster::LineTo
+
+struct LineCase {
+  const char* name;
+  Px from, to;
+};
+
+const LineCase kLines[] = {
+    {"horizontal", {2, 5}, {20, 5}},       {"horizontal_left", {20, 5}, {2, 5}},
+    {"vertical_down", {3, 1}, {3, 30}},    {"vertical_up", {3, 30}, {3, 1}},
+    {"diagonal", {0, 0}, {25, 25}},        {"antidiagonal", {25, 0}, {0, 25}},
+    {"shallow", {1, 2}, {29, 9}},          {"shallow_up_left", {29, 9}, {1, 2}},
+    {"steep", {4, 1}, {9, 31}},            {"steep_up", {9, 31}, {4, 1}},
+    {"axis_of_the_scene", {18, 15}, {18, 165}},
+    {"outline_left_edge", {30, 115}, {5, 225}},
+    {"outline_right_edge", {255, 225}, {230, 115}},
+    {"one_step", {7, 7}, {8, 8}},          {"partly_outside", {-10, -4}, {12, 20}},
+    {"wholly_outside", {-30, -30}, {-2, -9}},
+};
+
+TEST(RasterLineTo, IncludesTheStartExcludesTheEndAndKeepsNearTheIdealLine) {
+  for (const LineCase& c : kLines) {
+    SCOPED_TRACE(c.name);
+    Raster r;  // white
+    r.PenColor = clNavy;
+    r.BrushColor = clYellow;
+    const Raster blank = r;
+    r.MoveTo(c.from.x, c.from.y);
+    r.LineTo(c.to.x, c.to.y);
+    EXPECT_EQ(r.PenX(), c.to.x);
+    EXPECT_EQ(r.PenY(), c.to.y);
+    EXPECT_EQ(r.BrushColor, clYellow);
+    const int dx = c.to.x - c.from.x, dy = c.to.y - c.from.y;
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const bool steep = std::abs(dy) > std::abs(dx);
+    // At most one pixel per step of the longer axis and none elsewhere.
+    std::vector<Px> drawn = Changed(blank, r);
+    int inside = 0;
+    for (int i = 0; i < n; ++i) {
+      // The ideal line at this step, and the two pixels nearest to it.
+      const double t = static_cast<double>(i) / n;
+      const double ideal = steep ? c.from.x + t * dx : c.from.y + t * dy;
+      int hits = 0;
+      for (const Px& p : drawn) {
+        if ((steep ? p.y : p.x) != (steep ? c.from.y : c.from.x) + (steep ? (dy > 0 ? i : -i) : (dx > 0 ? i : -i)))
+          continue;
+        ++hits;
+        EXPECT_LE(std::abs((steep ? p.x : p.y) - ideal), 0.5 + 1e-9) << "step " << i << " at " << p;
+        EXPECT_EQ(r.Pixel(p.x, p.y), clNavy);
+      }
+      if (hits == 1) ++inside;
+      EXPECT_LE(hits, 1) << "step " << i;
+    }
+    EXPECT_EQ(static_cast<int>(drawn.size()), inside);
+    if (c.from.x >= 0 && c.from.y >= 0) {
+      EXPECT_EQ(r.Pixel(c.from.x, c.from.y), clNavy) << "start pixel";
+      EXPECT_EQ(static_cast<int>(drawn.size()), n);
+      // 8-connected: sorted along the walk, neighbours differ by one step.
+      std::sort(drawn.begin(), drawn.end(), [&](const Px& a, const Px& b) {
+        return steep ? std::abs(a.y - c.from.y) < std::abs(b.y - c.from.y)
+                     : std::abs(a.x - c.from.x) < std::abs(b.x - c.from.x);
+      });
+      for (std::size_t k = 1; k < drawn.size(); ++k) {
+        EXPECT_LE(std::abs(drawn[k].x - drawn[k - 1].x), 1);
+        EXPECT_LE(std::abs(drawn[k].y - drawn[k - 1].y), 1);
+      }
+    } else if (c.to.x < 0) {
+      EXPECT_TRUE(drawn.empty());
+    }
+    if (r.Contains(c.to.x, c.to.y)) {
+      EXPECT_EQ(r.Pixel(c.to.x, c.to.y), clWhite) << "end pixel";
+    }
+  }
+}
+
+TEST(RasterLineTo, ZeroLengthDrawsNothing) {
+  Raster r;
+  const Raster blank = r;
+  r.MoveTo(40, 40);
+  r.LineTo(40, 40);
+  EXPECT_TRUE(Changed(blank, r).empty());
+  EXPECT_EQ(r.PenX(), 40);
+  EXPECT_EQ(r.PenY(), 40);
+}
+
+TEST(RasterLineTo, AClosedPolygonIsClosed) {
+  // Each corner is drawn as the start pixel of the edge that leaves it.
+  Raster r;
+  const Raster blank = r;
+  const Px corners[] = {{30, 115}, {5, 225}, {255, 225}, {230, 115}};
+  r.MoveTo(30, 115);
+  for (int i = 1; i <= 4; ++i) r.LineTo(corners[i % 4].x, corners[i % 4].y);
+  for (const Px& c : corners) EXPECT_EQ(r.Pixel(c.x, c.y), clBlack) << c;
+  EXPECT_EQ(r.PenX(), 30);
+  EXPECT_EQ(r.PenY(), 115);
+  // Every row between the horizontal edges has a black pixel on each
+  // slanted edge and nothing else between them.
+  for (int y = 116; y < 225; ++y) {
+    int first = -1, last = -1, count = 0;
+    for (int x = 0; x < r.width(); ++x)
+      if (r.Pixel(x, y) == clBlack) {
+        if (first < 0) first = x;
+        last = x;
+        ++count;
+      }
+    EXPECT_EQ(count, 2) << "row " << y;
+    EXPECT_LT(first, 31) << "row " << y;
+    EXPECT_GT(last, 229) << "row " << y;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Raster::FillRect
+
+TEST(RasterFillRect, PaintsLeftToRightMinusOneClipped) {
+  struct Case {
+    const char* name;
+    int l, t, rgt, b;
+  };
+  const Case cases[] = {
+      {"inside", 2, 3, 7, 6},       {"one_pixel", 4, 4, 5, 5},      {"empty_width", 3, 2, 3, 8},
+      {"empty_height", 1, 5, 9, 5}, {"inverted", 8, 6, 2, 1},       {"clipped_left_top", -4, -2, 3, 2},
+      {"clipped_right_bottom", 9, 7, 40, 30}, {"whole", 0, 0, 12, 10}, {"beyond", -20, -20, 100, 100},
+      {"wholly_outside", 12, 0, 20, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Raster r(12, 10);
+    r.PenColor = clRed;
+    r.BrushColor = clDeepNavy;
+    r.MoveTo(3, 3);
+    r.FillRect(c.l, c.t, c.rgt, c.b);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const bool in = x >= c.l && x < c.rgt && y >= c.t && y < c.b;
+        ASSERT_EQ(r.Pixel(x, y), in ? clDeepNavy : clWhite) << "(" << x << ", " << y << ")";
+      }
+    EXPECT_EQ(r.PenX(), 3);
+    EXPECT_EQ(r.PenY(), 3);
+  }
+}
+
+TEST(RasterFillRect, ClearPaintsTheWholeRasterInTheBrushColour) {
+  Raster r;
+  r.BrushColor = clBackdrop;
+  r.SetPixel(5, 5, clRed);
+  r.Clear();
+  for (int y = 0; y < r.height(); ++y)
+    for (int x = 0; x < r.width(); ++x) ASSERT_EQ(r.Pixel(x, y), clBackdrop);
+}
+
+// ---------------------------------------------------------------------------
+// Raster::FloodFill
+
+// The fill by its definition: every pixel of colour `through` reachable
+// from the seed through edge neighbours of that colour.
+std::vector<Px> Reachable(const Raster& r, Px seed, TColor through) {
+  std::vector<Px> out;
+  if (!r.Contains(seed.x, seed.y) || r.Pixel(seed.x, seed.y) != through) return out;
+  std::vector<char> seen(static_cast<std::size_t>(r.width()) * r.height(), 0);
+  std::queue<Px> q;
+  q.push(seed);
+  seen[static_cast<std::size_t>(seed.y) * r.width() + seed.x] = 1;
+  while (!q.empty()) {
+    const Px p = q.front();
+    q.pop();
+    out.push_back(p);
+    for (Px n : {Px{p.x + 1, p.y}, Px{p.x - 1, p.y}, Px{p.x, p.y + 1}, Px{p.x, p.y - 1}}) {
+      if (!r.Contains(n.x, n.y) || r.Pixel(n.x, n.y) != through) continue;
+      char& s = seen[static_cast<std::size_t>(n.y) * r.width() + n.x];
+      if (!s) {
+        s = 1;
+        q.push(n);
+      }
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(RasterFloodFill, DiagonalGapsDoNotLeak) {
+  // A wall of single pixels touching only at their corners.
+  for (bool antidiagonal : {false, true}) {
+    Raster r(10, 10);
+    for (int i = 0; i < 10; ++i) r.SetPixel(antidiagonal ? 9 - i : i, i, clBlack);
+    r.BrushColor = clBackdrop;
+    r.FloodFill(antidiagonal ? 0 : 9, 0, clWhite);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const int side = antidiagonal ? (x + y) - 9 : x - y;  // < 0 on the seed's side for the antidiagonal
+        const bool wall = side == 0;
+        const bool seedSide = antidiagonal ? side < 0 : side > 0;
+        ASSERT_EQ(r.Pixel(x, y), wall ? clBlack : (seedSide ? clBackdrop : clWhite))
+            << (antidiagonal ? "antidiagonal" : "diagonal") << " (" << x << ", " << y << ")";
+      }
+  }
+}
+
+TEST(RasterFloodFill, SeedOfAnotherColourOrOutsidePaintsNothing) {
+  struct Case {
+    const char* name;
+    Px seed;
+    TColor through;
+  };
+  const Case cases[] = {
+      {"seed_on_the_wall", {4, 4}, clWhite},
+      {"through_a_colour_not_at_the_seed", {1, 1}, clRed},
+      {"seed_left_of_the_raster", {-1, 3}, clWhite},
+      {"seed_below_the_raster", {3, 10}, clWhite},
+      {"seed_right_of_the_raster", {12, 3}, clWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Raster r(12, 10);
+    r.MoveTo(0, 4);
+    r.LineTo(12, 4);
+    const Raster before = r;
+    r.BrushColor = clBackdrop;
+    r.FloodFill(c.seed.x, c.seed.y, c.through);
+    EXPECT_TRUE(Changed(before, r).empty());
+  }
+}
+
+TEST(RasterFloodFill, BrushOfTheFillColourChangesNothing) {
+  Raster r(12, 10);
+  const Raster before = r;
+  r.BrushColor = clWhite;
+  r.FloodFill(5, 5, clWhite);
+  EXPECT_TRUE(Changed(before, r).empty());
+}
+
+TEST(RasterFloodFill, FillsThroughTheGivenColourOnly) {
+  // A red square with a white hole and a blue pixel, on white.
+  Raster r(12, 10);
+  r.BrushColor = clRed;
+  r.FillRect(2, 2, 10, 8);
+  r.BrushColor = clWhite;
+  r.FillRect(5, 4, 7, 6);
+  r.SetPixel(3, 3, clBlue);
+  const std::vector<Px> expected = Reachable(r, {2, 2}, clRed);
+  const Raster before = r;
+  r.BrushColor = clYellow;
+  r.FloodFill(2, 2, clRed);
+  EXPECT_EQ(Changed(before, r), expected);
+  EXPECT_EQ(expected.size(), 8u * 6u - 4u - 1u);
+  for (const Px& p : expected) EXPECT_EQ(r.Pixel(p.x, p.y), clYellow);
+}
+
+TEST(RasterFloodFill, RandomMazesMatchTheDefinition) {
+  std::mt19937 rng(4242);
+  for (int n = 0; n < 300; ++n) {
+    const int w = 5 + static_cast<int>(rng() % 40), h = 5 + static_cast<int>(rng() % 30);
+    Raster r(w, h);
+    const unsigned density = 25 + rng() % 30;  // percent of wall pixels
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (rng() % 100 < density) r.SetPixel(x, y, clBlack);
+    const Px seed{static_cast<int>(rng() % w), static_cast<int>(rng() % h)};
+    const std::vector<Px> expected = Reachable(r, seed, clWhite);
+    const Raster before = r;
+    r.BrushColor = clBackdrop;
+    r.FloodFill(seed.x, seed.y, clWhite);
+    ASSERT_EQ(Changed(before, r), expected) << "maze " << n << " " << w << "x" << h << " seed " << seed;
+  }
+}
+
+TEST(RasterFloodFill, ASpiralCorridorIsFilledToItsEnd) {
+  // A one-pixel corridor that winds inwards: the fill has to turn back on
+  // itself in every direction.
+  Raster r(21, 21);
+  r.BrushColor = clBlack;
+  r.Clear();
+  int l = 1, t = 1, rt = 19, b = 19;
+  Px p{1, 1};
+  r.SetPixel(p.x, p.y, clWhite);
+  while (l <= rt && t <= b) {
+    for (; p.x < rt; ++p.x) r.SetPixel(p.x + 1, p.y, clWhite);
+    t += 2;
+    if (t > b) break;
+    for (; p.y < b; ++p.y) r.SetPixel(p.x, p.y + 1, clWhite);
+    rt -= 2;
+    if (l > rt) break;
+    for (; p.x > l; --p.x) r.SetPixel(p.x - 1, p.y, clWhite);
+    b -= 2;
+    if (t > b) break;
+    for (; p.y > t; --p.y) r.SetPixel(p.x, p.y - 1, clWhite);
+    l += 2;
+  }
+  const std::vector<Px> corridor = Reachable(r, {1, 1}, clWhite);
+  ASSERT_GT(corridor.size(), 100u);
+  const Raster before = r;
+  r.BrushColor = clBackdrop;
+  r.FloodFill(1, 1, clWhite);
+  EXPECT_EQ(Changed(before, r), corridor);
+  EXPECT_EQ(r.Pixel(p.x, p.y), clBackdrop) << "the corridor's inner end " << p;
+}
+
+// ---------------------------------------------------------------------------
+// Text
+
+struct TextCase {
+  const char* name;
+  const char* text;  // UTF-8
+  Px at;
+};
+
+const TextCase kTexts[] = {
+    {"kiteres", "Kitérés", {10, 5}},
+    {"x", "X", {240, 110}},
+    {"y", "Y", {8, 230}},
+    {"formula_string", "Kitérés = f ( x , t )", {118, 5}},
+    {"formula_membrane", "Kitérés = f ( x , y , t )", {118, 5}},
+    {"clipped_left_top", "Kitérés", {-6, -4}},
+    {"clipped_right", "Kitérés = f ( x , y , t )", {250, 40}},
+    {"clipped_bottom", "Y", {100, 330}},
+    {"empty", "", {50, 50}},
+};
+
+TEST(RasterText, CellIsOpaqueInTheBrushColourWithUnblendedGlyphs) {
+  const QFont font = LabelFont();
+  for (const TextCase& c : kTexts) {
+    SCOPED_TRACE(c.name);
+    const TextCell cell(QString::fromUtf8(c.text), font);
+    Raster r;  // white
+    r.BrushColor = clBackdrop;
+    r.FontColor = clNavy;
+    r.MoveTo(1, 2);
+    const Raster blank = r;
+    r.TextOut(c.at.x, c.at.y, cell);
+    EXPECT_EQ(r.PenX(), c.at.x + cell.width());
+    EXPECT_EQ(r.PenY(), c.at.y);
+    int glyph = 0;
+    for (const Px& p : Changed(blank, r)) {
+      const bool inCell = p.x >= c.at.x && p.x < c.at.x + cell.width() && p.y >= c.at.y && p.y < c.at.y + cell.height();
+      const TColor v = r.Pixel(p.x, p.y);
+      if (inCell) {
+        ASSERT_TRUE(v == clBackdrop || v == clNavy) << p << " " << std::hex << v;
+      } else {
+        ASSERT_EQ(v, clNavy) << "outside the cell " << p;
+      }
+      glyph += v == clNavy;
+    }
+    // Every pixel of the cell inside the raster is painted.
+    for (int y = std::max(c.at.y, 0); y < std::min(c.at.y + cell.height(), r.height()); ++y)
+      for (int x = std::max(c.at.x, 0); x < std::min(c.at.x + cell.width(), r.width()); ++x)
+        ASSERT_NE(r.Pixel(x, y), clWhite) << "(" << x << ", " << y << ")";
+    if (*c.text == 0) {
+      EXPECT_EQ(cell.width(), 0);
+      EXPECT_TRUE(Changed(blank, r).empty());
+    } else if (c.at.x >= 0 && c.at.y >= 0 && c.at.x + cell.width() <= r.width() &&
+               c.at.y + cell.height() <= r.height()) {
+      EXPECT_GT(glyph, 10) << "the glyphs are missing";
+    }
+  }
+}
+
+TEST(RasterText, CellGeometryFollowsTheFont) {
+  const QFont font = LabelFont();
+  const TextCell x(QStringLiteral("X"), font), y(QStringLiteral("Y"), font);
+  const TextCell kiteres(QString::fromUtf8("Kitérés"), font);
+  const TextCell shortFormula(QString::fromUtf8(kFormulaString), font);
+  const TextCell longFormula(QString::fromUtf8(kFormulaMembrane), font);
+  const QFontMetrics fm(font);
+  // One height for every text: the font's, at least its 11-pixel characters.
+  for (const TextCell* c : {&x, &y, &kiteres, &shortFormula, &longFormula}) {
+    EXPECT_EQ(c->height(), fm.height());
+    EXPECT_GE(c->height(), 11);
+    EXPECT_LE(c->height(), 16);
+  }
+  // The advance widths add up: the long caption is the short one plus ", y".
+  EXPECT_GT(x.width(), 0);
+  EXPECT_GT(kiteres.width(), 3 * x.width());
+  EXPECT_EQ(longFormula.width() - shortFormula.width(), fm.horizontalAdvance(QStringLiteral("y , ")));
+  // Glyph pixels lie inside the cell, and the capital X reaches most of the
+  // way from the top of the cell to its baseline.
+  int top = 1000, bottom = -1000;
+  for (const TextCell* c : {&x, &y, &kiteres, &shortFormula, &longFormula})
+    for (const TextCell::Dot& d : c->dots()) {
+      EXPECT_GE(d.dx, 0);
+      EXPECT_LT(d.dx, c->width());
+      EXPECT_GE(d.dy, 0);
+      EXPECT_LT(d.dy, c->height());
+    }
+  for (const TextCell::Dot& d : x.dots()) top = std::min<int>(top, d.dy), bottom = std::max<int>(bottom, d.dy);
+  EXPECT_GE(bottom - top + 1, 7) << "capital X too small";
+  EXPECT_LT(bottom, fm.ascent());
+}
+
+TEST(RasterText, PreRenderedCellAndDirectTextGiveTheSamePixels) {
+  const QFont font = LabelFont();
+  struct Colours {
+    TColor brush, font;
+  };
+  for (const TextCase& c : kTexts) {
+    for (Colours col : {Colours{clBackdrop, clBlack}, Colours{clWhite, clRed}}) {
+      SCOPED_TRACE(c.name);
+      Raster a, b;
+      // Something under the text, which the opaque cell must cover alike.
+      for (Raster* r : {&a, &b}) {
+        r->MoveTo(0, 0);
+        r->LineTo(308, 336);
+        r->BrushColor = col.brush;
+        r->FontColor = col.font;
+      }
+      a.TextOut(c.at.x, c.at.y, TextCell(QString::fromUtf8(c.text), font));
+      b.TextOutDirect(c.at.x, c.at.y, QString::fromUtf8(c.text), font);
+      const std::vector<Px> diff = Changed(a, b);
+      EXPECT_TRUE(diff.empty()) << diff.size() << " pixels differ, first " << (diff.empty() ? Px{} : diff[0]);
+      EXPECT_EQ(a.PenX(), b.PenX());
+      EXPECT_EQ(a.PenY(), b.PenY());
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Copies
+
+TEST(RasterDraw, CopiesTheWholeSourceAtAPointClipped) {
+  Raster src(6, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) src.SetPixel(x, y, static_cast<TColor>(0x010000 * (x + 1) + 0x0100 * (y + 1) + 7));
+  struct Case {
+    int x, y;
+  };
+  for (Case c : {Case{0, 0}, Case{3, 2}, Case{-2, -1}, Case{8, 7}, Case{-6, 0}, Case{10, 8}, Case{0, -4}}) {
+    Raster dst(10, 8);
+    dst.BrushColor = clBackdrop;
+    dst.Clear();
+    dst.MoveTo(4, 4);
+    dst.Draw(c.x, c.y, src);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const int sx = x - c.x, sy = y - c.y;
+        const TColor want = src.Contains(sx, sy) ? src.Pixel(sx, sy) : clBackdrop;
+        ASSERT_EQ(dst.Pixel(x, y), want) << "at (" << c.x << ", " << c.y << "): (" << x << ", " << y << ")";
+      }
+    EXPECT_EQ(dst.PenX(), 4);
+  }
+}
+
+TEST(RasterDraw, CopiesAreIndependent) {
+  Raster a;
+  a.SetPixel(3, 4, clRed);
+  Raster b = a;
+  EXPECT_TRUE(b.SamePixels(a));
+  b.SetPixel(3, 4, clBlue);
+  EXPECT_EQ(a.Pixel(3, 4), clRed);
+  EXPECT_FALSE(b.SamePixels(a));
+  a = b;
+  EXPECT_EQ(a.Pixel(3, 4), clBlue);
+  EXPECT_TRUE(b.SamePixels(a));
+}
+
+TEST(RasterColours, StoredAsRgb32AndReadBack) {
+  struct Case {
+    TColor c;
+    std::uint32_t rgb32;
+  };
+  const Case cases[] = {{clRed, 0xFFFF0000u},   {clBlue, 0xFF0000FFu},     {clWhite, 0xFFFFFFFFu},
+                        {clBlack, 0xFF000000u}, {clBackdrop, 0xFFE0E0B0u}, {clNavy, 0xFF000080u},
+                        {clYellow, 0xFFFFFF00u}, {clDeepNavy, 0xFF000040u}};
+  for (const Case& c : cases) {
+    Raster r(3, 3);
+    r.SetPixel(1, 1, c.c);
+    EXPECT_EQ(r.bits()[4], c.rgb32) << std::hex << c.c;
+    EXPECT_EQ(r.Pixel(1, 1), c.c);
+  }
+  Raster r(3, 3);
+  const Raster before = r;
+  for (Px p : {Px{-1, 0}, Px{3, 0}, Px{0, -1}, Px{0, 3}, Px{-1, 1}}) r.SetPixel(p.x, p.y, clRed);
+  EXPECT_TRUE(Changed(before, r).empty());
+}
+
+}  // namespace
+}  // namespace quelmora
