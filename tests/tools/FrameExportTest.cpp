@@ -1,0 +1,238 @@
+// The encoders and the all-or-nothing file writer, on small fixtures.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <set>
+
+#include "FrameExport.h"
+#include "GifDecode.h"
+
+namespace quelmora {
+namespace {
+
+using testing::DecodedGif;
+using testing::DecodeGif;
+
+// A small raster whose pixel i (row by row) gets colour pattern(i, frame).
+template <typename Pattern>
+Raster MakeRaster(int w, int h, int frame, Pattern pattern) {
+  Raster r(w, h);
+  for (int i = 0; i < w * h; ++i) r.bits()[i] = 0xFF000000u | (pattern(i, frame) & 0xFFFFFFu);
+  return r;
+}
+
+std::vector<std::uint32_t> Pixels(const Raster& r) {
+  return std::vector<std::uint32_t>(r.bits(), r.bits() + static_cast<std::size_t>(r.width()) * r.height());
+}
+
+// --- GIF ----------------------------------------------------------------------
+
+struct GifCase {
+  const char* label;
+  int colours;  // distinct colours over all frames
+  int frames;
+  int expectedTable;  // smallest power of two holding them, at least 2
+};
+
+void PrintTo(const GifCase& c, std::ostream* os) { *os << c.label; }
+
+class GifPalette : public ::testing::TestWithParam<GifCase> {};
+
+// Colours spread over all three channels so that a swapped channel shows.
+std::uint32_t ColourNumber(int n) {
+  return static_cast<std::uint32_t>((n * 37) % 256) << 16 | static_cast<std::uint32_t>((n * 101 + 7) % 256) << 8 |
+         static_cast<std::uint32_t>(255 - n % 256);
+}
+
+TEST_P(GifPalette, DecodesToTheSamePixelsWithATableOfExactlyThoseColours) {
+  const GifCase& c = GetParam();
+  const int w = 23, h = 13;  // 299 pixels: room for 256 colours
+  std::vector<Raster> frames;
+  std::set<std::uint32_t> used;
+  for (int f = 0; f < c.frames; ++f) {
+    frames.push_back(MakeRaster(w, h, f, [&](int i, int fr) { return ColourNumber((i * 7 + fr * 3) % c.colours); }));
+    for (std::uint32_t p : Pixels(frames.back())) used.insert(p & 0xFFFFFFu);
+  }
+  ASSERT_EQ(static_cast<int>(used.size()), c.colours);  // the fixture really has them all
+
+  QByteArray bytes;
+  std::string error;
+  ASSERT_TRUE(EncodeGif(frames, 7, bytes, error)) << error;
+  const DecodedGif gif = DecodeGif(bytes.toStdString());
+  ASSERT_EQ(gif.error, "");
+  EXPECT_EQ(gif.width, w);
+  EXPECT_EQ(gif.height, h);
+  EXPECT_EQ(gif.globalColourCount, c.expectedTable);
+  EXPECT_FALSE(gif.anyLocalColourMap);
+  // Each colour present once; the padding is not counted.
+  const std::vector<std::uint32_t> table(gif.globalColours.begin(), gif.globalColours.begin() + c.colours);
+  EXPECT_EQ(std::set<std::uint32_t>(table.begin(), table.end()), used);
+  ASSERT_EQ(static_cast<int>(gif.frames.size()), c.frames);
+  for (int f = 0; f < c.frames; ++f) {
+    EXPECT_EQ(gif.frames[f], Pixels(frames[f])) << "frame " << f;
+    EXPECT_EQ(gif.delays[f], 7) << "frame " << f;
+  }
+  EXPECT_TRUE(gif.hasLoopBlock);
+  EXPECT_EQ(gif.loopCount, 0);
+}
+
+const GifCase kGifCases[] = {
+    {"OneColour", 1, 1, 2},       {"TwoColours", 2, 3, 2},     {"ThreeColours", 3, 2, 4},
+    {"FiveColours", 5, 16, 8},    {"NineColours", 9, 4, 16},   {"FullTable", 256, 2, 256},
+    {"JustPastAPower", 129, 1, 256},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GifPalette, ::testing::ValuesIn(kGifCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(EncodeGif, RefusesWhatOneTableCannotHoldExactly) {
+  struct Case {
+    const char* label;
+    std::vector<Raster> frames;
+    const char* errorPart;
+  };
+  std::vector<Case> cases;
+  // 257 colours, split over two frames so that only the union overflows.
+  cases.push_back({"TooManyColours",
+                   {MakeRaster(16, 16, 0, [](int i, int) { return ColourNumber(i); }),
+                    MakeRaster(16, 16, 0, [](int i, int) { return i == 0 ? 0x123456u : ColourNumber(i); })},
+                   "256"});
+  cases.push_back({"SizesDiffer", {Raster(4, 4), Raster(4, 5)}, "size"});
+  cases.push_back({"NoFrames", {}, "no frames"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QByteArray bytes("stale");
+    std::string error;
+    EXPECT_FALSE(EncodeGif(c.frames, 2, bytes, error));
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+  }
+}
+
+TEST(GifDelayFor, SlowdownInHundredthsOfASecond) {
+  const std::pair<int, int> cases[] = {{10, 1}, {20, 2}, {90, 9}, {100, 10}, {200, 20}};
+  for (const auto& [ms, cs] : cases) EXPECT_EQ(GifDelayFor(ms), cs) << ms << " ms";
+}
+
+// --- PNG ----------------------------------------------------------------------
+
+TEST(EncodePng, LosslessForAnyColours) {
+  // Far more colours than a palette holds, and a width whose rows are not a
+  // multiple of any alignment.
+  const Raster frame = MakeRaster(37, 11, 0, [](int i, int) { return static_cast<std::uint32_t>(i) * 0x010305u; });
+  QByteArray bytes;
+  std::string error;
+  ASSERT_TRUE(EncodePng(frame, bytes, error)) << error;
+  ASSERT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+  QImage image;
+  ASSERT_TRUE(image.loadFromData(bytes, "PNG"));
+  ASSERT_EQ(image.size(), QSize(37, 11));
+  image = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 37; ++x)
+      ASSERT_EQ(image.pixel(x, y), frame.bits()[y * 37 + x]) << x << "," << y;
+}
+
+// --- All-or-nothing writing -------------------------------------------------------
+
+QStringList Entries(const QString& dir) {
+  QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  list.sort();
+  return list;
+}
+
+std::string Slurp(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return f.readAll().toStdString();
+}
+
+void WriteFile(const QString& path, const QByteArray& data) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(data), data.size());
+}
+
+unsigned ModeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777u : 0xFFFFu;
+}
+
+unsigned CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+TEST(AtomicFile, TheTargetChangesOnlyOnCommit) {
+  struct Case {
+    const char* label;
+    bool existing;  // a file is at the target before
+    bool commit;
+  };
+  const Case cases[] = {
+      {"NewFileCommitted", false, true},
+      {"NewFileAbandoned", false, false},
+      {"ReplacedOnCommit", true, true},
+      {"KeptWhenAbandoned", true, false},
+  };
+  const QByteArray before("the teacher's old picture");
+  const QByteArray data("\x00\x01new picture\xff", 14);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("frame.png");
+    if (c.existing) {
+      WriteFile(target, before);
+      ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
+    }
+    {
+      AtomicFile file(target.toStdString());
+      std::string error;
+      ASSERT_TRUE(file.Open(error)) << error;
+      // While open, the target is still the old one.
+      EXPECT_EQ(QFileInfo::exists(target), c.existing);
+      if (c.existing) {
+        EXPECT_EQ(Slurp(target), before.toStdString());
+      }
+      if (c.commit) {
+        ASSERT_TRUE(file.Commit(data, error)) << error;
+      }
+    }
+    // Nothing but the target is left behind.
+    const bool present = c.commit || c.existing;
+    EXPECT_EQ(Entries(dir.path()), present ? QStringList{"frame.png"} : QStringList{});
+    if (present) {
+      EXPECT_EQ(Slurp(target), (c.commit ? data : before).toStdString());
+      // A replaced file keeps its permissions; a new one gets what any
+      // program's new file gets, not a private temporary file's 0600.
+      EXPECT_EQ(ModeOf(target), c.existing ? 0604u : (0666u & ~CurrentUmask()));
+    }
+  }
+}
+
+TEST(AtomicFile, ASymbolicLinkKeepsPointingAtTheNewPicture) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString real = dir.filePath("real.png");
+  const QString link = dir.filePath("link.png");
+  WriteFile(real, "old");
+  ASSERT_TRUE(QFile::link(real, link));
+  AtomicFile file(link.toStdString());
+  std::string error;
+  ASSERT_TRUE(file.Open(error)) << error;
+  ASSERT_TRUE(file.Commit("new", error)) << error;
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(Slurp(real), "new");
+  EXPECT_EQ(Entries(dir.path()), (QStringList{"link.png", "real.png"}));
+}
+
+}  // namespace
+}  // namespace quelmora
