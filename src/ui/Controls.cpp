@@ -125,7 +125,14 @@ void TPanel::SetCaptionColor(TColor c) {
   update();
 }
 
-void TPanel::resizeEvent(QResizeEvent*) {
+void TPanel::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+  PlaceClient();
+}
+
+void TPanel::resizeEvent(QResizeEvent*) { PlaceClient(); }
+
+void TPanel::PlaceClient() {
   if (client_ != this)
     client_->setGeometry(kBorderWidth, kBorderWidth, width() - 2 * kBorderWidth, height() - 2 * kBorderWidth);
 }

@@ -80,6 +80,8 @@ class TPanel : public QWidget {
 
   TPanel(QWidget* parent, Border border, bool raisedBevel);
 
+  // Places the panel in its parent and its client area inside the border.
+  void SetBounds(int left, int top, int width, int height);
   QWidget* Client() const { return client_; }
   TColor Color() const { return color_; }
   void SetColor(TColor c);
@@ -99,6 +101,7 @@ class TPanel : public QWidget {
 
  private:
   class ClientArea;
+  void PlaceClient();
   Border border_;
   bool raisedBevel_;
   TColor color_ = clBlack;

@@ -42,11 +42,11 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   Bevel3->setGeometry(184, 24, 329, 361);
 
   Panel1 = new TPanel(this, TPanel::Border::Single, true);
-  Panel1->setGeometry(8, 24, 169, 360);
+  Panel1->SetBounds(8, 24, 169, 360);
   Panel1->SetColor(clBlack);
 
   Panel2 = new TPanel(this, TPanel::Border::None, false);
-  Panel2->setGeometry(8, 2, 505, 20);
+  Panel2->SetBounds(8, 2, 505, 20);
   Panel2->SetColor(clNavy);
   Panel2->setFont(PixelFont(12, true));
   Panel2->SetCaptionColor(clWhite);

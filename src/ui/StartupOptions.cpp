@@ -167,8 +167,14 @@ bool DisplayConfigured(int argc, char** argv) {
   return false;
 }
 
-std::string NoDisplayMessage() {
-  return "quelmora: cannot open a display (DISPLAY is not set); on a machine without one, run: xvfb-run -a quelmora";
+std::string NoDisplayMessage(const std::string& reason) {
+  const char* display = std::getenv("DISPLAY");
+  std::string what = display && *display ? std::string("cannot open display \"") + display + "\""
+                                         : std::string("cannot open a display (DISPLAY is not set)");
+  std::string why;
+  for (char c : reason) why += c == '\n' ? ' ' : c;
+  if (!why.empty()) what += " (" + why + ")";
+  return "quelmora: " + what + "; without a display, run: xvfb-run -a quelmora";
 }
 
 std::string UsageText() {

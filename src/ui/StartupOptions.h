@@ -37,7 +37,9 @@ std::string LeftoverArgumentsError(int argc, char** argv);
 // False when no display can be chosen: no DISPLAY, no WAYLAND_DISPLAY, no
 // QT_QPA_PLATFORM and no -platform argument.
 bool DisplayConfigured(int argc, char** argv);
-std::string NoDisplayMessage();
+// One line: no display could be opened, and how to run without one. The
+// reason, when given, is Qt's.
+std::string NoDisplayMessage(const std::string& reason = std::string());
 
 std::string UsageText();
 std::string VersionText();

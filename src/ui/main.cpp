@@ -21,7 +21,17 @@ std::vector<std::pair<QtMsgType, QString>>* g_heldMessages = nullptr;
 
 void HoldMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", quelmora::NoDisplayMessage().c_str());
+    // The first thing Qt said is the cause (e.g. "could not connect to
+    // display :1"); what follows is its advice about plugins.
+    std::string reason;
+    if (g_heldMessages) {
+      for (const auto& m : *g_heldMessages)
+        if (m.second.contains(QStringLiteral("display"), Qt::CaseInsensitive)) {
+          reason = m.second.toStdString();
+          break;
+        }
+    }
+    std::fprintf(stderr, "%s\n", quelmora::NoDisplayMessage(reason).c_str());
     std::fflush(stderr);
     ::_exit(2);
   }
@@ -61,15 +71,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
   g_heldMessages = nullptr;
-  for (const auto& m : held) {
-    const QByteArray text = m.second.toLocal8Bit();
-    std::fprintf(stderr, "%s\n", text.constData());
-  }
 
   const std::string leftover = quelmora::LeftoverArgumentsError(argc, argv);
   if (!leftover.empty()) {
     std::fprintf(stderr, "quelmora: %s\n", leftover.c_str());
     return 2;
+  }
+  // Running: what Qt had to say while starting is passed on.
+  for (const auto& m : held) {
+    const QByteArray text = m.second.toLocal8Bit();
+    std::fprintf(stderr, "%s\n", text.constData());
   }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,0 +1,229 @@
+// The command line: geometry values, what is taken out of argv before Qt
+// sees it, and the program's answers to --help, --version, bad values,
+// unknown options and a missing display.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "StartupOptions.h"
+
+namespace quelmora {
+namespace {
+
+TEST(ParseGeometry, ReadsPositionsAndRejectsWhatIsNotOne) {
+  struct Case {
+    const char* value;
+    bool ok;
+    bool hasPosition;
+    int x, y;
+  };
+  const Case cases[] = {
+      {"+300+200", true, true, 300, 200},
+      {"+0+0", true, true, 0, 0},
+      {"640x480+12+34", true, true, 12, 34},
+      {"640X480+12+34", true, true, 12, 34},
+      {"=+5+6", true, true, 5, 6},
+      {"+-10+-20", true, true, -10, -20},
+      {"800x600", true, false, 0, 0},
+      {"", false, false, 0, 0},
+      {"+300", false, false, 0, 0},
+      {"300+200", false, false, 0, 0},
+      {"+a+b", false, false, 0, 0},
+      {"+300+200junk", false, false, 0, 0},
+      {"-300-200", false, false, 0, 0},
+      {"+300-200", false, false, 0, 0},
+      {"640x+1+2", false, false, 0, 0},
+      {"x480+1+2", false, false, 0, 0},
+      {"+99999999999+1", false, false, 0, 0},
+      {" +1+2", false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    StartupPosition pos{true, 77, 88};
+    std::string error;
+    EXPECT_EQ(ParseGeometry(c.value, pos, error), c.ok) << c.value;
+    if (c.ok) {
+      EXPECT_EQ(pos.HasPosition, c.hasPosition) << c.value;
+      if (c.hasPosition) {
+        EXPECT_EQ(pos.X, c.x) << c.value;
+        EXPECT_EQ(pos.Y, c.y) << c.value;
+      }
+      EXPECT_TRUE(error.empty()) << c.value;
+    } else {
+      EXPECT_FALSE(error.empty()) << c.value;
+      EXPECT_EQ(error.find('\n'), std::string::npos) << c.value;
+      EXPECT_TRUE(pos.HasPosition && pos.X == 77) << "untouched on error: " << c.value;
+    }
+  }
+}
+
+struct ArgvCase {
+  const char* name;
+  std::vector<std::string> args;  // after the program name
+  CommandLine::Action action;
+  bool hasPosition;
+  int x, y;
+  std::vector<std::string> left;  // what stays for Qt
+};
+
+TEST(ParseCommandLine, TakesOutTheGeometryOptionsAndLeavesTheRest) {
+  using A = CommandLine::Action;
+  const std::vector<ArgvCase> cases = {
+      {"none", {}, A::Run, false, 0, 0, {}},
+      {"qt option", {"-qwindowgeometry", "+1+2"}, A::Run, true, 1, 2, {}},
+      {"x11 option", {"-geometry", "100x100+3+4"}, A::Run, true, 3, 4, {}},
+      {"double dash", {"--geometry", "+5+6"}, A::Run, true, 5, 6, {}},
+      {"inline value", {"--qwindowgeometry=+7+8"}, A::Run, true, 7, 8, {}},
+      {"single dash inline", {"-geometry=+9+10"}, A::Run, true, 9, 10, {}},
+      {"last wins", {"-geometry", "+1+1", "-qwindowgeometry", "+2+2"}, A::Run, true, 2, 2, {}},
+      {"size only", {"-geometry", "200x100"}, A::Run, false, 0, 0, {}},
+      {"others stay", {"-platform", "offscreen", "-geometry", "+1+2", "-reverse"}, A::Run, true, 1, 2,
+       {"-platform", "offscreen", "-reverse"}},
+      {"malformed", {"-geometry", "+1"}, A::Error, false, 0, 0, {}},
+      {"missing value", {"-geometry"}, A::Error, false, 0, 0, {}},
+      {"help", {"--help"}, A::Help, false, 0, 0, {"--help"}},
+      {"short help", {"-h"}, A::Help, false, 0, 0, {"-h"}},
+      {"version", {"--version"}, A::Version, false, 0, 0, {"--version"}},
+      {"unknown stays for the later check", {"--frobnicate"}, A::Run, false, 0, 0, {"--frobnicate"}},
+  };
+  for (const ArgvCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> storage = {"quelmora"};
+    storage.insert(storage.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+    const CommandLine cl = ParseCommandLine(argc, argv.data());
+    EXPECT_EQ(cl.action, c.action);
+    EXPECT_EQ(cl.action == CommandLine::Action::Error, !cl.error.empty());
+    EXPECT_EQ(cl.position.HasPosition, c.hasPosition);
+    if (c.hasPosition) {
+      EXPECT_EQ(cl.position.X, c.x);
+      EXPECT_EQ(cl.position.Y, c.y);
+    }
+    std::vector<std::string> left;
+    for (int i = 1; i < argc; ++i) left.emplace_back(argv[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
+    EXPECT_STREQ(argv[0], "quelmora");
+  }
+}
+
+TEST(LeftoverArguments, AnythingQtDidNotTakeIsAnError) {
+  std::string prog = "quelmora", opt = "--frobnicate", word = "file.txt";
+  char* none[] = {prog.data(), nullptr};
+  char* withOption[] = {prog.data(), opt.data(), nullptr};
+  char* withWord[] = {prog.data(), word.data(), nullptr};
+  EXPECT_TRUE(LeftoverArgumentsError(1, none).empty());
+  EXPECT_NE(LeftoverArgumentsError(2, withOption).find("--frobnicate"), std::string::npos);
+  EXPECT_NE(LeftoverArgumentsError(2, withWord).find("file.txt"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- the program
+
+struct ProgramRun {
+  int exitCode;
+  std::string out, err;
+  bool finished;
+};
+
+ProgramRun RunProgram(const QStringList& args, const QProcessEnvironment& env) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(QUELMORA_BINARY), args);
+  const bool started = p.waitForStarted(10000);
+  const bool finished = started && p.waitForFinished(20000);
+  if (!finished) {
+    p.kill();
+    p.waitForFinished(5000);
+  }
+  return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString(), finished};
+}
+
+int Lines(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '\n' ? 1 : 0;
+  return n;
+}
+
+QProcessEnvironment Offscreen() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return env;
+}
+
+QProcessEnvironment NoDisplay() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(v));
+  return env;
+}
+
+TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
+  const ProgramRun help = RunProgram({QStringLiteral("--help")}, NoDisplay());
+  ASSERT_TRUE(help.finished);
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* needle : {"Usage: quelmora", "-geometry", "-qwindowgeometry", "--version", "Keyboard", "xvfb-run"})
+    EXPECT_NE(help.out.find(needle), std::string::npos) << needle;
+  EXPECT_TRUE(help.err.empty());
+
+  const ProgramRun version = RunProgram({QStringLiteral("--version")}, NoDisplay());
+  ASSERT_TRUE(version.finished);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("quelmora ") + QUELMORA_VERSION_TEXT + "\n");
+}
+
+TEST(Program, RejectsBadCommandLinesWithOneLineAndStatusTwo) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    QProcessEnvironment env;
+    const char* mentions;
+  };
+  const std::vector<Case> cases = {
+      {"malformed geometry", {QStringLiteral("-geometry"), QStringLiteral("+12")}, Offscreen(), "+12"},
+      {"malformed, no display either", {QStringLiteral("-qwindowgeometry"), QStringLiteral("abc")}, NoDisplay(),
+       "abc"},
+      {"missing value", {QStringLiteral("-geometry")}, Offscreen(), "-geometry"},
+      {"unknown option", {QStringLiteral("--frobnicate")}, Offscreen(), "--frobnicate"},
+      {"stray argument", {QStringLiteral("picture.png")}, Offscreen(), "picture.png"},
+      {"no display", {QStringLiteral("-geometry"), QStringLiteral("+1+2")}, NoDisplay(), "xvfb-run -a quelmora"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun r = RunProgram(c.args, c.env);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(Lines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(DisplayConfigured, NeedsAnEnvironmentVariableOrAPlatformArgument) {
+  std::string prog = "quelmora", platform = "-platform", value = "offscreen";
+  char* bare[] = {prog.data(), nullptr};
+  char* withPlatform[] = {prog.data(), platform.data(), value.data(), nullptr};
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  std::vector<std::string> saved;
+  for (const char* n : names) {
+    const char* v = std::getenv(n);
+    saved.emplace_back(v ? v : "\x01");
+    ::unsetenv(n);
+  }
+  EXPECT_FALSE(DisplayConfigured(1, bare));
+  EXPECT_TRUE(DisplayConfigured(3, withPlatform));
+  for (const char* n : names) {
+    ::setenv(n, ":7", 1);
+    EXPECT_TRUE(DisplayConfigured(1, bare)) << n;
+    ::unsetenv(n);
+  }
+  for (std::size_t i = 0; i < 3; ++i)
+    if (saved[i] != "\x01") ::setenv(names[i], saved[i].c_str(), 1);
+}
+
+}  // namespace
+}  // namespace quelmora
