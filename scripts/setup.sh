@@ -14,8 +14,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   valgrind
-  # packaging checks
-  lintian desktop-file-utils appstream
+  # packaging: icon rendering at build time, and the package checks
+  qt6-svg-dev
+  lintian desktop-file-utils appstream man-db
 )
 
 missing=()
