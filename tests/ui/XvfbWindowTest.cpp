@@ -206,8 +206,8 @@ TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   Click(8 + 2 + 52 + 24, 24 + 2 + 324 + 12);
   ASSERT_TRUE(program_.waitForFinished(10000));
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program_.exitCode(), 0);
   const QString err = QString::fromLocal8Bit(program_.readAllStandardError());
+  EXPECT_EQ(program_.exitCode(), 0) << err.toStdString();
   EXPECT_TRUE(err.contains(QStringLiteral("first frame painted"))) << err.toStdString();
 }
 
