@@ -12,8 +12,8 @@ PACKAGES=(
   fonts-liberation2
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
-  valgrind
+  xvfb xauth x11-utils xdotool imagemagick time
+  valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev
   lintian desktop-file-utils appstream man-db
