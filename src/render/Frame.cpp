@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -136,14 +137,24 @@ void FrameRenderer::DrawSurface() {
   WorkBitmap.BrushColor = clWhite;
   double previousY = kFirstPreviousY;
   const TWavePoint* p = Buffer.Points.get();
-  for (std::int32_t i = 0; i < Buffer.PointCount; ++i) {
-    const bool same = p[i].Y == previousY;
-    previousY = p[i].Y;
-    const PixelPoint s = Project(p[i].X, p[i].Y, p[i].Z, view_);
-    if (same)
-      DrawSegment(s.x, s.y, p[i].Color);
-    else
-      WorkBitmap.MoveTo(s.x, s.y);
+  // The samples are projected a block at a time before their segments are
+  // drawn: the projections do not depend on one another, so their long
+  // divisions and truncations overlap instead of each waiting for the
+  // drawing before it.
+  constexpr std::int32_t kBlock = 64;
+  PixelPoint projected[kBlock];
+  for (std::int32_t first = 0; first < Buffer.PointCount; first += kBlock) {
+    const std::int32_t n = std::min(kBlock, Buffer.PointCount - first);
+    for (std::int32_t j = 0; j < n; ++j) projected[j] = Project(p[first + j].X, p[first + j].Y, p[first + j].Z, view_);
+    for (std::int32_t j = 0; j < n; ++j) {
+      const TWavePoint& q = p[first + j];
+      const bool same = q.Y == previousY;
+      previousY = q.Y;
+      if (same)
+        DrawSegment(projected[j].x, projected[j].y, q.Color);
+      else
+        WorkBitmap.MoveTo(projected[j].x, projected[j].y);
+    }
   }
 }
 
