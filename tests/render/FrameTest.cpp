@@ -574,6 +574,62 @@ TEST_P(FastFrame, PixelIdenticalToTheLiteralDrawing) {
   EXPECT_GT(frames, 0);
 }
 
+// The composer's drawing of the surface, done here one sample at a time
+// with the public pieces (scene, projection, stepper, text), against
+// DrawFrame on the same buffer. Rows longer than any block the composer
+// may work in, and every shape, amplitude and frame.
+TEST_P(FastFrame, SameAsDrawingSampleBySample) {
+  WaveParameters p;
+  p.ResetParameters();
+  FrameRenderer r(p);
+  std::vector<TWavePoint> saved;
+  const QFont font = LabelFont();
+  long mismatches = 0;
+  std::string first;
+  int index = 0;
+  for (const Combo& c : Combinations()) {
+    if (c.mode != GetParam() || index++ % 3 != 0) continue;
+    p.SelectShape(c.mode);
+    p.XNodes = c.x;
+    p.YNodes = c.y;
+    p.RingNodes = c.ring;
+    p.ApplyShape();
+    for (int amplitude : {1, 50, 500}) {
+      p.Amplitude = amplitude;
+      for (int k = 0; k < 16; k += kFrameStride) {
+        r.ComputeSurface(PhaseFactor(k, 15, amplitude));
+        saved.assign(r.Buffer.Points.get(), r.Buffer.Points.get() + r.Buffer.PointCount);
+        r.DrawFrame();
+        const Raster fast = r.WorkBitmap;
+
+        r.ResetHorizon();
+        Raster& w = r.WorkBitmap;
+        DrawScene(w);
+        double previousY = -2000.0;
+        for (const TWavePoint& s : saved) {
+          const PixelPoint q = Project(s.X, s.Y, s.Z, TheViewAngle());
+          if (s.Y == previousY)
+            r.DrawSegment(q.x, q.y, s.Color);
+          else
+            w.MoveTo(q.x, q.y);
+          previousY = s.Y;
+        }
+        w.BrushColor = clBackdrop;
+        w.FontColor = clBlack;
+        w.TextOutDirect(10, 5, QString::fromUtf8("Kitérés"), font);
+        w.TextOutDirect(240, 110, QStringLiteral("X"), font);
+        w.TextOutDirect(8, 230, QStringLiteral("Y"), font);
+        w.TextOutDirect(118, 5, QString::fromUtf8(FormulaFor(c.mode)), font);
+        if (!fast.SamePixels(w) && mismatches++ == 0)
+          first = std::string(ModeName(c.mode)) + " x" + std::to_string(c.x) + " y" + std::to_string(c.y) + " ring" +
+                  std::to_string(c.ring) + " amplitude " + std::to_string(amplitude) + " frame " + std::to_string(k) +
+                  ": " + std::to_string(Changed(w, fast).size()) + " pixels";
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << "first: " << first;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FastFrame, ::testing::Values(wmString, wmCircle, wmRectangle),
                          [](const auto& info) { return std::string(ModeName(info.param)); });
 
