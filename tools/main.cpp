@@ -63,9 +63,12 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
-  // Fonts need a QGuiApplication; the offscreen platform needs no display.
+  // Fonts need a QGuiApplication. The tool never opens a window, so it
+  // always uses the offscreen platform: it needs no display, and a platform
+  // chosen by the environment (say, Wayland without a compositor) can
+  // neither stop it nor change how the labels are drawn.
   // Qt sees no argument of ours.
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(QuietQtMessages);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from a built tree:
+#   docs/window.png    a screenshot of the real window under Xvfb, after it
+#                      has rendered its first pass and been stopped
+#   docs/membrane.gif  one period of a circular membrane, by quelmora-export
+# Usage: scripts/make-readme-pictures.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+APP="$BUILD/src/ui/quelmora"
+EXPORT="$BUILD/tools/quelmora-export"
+for f in "$APP" "$EXPORT"; do
+  [ -x "$f" ] || { echo "make-readme-pictures: $f is missing; build first" >&2; exit 2; }
+done
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "make-readme-pictures: $tool is missing; run scripts/setup.sh" >&2; exit 2; }
+done
+
+"$EXPORT" --shape circle --x-nodes 1 --ring-nodes 1 --amplitude 50 --slowdown 60 --gif docs/membrane.gif
+
+# The window at (0, 0) of a small screen; let it render a pass and replay a
+# while, stop it with "Egy lépés", then photograph its rectangle.
+xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+  set -euo pipefail
+  "$1" -geometry +0+0 &
+  pid=$!
+  sleep 2
+  # "Egy lépés" sits in Panel1 at (92, 16) of its client area, 2 px in
+  # from the panel at (8, 24): its centre on the screen is about (134, 54).
+  xdotool mousemove 134 54 click 1
+  sleep 0.3
+  import -window root -crop 517x398+0+0 +repage docs/window.png
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+' _ "$APP"
+echo "docs/window.png and docs/membrane.gif written"
