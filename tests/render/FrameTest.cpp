@@ -57,6 +57,13 @@ const ProjectionCase kProjections[] = {
     {"column_minus_one_and_a_half_is_minus_1", -65.75, 0, 0, {-1, 165}},
     {"column_plus_half_is_0", -64.75, 0, 0, {0, 165}},
     {"column_minus_2_exact", -66, 0, 0, {-2, 165}},
+    // A displacement residue on a whole-pixel position: a positive one
+    // raises the sample into row 164 and, left of the centre, pulls it
+    // into column 2X + 129; a negative one does that right of the centre.
+    {"positive_residue_left", -50, 0, 1e-15, {29, 164}},
+    {"positive_residue_right", 50, 0, 1e-15, {230, 164}},
+    {"negative_residue_left", -20, 0, -1e-15, {90, 165}},
+    {"negative_residue_right", 20, 0, -1e-15, {169, 165}},
 };
 
 class ProjectionExample : public ::testing::TestWithParam<ProjectionCase> {};
@@ -84,6 +91,40 @@ TEST(Projection, RowsBetweenMinusOneAndZeroTruncateToZero) {
     ASSERT_GT(exact, c.expected - 1) << "the case no longer lands where intended";
     ASSERT_LT(exact, c.expected) << "the case no longer lands where intended";
     EXPECT_EQ(Project(0, c.Y, 0, v).y, c.expected) << "from " << static_cast<double>(exact);
+  }
+}
+
+// Inputs whose stored depth B or height A is a whole number while the
+// extended value it was rounded from is not: the truncated pixel depends on
+// the value having been stored as a double before the division.
+TEST(Projection, StoredDepthAndHeightDecideTheTruncation) {
+  struct Case {
+    const char* name;
+    double X, Y, Z;
+    double storedB, storedA;  // what the rotation stores
+    Px expected;
+  };
+  const Case cases[] = {
+      // B = 12 exactly, so -64 * 1000 / 512 + 130 = 5 exactly; the
+      // extended B lies just below 12 and would give 4.99999...
+      {"depth", -64, 13.673927127894588, 0, 12, std::nan(""), {5, 152}},
+      // B = 500 and A = -35 exactly: row 165 + 35 = 200; the extended A
+      // lies just above -35 and would give 199.99999...
+      {"height", 0, 422.01138709403926, -270.42815896826454, 500, -35, {130, 200}},
+  };
+  const ViewAngle v = TheViewAngle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long double y = c.Y, z = c.Z;
+    const long double b = y * v.C - z * v.S, a = z * v.C + y * v.S;
+    ASSERT_EQ(static_cast<double>(b), c.storedB);
+    ASSERT_NE(b, static_cast<long double>(c.storedB)) << "the case needs an inexact extended depth or height";
+    if (!std::isnan(c.storedA)) {
+      ASSERT_EQ(static_cast<double>(a), c.storedA);
+      ASSERT_NE(a, static_cast<long double>(c.storedA));
+    }
+    const PixelPoint p = Project(c.X, c.Y, c.Z, v);
+    EXPECT_EQ((Px{p.x, p.y}), c.expected);
   }
 }
 

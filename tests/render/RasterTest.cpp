@@ -82,6 +82,9 @@ class Segment : public ::testing::Test {
     EXPECT_EQ(r->Buffer.PointCount, 0);
     EXPECT_EQ(r->WorkBitmap.width(), kFrameWidth);
     EXPECT_EQ(r->WorkBitmap.height(), kFrameHeight);
+    EXPECT_EQ(r->WorkBitmap.PenColor, clBlack);
+    EXPECT_EQ(r->WorkBitmap.BrushColor, clWhite);
+    EXPECT_EQ(r->WorkBitmap.FontColor, clWindowText);
   }
 
   void From(int x, int y) { r->WorkBitmap.MoveTo(x, y); }
@@ -325,6 +328,12 @@ const OutsideCase kOutside[] = {
     {"past_the_arrays", {995, 80}, {1010, 80}, {995, 996, 997, 998, 999, 1000}, 80, {}},
     {"from_beyond_the_arrays", {1005, 90}, {998, 90}, {999, 1000}, 90, {}},
     {"just_right", {1001, 60}, {1002, 60}, {}, 60, {}},
+    // Rows far beyond any span, so that a stray read of a neighbouring
+    // entry would be taken as visible and written back.
+    {"just_right_far_below", {1001, 5000}, {1002, 5000}, {}, 5000, {}},
+    {"just_right_far_above", {1001, -5000}, {1002, -5000}, {}, -5000, {}},
+    {"just_left_far_below", {-1, 5000}, {0, 5000}, {}, 5000, {}},
+    {"just_left_far_above", {-1, -5000}, {0, -5000}, {}, -5000, {}},
     {"far_right", {5000, 70}, {5003, 70}, {}, 70, {}},
     {"right_of_the_raster", {400, 10}, {404, 10}, {400, 401, 402, 403}, 10, {}},
     {"last_raster_column", {308, 10}, {310, 10}, {308, 309}, 10, {{308, 10}}},
