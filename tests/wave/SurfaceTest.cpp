@@ -174,7 +174,8 @@ TEST(SurfaceValue, RowFifteenCarriesTheSignOfItsOffset) {
 TEST(SurfaceValue, CircleCentreRadiusIsTheRowOffset) {
   // r at X = 0 in row 15 is the row's Y, and the radial stage tends to
   // F * pi / 3 there.
-  const auto& p = At(Rows(Sample(Params(wmCircle), 50))[15], 0);
+  const auto rows = Rows(Sample(Params(wmCircle), 50));
+  const TWavePoint p = At(rows[15], 0);
   EXPECT_EQ(p.Y, 7.993605777301127e-15);
   ExpectClose(50 * 3.14159265358979323846 / 3, p.Z);
 }
