@@ -19,6 +19,14 @@ ViewAngle TheViewAngle() {
   return ViewAngle{static_cast<double>(std::cos(0.5L)), static_cast<double>(std::sin(0.5L))};
 }
 
+// The conversions to int below truncate an extended value. Plain x86-64
+// code does that by switching the x87 rounding mode to truncation and back
+// around every value (fldcw), which stalls the FPU and dominated the frame
+// time; SSE3's fisttp truncates whatever the mode. Both give the same
+// integers; the loader picks the clone the CPU supports.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("sse3", "default")))
+#endif
 PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
   const long double x = X, y = Y, z = Z, C = v.C, S = v.S;
   const double B = static_cast<double>(y * C - z * S);  // depth after the rotation
