@@ -1,7 +1,7 @@
-// GoogleTest entry point for the window's tests: a QApplication on the
-// offscreen platform (set before the application object exists, so that
-// listing and running the tests needs no display), in the Fusion style the
-// program uses, without high-DPI scaling.
+// GoogleTest entry point for tests of the window (the window's own tests and
+// the soak): a QApplication on the offscreen platform (set before the
+// application object exists, so that listing and running the tests needs no
+// display), in the Fusion style the program uses, without high-DPI scaling.
 #include <gtest/gtest.h>
 
 #include <QApplication>
