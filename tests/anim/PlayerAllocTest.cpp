@@ -8,78 +8,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "PlayerRig.h"
-
-namespace {
-
-// Only the thread that raised the flag is counted: Qt may run helper
-// threads of its own.
-thread_local bool tCounting = false;
-thread_local std::size_t tNews = 0;
-thread_local std::size_t tDeletes = 0;
-
-void* Allocate(std::size_t n) {
-  if (tCounting) ++tNews;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-  if (tCounting) ++tNews;
-  const std::size_t al = static_cast<std::size_t>(a);
-  std::size_t size = (n + al - 1) / al * al;  // aligned_alloc wants a multiple
-  if (size == 0) size = al;
-  if (void* p = std::aligned_alloc(al, size)) return p;
-  throw std::bad_alloc();
-}
-void Free(void* p) {
-  if (p && tCounting) ++tDeletes;
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void operator delete(void* p) noexcept { Free(p); }
-void operator delete[](void* p) noexcept { Free(p); }
-void operator delete(void* p, std::size_t) noexcept { Free(p); }
-void operator delete[](void* p, std::size_t) noexcept { Free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Free(p); }
 
 namespace quelmora::testing {
 namespace {
 
-// Counts allocations and frees made on this thread while alive.
-class Counting {
- public:
-  Counting() {
-    tNews = 0;
-    tDeletes = 0;
-    tCounting = true;
-  }
-  ~Counting() { tCounting = false; }
-  std::size_t News() const { return tNews; }
-  std::size_t Deletes() const { return tDeletes; }
-};
+using Counting = CountAllocations;
 
 TEST(PlayerAllocation, TheCounterSeesAllocations) {
   // Guards the test below against a counter that is not in place.

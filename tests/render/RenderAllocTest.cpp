@@ -1,13 +1,9 @@
 // Sampling and drawing a frame allocate nothing once the renderer is set
-// up. This binary replaces the global operator new and delete, and, outside
-// sanitizer builds, malloc itself (forwarding to the C library's own), and
-// counts every allocation made on the test's thread while counting is on.
+// up. The binary counts allocations with AllocationCounter (operator new,
+// and malloc outside sanitizer builds).
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-
 #include <QString>
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -16,125 +12,12 @@
 #include "Frame.h"
 #include "Surface.h"
 #include "WaveParameters.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QUELMORA_COUNT_MALLOC 0  // the sanitizer owns malloc
-#else
-#define QUELMORA_COUNT_MALLOC 1
-#endif
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<pthread_t> g_thread{};
-std::atomic<long> g_news{0};
-std::atomic<long> g_mallocs{0};
-
-inline bool Counting() { return g_counting.load(std::memory_order_relaxed) && pthread_equal(pthread_self(), g_thread.load()); }
-
-void* NewBlock(std::size_t n) {
-  if (Counting()) ++g_news;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* NewAligned(std::size_t n, std::align_val_t a) {
-  if (Counting()) ++g_news;
-  const std::size_t align = static_cast<std::size_t>(a);
-  void* p = nullptr;
-  if (posix_memalign(&p, align < sizeof(void*) ? sizeof(void*) : align, n ? n : 1) != 0) throw std::bad_alloc();
-  return p;
-}
-
-// Counts while a scope is alive.
-class CountAllocations {
- public:
-  CountAllocations() {
-    g_news = 0;
-    g_mallocs = 0;
-    g_thread = pthread_self();
-    g_counting = true;
-  }
-  ~CountAllocations() { g_counting = false; }
-  long News() const { return g_news.load(); }
-  long Mallocs() const { return g_mallocs.load(); }
-  long Total() const { return News() + Mallocs(); }
-};
-
-}  // namespace
-
-void* operator new(std::size_t n) { return NewBlock(n); }
-void* operator new[](std::size_t n) { return NewBlock(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return NewBlock(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return NewBlock(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new(std::size_t n, std::align_val_t a) { return NewAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return NewAligned(n, a); }
-void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-  try {
-    return NewAligned(n, a);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-  try {
-    return NewAligned(n, a);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-
-#if QUELMORA_COUNT_MALLOC
-// Qt's containers and strings allocate with malloc, not with new; these
-// catch them too. The C library's own entry points do the work.
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void __libc_free(void*);
-
-void* malloc(std::size_t n) {
-  if (Counting()) ++g_mallocs;
-  return __libc_malloc(n);
-}
-void* calloc(std::size_t n, std::size_t size) {
-  if (Counting()) ++g_mallocs;
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, std::size_t n) {
-  if (Counting()) ++g_mallocs;
-  return __libc_realloc(p, n);
-}
-void free(void* p) { __libc_free(p); }
-}
-#endif
+#include "AllocationCounter.h"
 
 namespace quelmora {
 namespace {
+
+using testing::CountAllocations;
 
 // The counter itself: it must see allocations by new and, where it can,
 // by malloc, also from inside the libraries.
@@ -150,13 +33,11 @@ TEST(AllocationCounter, SeesAllocationsOfEveryKind) {
     ::operator delete[](p, std::align_val_t{64});
     EXPECT_GE(count.News(), 1);
   }
-#if QUELMORA_COUNT_MALLOC
-  {
+  if constexpr (testing::kCountsMalloc) {
     CountAllocations count;
     const QString s = QString::fromUtf8("Kitérés");
     EXPECT_GE(count.Mallocs(), 1) << s.size();
   }
-#endif
   {
     // The literal drawing does allocate (its flood fill and its text), so
     // the count below is not blind to the drawing code.
