@@ -1,7 +1,11 @@
 // quelmora-export: the window's frames as PNG and animated GIF files, drawn
 // by the same renderer, on a machine without any display.
+#include <signal.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,21 @@ constexpr int kExitUsage = 2;
 
 void Report(const std::string& line) { std::fprintf(stderr, "quelmora-export: %s\n", line.c_str()); }
 
+// Help and version go to stdout, which may be a full disk or a closed
+// pipe: the text only counts as shown once it has left the buffer and the
+// stream closed without error.
+int FinishStdout(const char* what) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  const int flushErrno = errno;
+  const bool closed = std::fclose(stdout) == 0;
+  if (flushed && closed) return 0;
+  const int code = flushErrno != 0 ? flushErrno : errno;
+  Report(std::string("writing the ") + what + " to the standard output failed" +
+         (code != 0 ? std::string(": ") + std::strerror(code) : std::string()));
+  return kExitWriteFailed;
+}
+
 // The platform layer's notices (a missing XDG_RUNTIME_DIR on a headless
 // machine and the like) say nothing about the picture and would bury the
 // tool's own one-line reports; only critical messages get through.
@@ -41,10 +60,10 @@ int main(int argc, char** argv) {
   switch (parsed.Outcome) {
     case ParseOutcome::Help:
       std::fputs(ExportUsage().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : kExitWriteFailed;
+      return FinishStdout("help text");
     case ParseOutcome::Version:
       std::printf("quelmora-export %s\n", QUELMORA_VERSION);
-      return std::fflush(stdout) == 0 ? 0 : kExitWriteFailed;
+      return FinishStdout("version");
     case ParseOutcome::Error:
       Report(parsed.Message);
       return kExitUsage;
@@ -54,8 +73,17 @@ int main(int argc, char** argv) {
   const ExportOptions& options = parsed.Options;
   const char* const optionName = options.Format == ExportFormat::Png ? "--png" : "--gif";
 
+  // Beyond a file size limit (ulimit -f) the kernel would kill the process
+  // with SIGXFSZ, temporary file and all; ignored, the write fails with
+  // EFBIG and is reported like a full disk. An interrupt, a kill or a
+  // closed terminal still ends the program, but takes the temporary file
+  // with it.
+  ::signal(SIGXFSZ, SIG_IGN);
+  RemoveTemporaryFilesOnSignals();
+
   // The target is checked before anything is drawn: the temporary file
-  // beside it is created now and renamed into place at the end.
+  // beside it is created now and renamed into place at the end, or the
+  // pipe or device is opened.
   AtomicFile target(options.Target);
   std::string error;
   if (!target.Open(error)) {
@@ -73,6 +101,13 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication app(qtArgc, qtArgv);
+
+  // Without its font the picture would quietly differ from the window's;
+  // nothing is written then (the temporary file goes with target).
+  if (!LabelFontAvailable(error)) {
+    Report(error);
+    return kExitUsage;
+  }
 
   WaveParameters params;
   ApplyExportOptions(options, params);

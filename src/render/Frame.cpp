@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include <QFontInfo>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,19 @@ QFont LabelFont() {
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setKerning(false);
   return f;
+}
+
+bool LabelFontAvailable(std::string& reason) {
+  const QFont font = LabelFont();
+  // QFontInfo names the face Qt actually resolved for the request, after
+  // fontconfig's substitutions; an exact family name is the only proof.
+  const QString resolved = QFontInfo(font).family();
+  if (resolved.compare(font.family(), Qt::CaseInsensitive) == 0) return true;
+  reason = "the label font " + font.family().toStdString() + " is not installed (" +
+           (resolved.isEmpty() ? std::string("no font was found at all")
+                               : "the labels would be drawn in " + resolved.toStdString() + " instead") +
+           "); install the Debian package fonts-liberation2";
+  return false;
 }
 
 void DrawScene(Raster& c) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include <QFont>
 
@@ -40,6 +41,14 @@ PixelPoint Project(double X, double Y, double Z, const ViewAngle& v);
 // The font of the picture's labels: Liberation Sans, 11 pixels, regular,
 // without anti-aliasing.
 QFont LabelFont();
+
+// Whether the fonts at hand draw the labels in the face LabelFont() names.
+// A missing face is not an error to Qt: it silently draws with whatever
+// fontconfig offers instead, and every label changes shape and width. False
+// when another face would stand in; reason then says, on one line, which
+// face Qt would use and which Debian package brings the right one. Needs a
+// QGuiApplication.
+bool LabelFontAvailable(std::string& reason);
 
 // Draws the fixed part of every frame: white raster, displacement axis, the
 // base plane's outline and the backdrop around it. Leaves the brush white.
