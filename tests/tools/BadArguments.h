@@ -15,6 +15,14 @@ enum class TargetKind {
   MissingDirectory,  // "@" lies in a directory that does not exist
   ParentIsFile,      // "@" lies below a regular file
   ProcFs,            // "@" lies in /proc, where nobody may create files
+  ReadOnlyDirectory, // "@" lies in a directory of mode 0555 (run as nobody under root)
+  LinkLoop,          // "@" is a symbolic link in a loop of two
+  LoopInDirectory,   // "@" lies below a symbolic link that points at itself
+  DanglingIntoMissingDirectory,  // "@" is a link to a file in a directory that does not exist
+  Socket,            // "@" is a listening Unix socket
+  ClosedDescriptor,  // "@" is /dev/fd/9, and descriptor 9 is not open
+  ReadOnlyStdin,     // "@" is /dev/stdin, open for reading only
+  NameTooLong,       // "@" is a name of 256 bytes, one more than the file system takes
 };
 
 struct BadArgumentCase {
@@ -112,6 +120,16 @@ inline const std::vector<BadArgumentCase>& BadArgumentCases() {
       {"MissingDirectory", {"--frame", "1", "--png", "@"}, "--png", nullptr, TargetKind::MissingDirectory},
       {"ParentIsAFile", {"--gif", "@"}, "--gif", nullptr, TargetKind::ParentIsFile},
       {"UnwritableDirectory", {"--gif", "@"}, "--gif", nullptr, TargetKind::ProcFs},
+      {"ReadOnlyDirectory", {"--gif", "@"}, "--gif", "Permission denied", TargetKind::ReadOnlyDirectory},
+      {"LinkLoop", {"--frame", "2", "--png", "@"}, "--png", "loop", TargetKind::LinkLoop},
+      {"LoopInDirectory", {"--gif", "@"}, "--gif", "loop", TargetKind::LoopInDirectory},
+      {"DanglingLinkIntoMissingDirectory", {"--frame", "2", "--png", "@"}, "--png", "No such file",
+       TargetKind::DanglingIntoMissingDirectory},
+      {"Socket", {"--gif", "@"}, "--gif", "socket", TargetKind::Socket},
+      {"ClosedDescriptor", {"--frame", "0", "--png", "@"}, "--png", "descriptor 9 is not open",
+       TargetKind::ClosedDescriptor},
+      {"ReadOnlyStdin", {"--gif", "@"}, "--gif", "descriptor 0 is open for reading only", TargetKind::ReadOnlyStdin},
+      {"NameTooLong", {"--gif", "@"}, "--gif", "too long", TargetKind::NameTooLong},
   };
   return kCases;
 }

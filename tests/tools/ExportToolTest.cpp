@@ -1,12 +1,13 @@
 // The quelmora-export program itself, run as a teacher would run it: bad
-// command lines, the pictures it writes compared with the renderer's, the
-// animated GIF decoded again, a full disk, --help and --version.
+// command lines and targets it cannot write, the pictures it writes compared
+// with the renderer's, the animated GIF decoded again, a full disk, --help
+// and --version.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,13 +17,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
 
 #include "BadArguments.h"
 #include "ExportOptions.h"
 #include "Frame.h"
 #include "GifDecode.h"
-
-extern char** environ;
+#include "ToolProcess.h"
 
 namespace quelmora {
 namespace {
@@ -31,94 +32,16 @@ using testing::BadArgumentCase;
 using testing::BadArgumentCases;
 using testing::DecodedGif;
 using testing::DecodeGif;
+using testing::Entries;
+using testing::ExpectOneLineReport;
+using testing::Launch;
 using testing::ReadFileBytes;
+using testing::RunResult;
+using testing::RunTool;
 using testing::TargetKind;
+using testing::WriteBytes;
 
-struct RunResult {
-  bool exited = false;
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the program in workDir with stdout and stderr captured. The child
-// gets no display at all: QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY are
-// removed from its environment, so every run also shows that the program
-// needs no window system. A fileSizeLimit (bytes) makes every write beyond
-// it fail as on a full disk.
-RunResult RunTool(const std::vector<std::string>& args, const QString& workDir, long fileSizeLimit = -1) {
-  RunResult result;
-  QTemporaryDir logs;
-  if (!logs.isValid()) return result;
-  const std::string outPath = logs.filePath("stdout").toStdString();
-  const std::string errPath = logs.filePath("stderr").toStdString();
-  const std::string wd = workDir.toStdString();
-
-  std::vector<std::string> argStore{QUELMORA_EXPORT_TOOL};
-  argStore.insert(argStore.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argStore) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  std::vector<std::string> envStore;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string var(*e);
-    const bool display = var.rfind("QT_QPA_PLATFORM=", 0) == 0 || var.rfind("DISPLAY=", 0) == 0 ||
-                         var.rfind("WAYLAND_DISPLAY=", 0) == 0;
-    if (!display) envStore.push_back(var);
-  }
-  std::vector<char*> envp;
-  for (std::string& v : envStore) envp.push_back(v.data());
-  envp.push_back(nullptr);
-
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // Only async-signal-safe calls between fork and exec.
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || chdir(wd.c_str()) != 0) _exit(126);
-    dup2(out, 1);
-    dup2(err, 2);
-    if (fileSizeLimit >= 0) {
-      const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      struct sigaction ignore {};
-      ignore.sa_handler = SIG_IGN;
-      sigaction(SIGXFSZ, &ignore, nullptr);  // writes then fail with EFBIG
-    }
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  if (pid < 0) return result;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-  }
-  result.exited = WIFEXITED(status);
-  result.status = result.exited ? WEXITSTATUS(status) : -1;
-  result.out = ReadFileBytes(outPath);
-  result.err = ReadFileBytes(errPath);
-  return result;
-}
-
-QStringList Entries(const QString& dir) {
-  QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  list.sort();
-  return list;
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
-}
-
-// One line of report: the program's name, text, exactly one newline.
-void ExpectOneLineReport(const std::string& err, const char* option) {
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_TRUE(!err.empty() && err.back() == '\n') << err;
-  EXPECT_EQ(err.rfind("quelmora-export: ", 0), 0u) << err;
-  EXPECT_NE(err.find(option), std::string::npos) << err;
-}
+void WriteFile(const QString& path, const std::string& bytes) { ASSERT_TRUE(WriteBytes(path, bytes)) << path.toStdString(); }
 
 const std::string kPrecious = std::string("the teacher's picture\0\xff", 23);
 
@@ -129,10 +52,25 @@ class RefusedByTheProgram : public ::testing::TestWithParam<BadArgumentCase> {
   QTemporaryDir dir_;
 };
 
+// The text of the link at path, or "<no link>".
+std::string LinkText(const QString& path) {
+  char buffer[4096];
+  const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+  return n < 0 ? std::string("<no link>") : std::string(buffer, static_cast<std::size_t>(n));
+}
+
+bool IsSocket(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
 TEST_P(RefusedByTheProgram, ExitsTwoWithOneLineAndWritesNothing) {
   const BadArgumentCase& c = GetParam();
   ASSERT_TRUE(dir_.isValid());
   QString target;
+  Launch launch;
+  int socketFd = -1;
+  const QString locked = dir_.filePath("locked");
   switch (c.target) {
     case TargetKind::ExistingFile:
       target = dir_.filePath("out.file");
@@ -152,13 +90,62 @@ TEST_P(RefusedByTheProgram, ExitsTwoWithOneLineAndWritesNothing) {
     case TargetKind::ProcFs:
       target = "/proc/quelmora-export-test.gif";
       break;
+    case TargetKind::ReadOnlyDirectory:
+      // Root passes every permission check; the program runs as nobody,
+      // who may enter the test directory but not write into "locked".
+      ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
+      ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+      launch.unprivileged = true;
+      target = locked + "/wave.gif";
+      break;
+    case TargetKind::LinkLoop:
+      ASSERT_TRUE(QFile::link("loop-b", dir_.filePath("loop-a")));
+      ASSERT_TRUE(QFile::link("loop-a", dir_.filePath("loop-b")));
+      target = dir_.filePath("loop-a");
+      break;
+    case TargetKind::LoopInDirectory:
+      ASSERT_TRUE(QFile::link("cycle", dir_.filePath("cycle")));
+      target = dir_.filePath("cycle/wave.gif");
+      break;
+    case TargetKind::DanglingIntoMissingDirectory:
+      ASSERT_TRUE(QFile::link("nowhere/real.png", dir_.filePath("wave.png")));
+      target = dir_.filePath("wave.png");
+      break;
+    case TargetKind::Socket: {
+      target = dir_.filePath("sock");
+      socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      ASSERT_GE(socketFd, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const QByteArray name = QFile::encodeName(target);
+      ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+      std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+      ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+      ASSERT_EQ(::listen(socketFd, 1), 0);
+      break;
+    }
+    case TargetKind::ClosedDescriptor:
+      target = "/dev/fd/9";
+      break;
+    case TargetKind::ReadOnlyStdin:
+      // A file of the test's own: a program that took the path for a file
+      // to replace would replace this one, not the machine's /dev/null.
+      WriteFile(dir_.filePath("input"), kPrecious);
+      launch.stdinPath = dir_.filePath("input").toStdString();
+      target = "/dev/stdin";
+      break;
+    case TargetKind::NameTooLong:
+      target = dir_.filePath(QString(252, 'n') + ".gif");
+      break;
   }
   std::vector<std::string> args = c.args;
   for (std::string& a : args)
     if (a == "@") a = target.toStdString();
   const QStringList before = Entries(dir_.path());
 
-  const RunResult r = RunTool(args, dir_.path());
+  const RunResult r = RunTool(args, dir_.path(), launch);
+  if (socketFd >= 0) ::close(socketFd);
 
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.status, 2);
@@ -180,8 +167,31 @@ TEST_P(RefusedByTheProgram, ExitsTwoWithOneLineAndWritesNothing) {
       break;
     case TargetKind::MissingDirectory:
     case TargetKind::ProcFs:
+    case TargetKind::NameTooLong:
       EXPECT_FALSE(QFileInfo::exists(target));
       break;
+    case TargetKind::ReadOnlyDirectory:
+      EXPECT_EQ(Entries(locked), QStringList{});
+      ::chmod(QFile::encodeName(locked).constData(), 0755);
+      break;
+    case TargetKind::LinkLoop:
+      EXPECT_EQ(LinkText(dir_.filePath("loop-a")), "loop-b");
+      EXPECT_EQ(LinkText(dir_.filePath("loop-b")), "loop-a");
+      break;
+    case TargetKind::LoopInDirectory:
+      EXPECT_EQ(LinkText(dir_.filePath("cycle")), "cycle");
+      break;
+    case TargetKind::DanglingIntoMissingDirectory:
+      EXPECT_EQ(LinkText(target), "nowhere/real.png");
+      break;
+    case TargetKind::Socket:
+      EXPECT_TRUE(IsSocket(target));
+      break;
+    case TargetKind::ReadOnlyStdin:
+      EXPECT_EQ(ReadFileBytes(dir_.filePath("input").toStdString()), kPrecious);
+      break;
+    case TargetKind::ClosedDescriptor:
+      break;  // nothing to change but the directory, checked above
   }
 }
 
@@ -352,18 +362,27 @@ TEST(ExportToolFiles, ReplacesAnExistingFileWhole) {
   EXPECT_EQ(Entries(dir.path()), QStringList{"frame.png"});
 }
 
-TEST(ExportToolFiles, AFullDiskLeavesNoFileAndKeepsTheOldOne) {
+TEST(ExportToolFiles, AFileSizeLimitLeavesNoFileAndKeepsTheOldOne) {
+  // The limit stands for a full disk. With SIGXFSZ at its default the
+  // kernel would kill a program that writes past it, leaving its
+  // temporary file behind; the program must turn that into a write error
+  // whatever disposition it inherits.
   struct Case {
     const char* label;
     std::vector<std::string> args;
     const char* option;
     bool existing;
+    bool signalIgnored;
   };
   const Case cases[] = {
-      {"NewPng", {"--frame", "5", "--png", "out.png"}, "--png", false},
-      {"ExistingPng", {"--frame", "5", "--png", "out.png"}, "--png", true},
-      {"NewGif", {"--gif", "out.gif"}, "--gif", false},
-      {"ExistingGif", {"--gif", "out.gif"}, "--gif", true},
+      {"NewPng", {"--frame", "5", "--png", "out.png"}, "--png", false, true},
+      {"ExistingPng", {"--frame", "5", "--png", "out.png"}, "--png", true, true},
+      {"NewGif", {"--gif", "out.gif"}, "--gif", false, true},
+      {"ExistingGif", {"--gif", "out.gif"}, "--gif", true, true},
+      {"NewPngSignalAtDefault", {"--frame", "5", "--png", "out.png"}, "--png", false, false},
+      {"ExistingPngSignalAtDefault", {"--frame", "5", "--png", "out.png"}, "--png", true, false},
+      {"NewGifSignalAtDefault", {"--gif", "out.gif"}, "--gif", false, false},
+      {"ExistingGifSignalAtDefault", {"--gif", "out.gif"}, "--gif", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -374,12 +393,16 @@ TEST(ExportToolFiles, AFullDiskLeavesNoFileAndKeepsTheOldOne) {
     const QStringList before = Entries(dir.path());
 
     // Both pictures are well above 512 bytes.
-    const RunResult r = RunTool(c.args, dir.path(), 512);
+    Launch launch;
+    launch.fileSizeLimit = 512;
+    launch.fileSizeSignalIgnored = c.signalIgnored;
+    const RunResult r = RunTool(c.args, dir.path(), launch);
 
-    ASSERT_TRUE(r.exited);
-    EXPECT_NE(r.status, 0);
+    ASSERT_TRUE(r.exited) << "killed by signal " << r.signal;
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     ExpectOneLineReport(r.err, c.option);
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
     EXPECT_EQ(Entries(dir.path()), before);
     if (c.existing) {
       EXPECT_EQ(ReadFileBytes(target.toStdString()), kPrecious);
@@ -409,6 +432,23 @@ TEST(ExportToolInfo, HelpAndVersionPrintToStdoutAndSucceed) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Entries(dir.path()), QStringList{});
+  }
+}
+
+TEST(ExportToolInfo, HelpAndVersionOnAFullDiskFail) {
+  // "quelmora-export --help > file" on a full disk must not claim success.
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Launch launch;
+    launch.stdoutPath = "/dev/full";
+    const RunResult r = RunTool({option}, dir.path(), launch);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 1);
+    ExpectOneLineReport(r.err, "standard output");
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
     EXPECT_EQ(Entries(dir.path()), QStringList{});
   }
 }

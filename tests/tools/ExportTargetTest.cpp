@@ -1,0 +1,555 @@
+// What the program does to the thing its file name leads to: pipes, devices
+// and its own descriptors are written in place and stay what they are,
+// symbolic links lead to where the file is made, long names work, and an
+// interrupted or refused run leaves nothing behind. All through the real
+// program.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "Frame.h"
+#include "FrameExport.h"
+#include "GifDecode.h"
+#include "ToolProcess.h"
+
+namespace quelmora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Entries;
+using testing::ExpectOneLineReport;
+using testing::HiddenEntries;
+using testing::Launch;
+using testing::ReadFileBytes;
+using testing::RunResult;
+using testing::RunTool;
+using testing::ToolProcess;
+using testing::WriteBytes;
+
+const std::string kPrecious = std::string("the teacher's picture\0\xff", 23);
+
+// The default picture (circle, no nodes, amplitude 50), set up the way the
+// window sets it up, drawn and encoded: the exact bytes the program must
+// deliver for "--frame K --png" and for "--gif".
+struct DefaultPicture {
+  DefaultPicture() : renderer(params) {
+    params.ResetParameters();
+    params.Amplitude = 50;
+    params.SelectShape(wmCircle);
+    params.ApplyShape();
+  }
+  std::string Png(int frame) {
+    renderer.RenderFrame(frame, 15);
+    QByteArray bytes;
+    std::string error;
+    EXPECT_TRUE(EncodePng(renderer.WorkBitmap, bytes, error)) << error;
+    return bytes.toStdString();
+  }
+  std::string Gif() {
+    std::vector<Raster> frames;
+    for (int k = 0; k < 16; ++k) {
+      renderer.RenderFrame(k, 15);
+      frames.push_back(renderer.WorkBitmap);
+    }
+    QByteArray bytes;
+    std::string error;
+    EXPECT_TRUE(EncodeGif(frames, 2, bytes, error)) << error;
+    return bytes.toStdString();
+  }
+  WaveParameters params;
+  FrameRenderer renderer;
+};
+
+const std::string& ExpectedPng3() {
+  static const std::string bytes = DefaultPicture().Png(3);
+  return bytes;
+}
+
+const std::string& ExpectedGif() {
+  static const std::string bytes = DefaultPicture().Gif();
+  return bytes;
+}
+
+struct stat LStat(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st.st_mode = 0;
+  return st;
+}
+
+std::string LinkText(const QString& path) {
+  char buffer[4096];
+  const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+  return n < 0 ? std::string("<no link>") : std::string(buffer, static_cast<std::size_t>(n));
+}
+
+// --- Pipes ------------------------------------------------------------------------
+
+// Reads the pipe (opened non-blocking) for as long as the program runs, and
+// what is left once it has ended.
+std::string ReadWhileRunning(int fd, ToolProcess& tool, RunResult& result) {
+  std::string got;
+  char buffer[65536];
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (bool finished = false;;) {
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, 1, 20);
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+    if (finished) break;
+    finished = tool.Finished(result);
+    if (!finished && std::chrono::steady_clock::now() > deadline) {
+      ::kill(tool.Pid(), SIGKILL);
+      result = tool.Wait();
+      ADD_FAILURE() << "the program did not finish";
+      break;
+    }
+  }
+  return got;
+}
+
+TEST(ExportToolPipe, TheReaderGetsExactlyThePictureAndThePipeStaysAPipe) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    bool gif;
+    bool readerFirst;  // otherwise the program starts first and must wait for its reader
+  };
+  const Case cases[] = {
+      {"PngReaderWaiting", {"--frame", "3", "--png", "pipe"}, false, true},
+      {"GifReaderWaiting", {"--gif", "pipe"}, true, true},
+      {"PngReaderComesLate", {"--frame", "3", "--png", "pipe"}, false, false},
+      {"GifReaderComesLate", {"--gif", "pipe"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+
+    int fd = -1;
+    if (c.readerFirst) fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ToolProcess tool(c.args, dir.path());
+    ASSERT_TRUE(tool.Started());
+    RunResult r;
+    if (!c.readerFirst) {
+      // Long enough to draw everything; with nobody reading, the program
+      // must wait rather than fail or make a file.
+      std::this_thread::sleep_for(400ms);
+      EXPECT_FALSE(tool.Finished(r)) << r.err;
+      EXPECT_EQ(Entries(dir.path()), QStringList{"pipe"});
+      fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    }
+    ASSERT_GE(fd, 0);
+    const std::string got = ReadWhileRunning(fd, tool, r);
+    ::close(fd);
+
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(got == (c.gif ? ExpectedGif() : ExpectedPng3()))
+        << got.size() << " bytes read, " << (c.gif ? ExpectedGif() : ExpectedPng3()).size() << " expected";
+    EXPECT_TRUE(S_ISFIFO(LStat(fifo).st_mode));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"pipe"});
+  }
+}
+
+// --- The program's own descriptors ----------------------------------------------
+
+TEST(ExportToolDescriptor, StandardOutputIsWrittenThroughTheShellsDescriptor) {
+  // "--png /dev/stdout >> log" must add to the log, not replace it, and
+  // "> out" must give exactly the picture.
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    bool gif;
+    bool append;          // ">>" rather than ">"
+    std::string earlier;  // in the file before
+  };
+  const std::string earlier = "an earlier line of the log\n";
+  const Case cases[] = {
+      {"StdoutAppendedToALog", {"--frame", "3", "--png", "/dev/stdout"}, false, true, earlier},
+      {"FdOneAppendedToALog", {"--frame", "3", "--png", "/dev/fd/1"}, false, true, earlier},
+      {"ProcSelfFdOneAppendedToALog", {"--frame=3", "--png=/proc/self/fd/1"}, false, true, earlier},
+      {"GifAppendedToALog", {"--gif", "/dev/stdout"}, true, true, earlier},
+      {"StdoutIntoANewFile", {"--frame", "3", "--png", "/dev/stdout"}, false, false, ""},
+      {"StdoutOverALongerFile", {"--frame", "3", "--png", "/dev/stdout"}, false, false, std::string(1 << 20, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath("log.txt");
+    if (!c.earlier.empty()) {
+      ASSERT_TRUE(WriteBytes(log, c.earlier));
+    }
+    Launch launch;
+    launch.stdoutPath = log.toStdString();
+    launch.stdoutAppend = c.append;
+
+    const RunResult r = RunTool(c.args, dir.path(), launch);
+
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string want = (c.append ? c.earlier : std::string()) + (c.gif ? ExpectedGif() : ExpectedPng3());
+    const std::string got = ReadFileBytes(log.toStdString());
+    EXPECT_TRUE(got == want) << got.size() << " bytes in the file, " << want.size() << " expected";
+    EXPECT_TRUE(S_ISREG(LStat(log).st_mode));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"log.txt"});
+  }
+}
+
+// --- Devices ----------------------------------------------------------------------
+
+// A character device the program may write to. As root the test makes its
+// own node with the numbers of /dev/null or /dev/full in its directory, so
+// that a program that wrongly renamed a file over it would not break the
+// machine; other users cannot replace anything in /dev and use the real
+// one.
+QString CharacterDevice(const QString& dir, const char* name, unsigned minor) {
+  const QString real = QString("/dev/") + name;
+  if (::geteuid() != 0) return real;
+  const QString own = dir + "/" + name;
+  const QByteArray path = QFile::encodeName(own);
+  if (::mknod(path.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0) return QString();
+  const int fd = ::open(path.constData(), O_WRONLY);  // a nodev mount refuses this
+  if (fd < 0) {
+    ::unlink(path.constData());
+    return QString();
+  }
+  ::close(fd);
+  return own;
+}
+
+TEST(ExportToolDevice, NullTakesThePictureFullReportsAFullDiskAndBothStayDevices) {
+  struct Case {
+    const char* label;
+    const char* device;
+    unsigned minor;
+    std::vector<std::string> args;  // "@" stands for the device
+    int status;
+  };
+  const Case cases[] = {
+      {"NullTakesAPng", "null", 3, {"--frame", "3", "--png", "@"}, 0},
+      {"NullTakesAGif", "null", 3, {"--gif", "@"}, 0},
+      {"FullRefusesAPng", "full", 7, {"--frame", "3", "--png", "@"}, 1},
+      {"FullRefusesAGif", "full", 7, {"--gif", "@"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString device = CharacterDevice(dir.path(), c.device, c.minor);
+    if (device.isEmpty()) GTEST_SKIP() << "no device node can be made here";
+    const struct stat before = LStat(device);
+    ASSERT_TRUE(S_ISCHR(before.st_mode));
+    const QStringList listing = Entries(dir.path());
+    std::vector<std::string> args = c.args;
+    std::replace(args.begin(), args.end(), std::string("@"), device.toStdString());
+
+    const RunResult r = RunTool(args, dir.path());
+
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, "");
+    if (c.status == 0) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      ExpectOneLineReport(r.err, args[args.size() - 2].c_str());
+      EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    }
+    const struct stat after = LStat(device);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Entries(dir.path()), listing);
+  }
+}
+
+// --- Symbolic links -----------------------------------------------------------------
+
+TEST(ExportToolLinks, TheFileIsMadeWhereTheLinksLeadAndTheLinksStay) {
+  struct Case {
+    const char* label;
+    // Links to make, name and text; "@" in a text stands for the test
+    // directory, making the link absolute.
+    std::vector<std::pair<QString, QString>> links;
+    QString named;  // the name given to --png, relative to the test directory
+    QString lands;  // where the picture must end up
+    bool existing;  // a file is there before
+  };
+  const Case cases[] = {
+      {"DanglingRelative", {{"wave.png", "pictures/real.png"}}, "wave.png", "pictures/real.png", false},
+      {"DanglingAbsolute", {{"wave.png", "@/pictures/real.png"}}, "wave.png", "pictures/real.png", false},
+      {"DanglingChain", {{"wave.png", "second.png"}, {"second.png", "pictures/real.png"}}, "wave.png",
+       "pictures/real.png", false},
+      // A relative link is read from the directory that holds it, not from
+      // the working directory.
+      {"RelativeToItsOwnDirectory", {{"pictures/up.png", "../real.png"}}, "pictures/up.png", "real.png", false},
+      {"ExistingFileReplaced", {{"wave.png", "pictures/real.png"}}, "wave.png", "pictures/real.png", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pictures"));
+    for (const auto& [name, text] : c.links) {
+      QString linkText = text;
+      linkText.replace("@", dir.path());
+      ASSERT_EQ(::symlink(QFile::encodeName(linkText).constData(), QFile::encodeName(dir.filePath(name)).constData()),
+                0);
+    }
+    const QString lands = dir.filePath(c.lands);
+    if (c.existing) {
+      ASSERT_TRUE(WriteBytes(lands, kPrecious));
+    }
+    QStringList topAfter = Entries(dir.path());
+    QStringList picturesAfter = Entries(dir.filePath("pictures"));
+    QStringList& landing = c.lands.startsWith("pictures/") ? picturesAfter : topAfter;
+    const QString landedName = c.lands.section('/', -1);
+    if (!landing.contains(landedName)) landing << landedName;
+    landing.sort();
+
+    const RunResult r = RunTool({"--frame", "3", "--png", c.named.toStdString()}, dir.path());
+
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const auto& [name, text] : c.links) {
+      QString linkText = text;
+      linkText.replace("@", dir.path());
+      EXPECT_EQ(LinkText(dir.filePath(name)), linkText.toStdString()) << name.toStdString();
+    }
+    EXPECT_TRUE(S_ISREG(LStat(lands).st_mode));
+    EXPECT_TRUE(ReadFileBytes(lands.toStdString()) == ExpectedPng3());
+    EXPECT_EQ(Entries(dir.path()), topAfter);
+    EXPECT_EQ(Entries(dir.filePath("pictures")), picturesAfter);
+  }
+}
+
+// --- Long names -------------------------------------------------------------------
+
+TEST(ExportToolNames, EveryNameTheFileSystemTakesIsWritten) {
+  // The temporary file beside the target must fit the same limit of 255
+  // bytes, also when the target's name already uses all of it.
+  const QString e = QString::fromUtf8("\xc3\xa9");  // two bytes in UTF-8
+  struct Case {
+    const char* label;
+    QString name;
+    bool gif;
+  };
+  const Case cases[] = {
+      {"Bytes248", QString(244, 'a') + ".png", false},
+      {"Bytes250", QString(246, 'a') + ".png", false},
+      {"Bytes255", QString(251, 'a') + ".png", false},
+      {"Bytes255Gif", QString(251, 'g') + ".gif", true},
+      // Cut to fit, the temporary name must not split a character.
+      {"Bytes255TwoByteCharacters", "b" + e.repeated(125) + ".png", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_LE(QFile::encodeName(c.name).size(), 255);
+    ASSERT_GE(QFile::encodeName(c.name).size(), 248);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<std::string> args =
+        c.gif ? std::vector<std::string>{"--gif", c.name.toStdString()}
+              : std::vector<std::string>{"--frame", "3", "--png", c.name.toStdString()};
+
+    const RunResult r = RunTool(args, dir.path());
+
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Entries(dir.path()), QStringList{c.name});
+    EXPECT_TRUE(ReadFileBytes(dir.filePath(c.name).toStdString()) == (c.gif ? ExpectedGif() : ExpectedPng3()));
+  }
+}
+
+// --- Signals in the middle of a GIF -------------------------------------------------
+
+// Waits until the program's temporary file shows in dir; false if the
+// program ended first or it never came.
+bool TemporaryFileAppears(const QString& dir, ToolProcess& tool, RunResult& early) {
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (HiddenEntries(dir).isEmpty()) {
+    if (tool.Finished(early) || std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(100us);
+  }
+  return true;
+}
+
+// How long the temporary file of a GIF exists in an undisturbed run, the
+// shortest of three: the signals below are sent at fractions of it.
+std::chrono::microseconds TemporaryLifetime() {
+  static const std::chrono::microseconds lifetime = [] {
+    auto shortest = std::chrono::microseconds::max();
+    for (int run = 0; run < 3; ++run) {
+      QTemporaryDir dir;
+      ToolProcess tool({"--gif", "wave.gif"}, dir.path());
+      RunResult r;
+      if (!TemporaryFileAppears(dir.path(), tool, r)) continue;
+      const auto seen = std::chrono::steady_clock::now();
+      while (!HiddenEntries(dir.path()).isEmpty() && !tool.Finished(r)) std::this_thread::sleep_for(100us);
+      shortest = std::min(shortest,
+                          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - seen));
+      tool.Wait();
+    }
+    return shortest;
+  }();
+  return lifetime;
+}
+
+struct SignalCase {
+  const char* label;
+  int signal;
+  double at;      // when to send it, as a fraction of the temporary file's lifetime
+  bool existing;  // an older wave.gif is there and must survive
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.label; }
+
+class SignalledMidGif : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(SignalledMidGif, DiesOfTheSignalAndLeavesNothingBehind) {
+  const SignalCase& c = GetParam();
+  const auto lifetime = TemporaryLifetime();
+  ASSERT_NE(lifetime, std::chrono::microseconds::max()) << "no temporary file was ever seen";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = dir.filePath("wave.gif");
+  if (c.existing) {
+    ASSERT_TRUE(WriteBytes(target, kPrecious));
+  }
+  const QStringList before = Entries(dir.path());
+
+  ToolProcess tool({"--gif", "wave.gif"}, dir.path());
+  RunResult r;
+  ASSERT_TRUE(TemporaryFileAppears(dir.path(), tool, r)) << "ended before its temporary file showed: " << r.err;
+  std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(lifetime * c.at));
+  ASSERT_EQ(::kill(tool.Pid(), c.signal), 0);
+  r = tool.Wait();
+
+  // Still "killed by the signal" to whoever waits for it, as a shell
+  // script expects.
+  EXPECT_TRUE(r.signalled) << "exit status " << r.status << " " << r.err;
+  EXPECT_EQ(r.signal, c.signal);
+  EXPECT_EQ(Entries(dir.path()), before);
+  if (c.existing) {
+    EXPECT_EQ(ReadFileBytes(target.toStdString()), kPrecious);
+  }
+}
+
+const SignalCase kSignalCases[] = {
+    {"InterruptAtOnce", SIGINT, 0.0, false},       {"InterruptEarly", SIGINT, 0.2, true},
+    {"InterruptHalfway", SIGINT, 0.45, false},     {"TerminateAtOnce", SIGTERM, 0.0, true},
+    {"TerminateEarly", SIGTERM, 0.2, false},       {"TerminateHalfway", SIGTERM, 0.45, true},
+    {"HangUpAtOnce", SIGHUP, 0.0, false},          {"HangUpEarly", SIGHUP, 0.2, false},
+    {"HangUpHalfway", SIGHUP, 0.45, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignalledMidGif, ::testing::ValuesIn(kSignalCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ExportToolSignals, AHangUpIgnoredFromTheStartStaysIgnored) {
+  // Under nohup a closed terminal must not stop the export.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Launch launch;
+  launch.ignoredSignal = SIGHUP;
+  ToolProcess tool({"--gif", "wave.gif"}, dir.path(), launch);
+  RunResult r;
+  ASSERT_TRUE(TemporaryFileAppears(dir.path(), tool, r)) << r.err;
+  ASSERT_EQ(::kill(tool.Pid(), SIGHUP), 0);
+  r = tool.Wait();
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Entries(dir.path()), QStringList{"wave.gif"});
+  EXPECT_TRUE(ReadFileBytes(dir.filePath("wave.gif").toStdString()) == ExpectedGif());
+}
+
+// --- The label font -------------------------------------------------------------------
+
+// A fontconfig configuration that knows only the fonts in fontDirs, with a
+// cache of its own.
+std::vector<std::string> FontEnvironment(const QTemporaryDir& dir, const QStringList& fontDirs) {
+  const QString cache = dir.filePath("cache");
+  QDir().mkpath(cache);
+  QString conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n";
+  for (const QString& d : fontDirs) conf += "  <dir>" + d + "</dir>\n";
+  conf += "  <cachedir>" + cache + "</cachedir>\n</fontconfig>\n";
+  const QString file = dir.filePath("fonts.conf");
+  EXPECT_TRUE(WriteBytes(file, conf.toStdString()));
+  return {"FONTCONFIG_FILE=" + file.toStdString(), "XDG_CACHE_HOME=" + cache.toStdString()};
+}
+
+TEST(ExportToolFont, WithoutLiberationSansNothingIsDrawnOrWritten) {
+  const QString liberation = "/usr/share/fonts/truetype/liberation2";
+  const QString dejavu = "/usr/share/fonts/truetype/dejavu";
+  struct Case {
+    const char* label;
+    QStringList fontDirs;
+    std::vector<std::string> args;
+    bool existing;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"NoFontsAtAll", {}, {"--gif", "wave.gif"}, false, true},
+      {"NoFontsAtAllOldFileKept", {}, {"--frame", "3", "--png", "wave.gif"}, true, true},
+      // The realistic case: fontconfig quietly offers another face.
+      {"AnotherFaceOnly", {dejavu}, {"--frame", "3", "--png", "wave.gif"}, false, true},
+      // The same kind of configuration with the right face: drawn as always.
+      {"LiberationOnly", {liberation}, {"--frame", "3", "--png", "wave.gif"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (std::any_of(c.fontDirs.begin(), c.fontDirs.end(), [](const QString& d) { return !QDir(d).exists(); })) {
+      RecordProperty(std::string(c.label), "skipped: its fonts are not installed");
+      continue;
+    }
+    QTemporaryDir config;
+    QTemporaryDir dir;
+    ASSERT_TRUE(config.isValid() && dir.isValid());
+    Launch launch;
+    launch.env = FontEnvironment(config, c.fontDirs);
+    const QString target = dir.filePath("wave.gif");
+    if (c.existing) {
+    ASSERT_TRUE(WriteBytes(target, kPrecious));
+  }
+    const QStringList before = Entries(dir.path());
+
+    const RunResult r = RunTool(c.args, dir.path(), launch);
+
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.out, "");
+    if (!c.refused) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+      EXPECT_TRUE(ReadFileBytes(target.toStdString()) == ExpectedPng3());
+      continue;
+    }
+    EXPECT_EQ(r.status, 2);
+    ExpectOneLineReport(r.err, "Liberation Sans");
+    EXPECT_NE(r.err.find("fonts-liberation2"), std::string::npos) << r.err;
+    EXPECT_EQ(Entries(dir.path()), before);
+    if (c.existing) {
+      EXPECT_EQ(ReadFileBytes(target.toStdString()), kPrecious);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelmora

@@ -1,0 +1,170 @@
+#include "ToolProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+#include "GifDecode.h"
+
+extern char** environ;
+
+namespace quelmora::testing {
+
+namespace {
+
+bool Named(const std::string& var, const std::string& name) {
+  return var.size() > name.size() && var.compare(0, name.size(), name) == 0 && var[name.size()] == '=';
+}
+
+void SetDefault(int sig) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, nullptr);
+}
+
+void Ignore(int sig) {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+ToolProcess::ToolProcess(const std::vector<std::string>& args, const QString& workDir, const Launch& launch)
+    : logs_(std::make_unique<QTemporaryDir>()) {
+  if (!logs_->isValid()) return;
+  outPath_ = logs_->filePath("stdout").toStdString();
+  errPath_ = logs_->filePath("stderr").toStdString();
+  const std::string wd = workDir.toStdString();
+  const std::string stdinPath = launch.stdinPath;
+  const std::string stdoutPath = launch.stdoutPath.empty() ? outPath_ : launch.stdoutPath;
+  const int stdoutFlags = O_WRONLY | O_CREAT | (launch.stdoutAppend ? O_APPEND : O_TRUNC);
+
+  std::vector<std::string> argStore{QUELMORA_EXPORT_TOOL};
+  argStore.insert(argStore.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> envStore;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string var(*e);
+    bool drop = Named(var, "QT_QPA_PLATFORM") || Named(var, "DISPLAY") || Named(var, "WAYLAND_DISPLAY");
+    for (const std::string& mine : launch.env) drop = drop || Named(var, mine.substr(0, mine.find('=')));
+    if (!drop) envStore.push_back(var);
+  }
+  envStore.insert(envStore.end(), launch.env.begin(), launch.env.end());
+  std::vector<char*> envp;
+  for (std::string& v : envStore) envp.push_back(v.data());
+  envp.push_back(nullptr);
+
+  const bool dropPrivileges = launch.unprivileged && ::geteuid() == 0;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    const int in = ::open(stdinPath.c_str(), O_RDONLY);
+    const int out = ::open(stdoutPath.c_str(), stdoutFlags, 0644);
+    const int err = ::open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || ::chdir(wd.c_str()) != 0) ::_exit(126);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+    // Whatever the test runner does with signals, the program starts as
+    // from a shell.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) SetDefault(sig);
+    if (launch.ignoredSignal != 0) Ignore(launch.ignoredSignal);
+    if (launch.fileSizeLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit), static_cast<rlim_t>(launch.fileSizeLimit)};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      if (launch.fileSizeSignalIgnored) Ignore(SIGXFSZ);
+    }
+    if (dropPrivileges &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(126);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  pid_ = pid;
+}
+
+ToolProcess::~ToolProcess() {
+  if (Started() && !reaped_) Wait();
+}
+
+void ToolProcess::Collect(int status, RunResult& result) {
+  reaped_ = true;
+  result.exited = WIFEXITED(status);
+  result.status = result.exited ? WEXITSTATUS(status) : -1;
+  result.signalled = WIFSIGNALED(status);
+  result.signal = result.signalled ? WTERMSIG(status) : 0;
+  result.out = ReadFileBytes(outPath_);
+  result.err = ReadFileBytes(errPath_);
+}
+
+bool ToolProcess::Finished(RunResult& result) {
+  if (!Started() || reaped_) return true;
+  int status = 0;
+  const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+  if (done != pid_) return false;
+  Collect(status, result);
+  return true;
+}
+
+RunResult ToolProcess::Wait() {
+  RunResult result;
+  if (!Started() || reaped_) return result;
+  int status = 0;
+  while (::waitpid(pid_, &status, 0) < 0) {
+  }
+  Collect(status, result);
+  return result;
+}
+
+RunResult RunTool(const std::vector<std::string>& args, const QString& workDir, const Launch& launch) {
+  ToolProcess tool(args, workDir, launch);
+  return tool.Wait();
+}
+
+QStringList Entries(const QString& dir) {
+  QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  list.sort();
+  return list;
+}
+
+QStringList HiddenEntries(const QString& dir) {
+  QStringList hidden;
+  for (const QString& name : Entries(dir))
+    if (name.startsWith('.')) hidden << name;
+  return hidden;
+}
+
+bool WriteBytes(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) &&
+         f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+void ExpectOneLineReport(const std::string& err, const char* option) {
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(!err.empty() && err.back() == '\n') << err;
+  EXPECT_EQ(err.rfind("quelmora-export: ", 0), 0u) << err;
+  EXPECT_NE(err.find(option), std::string::npos) << err;
+}
+
+}  // namespace quelmora::testing
