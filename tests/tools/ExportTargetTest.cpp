@@ -424,33 +424,51 @@ void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.label; }
 
 class SignalledMidGif : public ::testing::TestWithParam<SignalCase> {};
 
+// The signal is sent to the stopped program, and only after the test has
+// seen its temporary file still there, so it always lands in the middle of
+// the export however fast or slow the machine is; the program takes it
+// when it goes on. A program that had already finished by the time it was
+// stopped (a busy machine stretched the delay) is tried again sooner.
 TEST_P(SignalledMidGif, DiesOfTheSignalAndLeavesNothingBehind) {
   const SignalCase& c = GetParam();
   const auto lifetime = TemporaryLifetime();
   ASSERT_NE(lifetime, std::chrono::microseconds::max()) << "no temporary file was ever seen";
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString target = dir.filePath("wave.gif");
-  if (c.existing) {
-    ASSERT_TRUE(WriteBytes(target, kPrecious));
-  }
-  const QStringList before = Entries(dir.path());
+  double at = c.at;
+  for (int attempt = 0; attempt < 6; ++attempt, at /= 2) {
+    SCOPED_TRACE(::testing::Message() << "signal after " << at << " of " << lifetime.count() << " us");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("wave.gif");
+    if (c.existing) {
+      ASSERT_TRUE(WriteBytes(target, kPrecious));
+    }
+    const QStringList before = Entries(dir.path());
 
-  ToolProcess tool({"--gif", "wave.gif"}, dir.path());
-  RunResult r;
-  ASSERT_TRUE(TemporaryFileAppears(dir.path(), tool, r)) << "ended before its temporary file showed: " << r.err;
-  std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(lifetime * c.at));
-  ASSERT_EQ(::kill(tool.Pid(), c.signal), 0);
-  r = tool.Wait();
+    ToolProcess tool({"--gif", "wave.gif"}, dir.path());
+    RunResult r;
+    ASSERT_TRUE(TemporaryFileAppears(dir.path(), tool, r)) << "ended before its temporary file showed: " << r.err;
+    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(lifetime * at));
+    if (!tool.Stop(r)) continue;  // finished already
+    if (HiddenEntries(dir.path()).isEmpty()) {
+      tool.Continue();  // renamed already: too late
+      tool.Wait();
+      continue;
+    }
+    ASSERT_EQ(::kill(tool.Pid(), c.signal), 0);
+    tool.Continue();
+    r = tool.Wait();
 
-  // Still "killed by the signal" to whoever waits for it, as a shell
-  // script expects.
-  EXPECT_TRUE(r.signalled) << "exit status " << r.status << " " << r.err;
-  EXPECT_EQ(r.signal, c.signal);
-  EXPECT_EQ(Entries(dir.path()), before);
-  if (c.existing) {
-    EXPECT_EQ(ReadFileBytes(target.toStdString()), kPrecious);
+    // Still "killed by the signal" to whoever waits for it, as a shell
+    // script expects.
+    EXPECT_TRUE(r.signalled) << "exit status " << r.status << " " << r.err;
+    EXPECT_EQ(r.signal, c.signal);
+    EXPECT_EQ(Entries(dir.path()), before);
+    if (c.existing) {
+      EXPECT_EQ(ReadFileBytes(target.toStdString()), kPrecious);
+    }
+    return;
   }
+  FAIL() << "the program always finished before the signal";
 }
 
 const SignalCase kSignalCases[] = {

@@ -126,6 +126,21 @@ bool ToolProcess::Finished(RunResult& result) {
   return true;
 }
 
+bool ToolProcess::Stop(RunResult& result) {
+  if (!Started() || reaped_) return false;
+  ::kill(pid_, SIGSTOP);
+  int status = 0;
+  while (::waitpid(pid_, &status, WUNTRACED) < 0) {
+  }
+  if (WIFSTOPPED(status)) return true;
+  Collect(status, result);
+  return false;
+}
+
+void ToolProcess::Continue() {
+  if (Started() && !reaped_) ::kill(pid_, SIGCONT);
+}
+
 RunResult ToolProcess::Wait() {
   RunResult result;
   if (!Started() || reaped_) return result;

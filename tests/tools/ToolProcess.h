@@ -61,6 +61,11 @@ class ToolProcess {
   pid_t Pid() const { return pid_; }
   // True once the program has ended; result is then filled in.
   bool Finished(RunResult& result);
+  // Stops the program (SIGSTOP) and waits until it is stopped: true. False
+  // when it ended first; result is then filled in.
+  bool Stop(RunResult& result);
+  // Lets a stopped program go on (SIGCONT).
+  void Continue();
   RunResult Wait();
 
  private:
