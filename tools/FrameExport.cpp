@@ -504,8 +504,6 @@ AtomicFile::AtomicFile(const std::string& path) : d_(std::make_unique<Impl>()) {
 
 AtomicFile::~AtomicFile() { d_->Discard(); }
 
-bool AtomicFile::WritesDirectly() const { return d_->way == Impl::Way::Direct || d_->way == Impl::Way::Descriptor; }
-
 bool AtomicFile::Open(std::string& error) {
   Impl& d = *d_;
   if (d.named.empty()) {

@@ -64,8 +64,6 @@ class AtomicFile {
   // Writes all of data and renames the file into place. False on a write
   // failure such as a full disk or a file size limit.
   bool Commit(const QByteArray& data, std::string& error);
-  // True when the target is written in place rather than replaced.
-  bool WritesDirectly() const;
 
  private:
   struct Impl;
