@@ -179,6 +179,25 @@ if [ -x "$ROOT/usr/bin/quelmora-export" ]; then
   fi
 fi
 
+# --- hardening -----------------------------------------------------------------------------
+# Stack protector, fortified libc calls, PIE, RELRO and immediate binding in
+# both shipped programs. A program that happens to call no fortifiable libc
+# function is reported as "unknown", which hardening-check accepts.
+# Control-flow protection is not among Debian 12's default flags (the
+# system's start-up objects lack its marks), so it is not asked for.
+if command -v hardening-check >/dev/null 2>&1; then
+  for program in quelmora quelmora-export; do
+    exe=$ROOT/usr/bin/$program
+    [ -x "$exe" ] || continue
+    if ! hardening-check --nocfprotection "$exe" >"$WORK/$program.hardening" 2>&1; then
+      cat "$WORK/$program.hardening" >&2
+      fail "$program is built without some of the distribution's hardening"
+    fi
+  done
+else
+  fail "hardening-check is missing (package devscripts); run scripts/setup.sh"
+fi
+
 # --- summary ------------------------------------------------------------------------------
 if [ "$failures" -ne 0 ]; then
   echo "check-package: $failures check(s) failed for $(basename "$DEB")" >&2
@@ -188,4 +207,4 @@ warning_tags=$(grep '^W: ' "$WORK/lintian.tags" | awk '{ print $3 }' | sort -u |
 echo "package: $DEB ($(stat -c %s "$DEB") bytes, $(grep -vc '/$' "$WORK/contents") files)"
 echo "depends: $DEPENDS"
 echo "lintian: 0 errors, $lintian_warnings warning(s)${warning_tags:+: $warning_tags}"
-echo "desktop entry, AppStream metadata, icons, manual pages and programs: OK"
+echo "desktop entry, AppStream metadata, icons, manual pages, programs and hardening: OK"

@@ -16,7 +16,7 @@ PACKAGES=(
   valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev
-  lintian desktop-file-utils appstream man-db
+  lintian desktop-file-utils appstream man-db devscripts
 )
 
 missing=()

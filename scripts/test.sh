@@ -1,32 +1,105 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: first the
-# normal build (tests, window under Xvfb, Debian package check), then the
-# whole suite again in a second build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Ends with ctest's summary of the second run.
+# Installs what is missing, builds everything and runs every test:
+#   scripts/test.sh           the whole suite: the normal build (tests, the
+#                             window under Xvfb, the Debian package check),
+#                             then everything again in a second build with
+#                             AddressSanitizer and UndefinedBehaviorSanitizer
+#   scripts/test.sh --quick   the normal build and its tests only
+# Every phase prints its wall time; the last lines are a table of the phases
+# and the count of tests passed and failed over all runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 
-scripts/setup.sh
+QUICK=0
+case "${1:-}" in
+  --quick) QUICK=1 ;;
+  "") ;;
+  -h|--help)
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    exit 0 ;;
+  *)
+    echo "usage: scripts/test.sh [--quick]" >&2
+    exit 2 ;;
+esac
 
 JOBS=$(nproc)
+LOGS=$(mktemp -d)
+trap 'rm -rf "$LOGS"' EXIT
 
-echo "== normal build"
-cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build" -j"$JOBS"
-if [ -x "$ROOT/scripts/check-package.sh" ]; then
-  echo "== Debian package"
-  "$ROOT/scripts/check-package.sh" "$ROOT/build"
+PHASES=()
+PASSED=0
+FAILED=0
+STATUS=0
+
+# phase NAME COMMAND...: runs one phase, prints and records its wall time.
+phase() {
+  local name=$1
+  shift
+  echo "== $name"
+  local start end status=0
+  start=$(date +%s.%N)
+  "$@" || status=$?
+  end=$(date +%s.%N)
+  local seconds
+  seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
+  PHASES+=("$(printf '%-44s %5s s%s' "$name" "$seconds" "$([ "$status" -eq 0 ] || echo '  FAILED')")")
+  echo "== $name: ${seconds} s"
+  return "$status"
+}
+
+# run_ctest BUILD_DIR: the whole suite of one build; its counts are added up.
+run_ctest() {
+  local log=$LOGS/ctest-$(basename "$1").log status=0
+  ctest --test-dir "$1" --output-on-failure -j"$JOBS" 2>&1 | tee "$log" || status=$?
+  local line total failed
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
+    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+    PASSED=$((PASSED + total - failed))
+    FAILED=$((FAILED + failed))
+  fi
+  return "$status"
+}
+
+finish() {
+  echo
+  echo "== phases"
+  printf '%s\n' "${PHASES[@]}"
+  echo "tests: $PASSED passed, $FAILED failed"
+}
+
+configure_and_build() {
+  local dir=$1
+  shift
+  cmake -S "$ROOT" -B "$dir" -DQUELMORA_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j"$JOBS"
+}
+
+normal() {
+  phase "normal build" configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    if [ "$QUICK" -eq 0 ]; then
+      phase "Debian package" "$ROOT/scripts/check-package.sh" "$ROOT/build"
+    fi &&
+    phase "tests" run_ctest "$ROOT/build"
+}
+
+sanitized() {
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
+  export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  phase "sanitizer build" configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+      -DQUELMORA_SANITIZE=ON -DQUELMORA_BUILD_BENCH=OFF &&
+    phase "tests under AddressSanitizer and UBSan" run_ctest "$ROOT/build-asan"
+}
+
+phase "set-up" scripts/setup.sh || STATUS=$?
+if [ "$STATUS" -eq 0 ]; then
+  normal || STATUS=$?
 fi
-echo "== tests"
-ctest --test-dir "$ROOT/build" --output-on-failure -j"$JOBS"
-
-echo "== sanitizer build"
-cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUELMORA_SANITIZE=ON \
-  -DQUELMORA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$ROOT/build-asan" -j"$JOBS"
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$ROOT/build-asan" --output-on-failure -j"$JOBS"
+if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
+  sanitized || STATUS=$?
+fi
+finish
+exit "$STATUS"
