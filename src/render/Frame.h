@@ -1,5 +1,6 @@
-// One frame picture: the floating-horizon rasteriser and the composer that
-// draws the scene, the projected surface and the labels into WorkBitmap.
+// One frame picture: the composer that draws the scene, the projected
+// surface (through the hidden-line stepper of Horizon.h) and the labels
+// into WorkBitmap.
 #pragma once
 
 #include <cstdint>
