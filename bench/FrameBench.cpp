@@ -1,6 +1,6 @@
 // Speed of one frame: sampling plus drawing (labels included), one frame
 // at a time cycling through a period, a whole pass of 16 frames, and the
-// slower drawings that the fast one replaces, side by side.
+// literal sampling and drawing that the fast path replaces, side by side.
 //
 //   quelmora_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -8,10 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QString>
 #include <cstdlib>
 
 #include "Frame.h"
+#include "LiteralFrame.h"
+#include "LiteralSampler.h"
 #include "Surface.h"
 #include "WaveParameters.h"
 
@@ -34,11 +35,11 @@ void BM_Frame(benchmark::State& state) {
   FrameRenderer r(p);
   int k = 0;
   for (auto _ : state) {
-    r.ComputeSurface(PhaseFactor(k, 15, p.Amplitude));
+    r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
     r.DrawFrame();
     benchmark::DoNotOptimize(r.WorkBitmap.bits());
     benchmark::ClobberMemory();
-    k = (k + 1) % 16;
+    k = (k + 1) % kFrameCount;
   }
 }
 
@@ -46,8 +47,8 @@ void BM_Pass(benchmark::State& state) {
   const WaveParameters p = ParamsFor(state);
   FrameRenderer r(p);
   for (auto _ : state) {
-    for (int k = 0; k < 16; ++k) {
-      r.ComputeSurface(PhaseFactor(k, 15, p.Amplitude));
+    for (int k = 0; k < kFrameCount; ++k) {
+      r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
       r.DrawFrame();
       benchmark::DoNotOptimize(r.WorkBitmap.bits());
       benchmark::ClobberMemory();
@@ -55,63 +56,27 @@ void BM_Pass(benchmark::State& state) {
   }
 }
 
-void BM_FrameDirect(benchmark::State& state) {
+// The literal path the fast one is checked against: every sine sampled on
+// the spot, the scene and the labels drawn from scratch, each sample
+// projected just before its segment is drawn.
+void BM_FrameLiteral(benchmark::State& state) {
   const WaveParameters p = ParamsFor(state);
-  FrameRenderer r(p);
+  SampleBuffer buffer;
+  Raster canvas;
   int k = 0;
   for (auto _ : state) {
-    r.ComputeSurfaceDirect(PhaseFactor(k, 15, p.Amplitude));
-    r.DrawFrameDirect();
-    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    buffer.PointCount = 0;
+    reference::SampleSurface(p, PhaseFactor(k, kLastFrame, p.Amplitude), buffer);
+    reference::DrawFrame(canvas, buffer, p.FormulaText);
+    benchmark::DoNotOptimize(canvas.bits());
     benchmark::ClobberMemory();
-    k = (k + 1) % 16;
-  }
-}
-
-// The same frame as BM_Frame with the surface drawn as it was before the
-// composer projected its samples in blocks: each sample projected just
-// before its segment is drawn. The scene and the label cells are copied
-// as in DrawFrame, so the difference is the surface alone.
-void BM_FrameSampleBySample(benchmark::State& state) {
-  const WaveParameters p = ParamsFor(state);
-  FrameRenderer r(p);
-  Raster scene;
-  DrawScene(scene);
-  const QFont font = LabelFont();
-  const TextCell kiteres(QString::fromUtf8("Kitérés"), font), x(QStringLiteral("X"), font),
-      y(QStringLiteral("Y"), font), formula(QString::fromUtf8(p.FormulaText), font);
-  const ViewAngle view = TheViewAngle();
-  int k = 0;
-  for (auto _ : state) {
-    r.ComputeSurface(PhaseFactor(k, 15, p.Amplitude));
-    Raster& w = r.WorkBitmap;
-    w.Draw(0, 0, scene);
-    double previousY = -2000.0;
-    const TWavePoint* pts = r.Buffer.Points.get();
-    for (int i = 0; i < r.Buffer.PointCount; ++i) {
-      const bool same = pts[i].Y == previousY;
-      previousY = pts[i].Y;
-      const PixelPoint s = Project(pts[i].X, pts[i].Y, pts[i].Z, view);
-      if (same)
-        r.DrawSegment(s.x, s.y, pts[i].Color);
-      else
-        w.MoveTo(s.x, s.y);
-    }
-    w.BrushColor = clBackdrop;
-    w.TextOut(10, 5, kiteres);
-    w.TextOut(240, 110, x);
-    w.TextOut(8, 230, y);
-    w.TextOut(118, 5, formula);
-    benchmark::DoNotOptimize(w.bits());
-    benchmark::ClobberMemory();
-    k = (k + 1) % 16;
+    k = (k + 1) % kFrameCount;
   }
 }
 
 BENCHMARK(BM_Frame)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pass)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameDirect)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameSampleBySample)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLiteral)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -55,7 +55,7 @@ bool RangeOk(Opt id, std::int64_t v) {
     case Opt::Slowdown:
       return IsValidSlowdown(v);
     case Opt::Frame:
-      return v >= 0 && v <= kExportLastFrame;
+      return v >= 0 && v <= kLastFrame;
     default:
       return false;
   }

@@ -55,8 +55,4 @@ void ApplyExportOptions(const ExportOptions& options, WaveParameters& params);
 // Usage text for --help, several lines, ending in a newline.
 std::string ExportUsage();
 
-// Frames in one period of the animation, and the last frame's index.
-constexpr std::int32_t kExportFrames = 16;
-constexpr std::int32_t kExportLastFrame = 15;
-
 }  // namespace quelmora

@@ -116,13 +116,13 @@ int main(int argc, char** argv) {
   QByteArray data;
   bool encoded = false;
   if (options.Format == ExportFormat::Png) {
-    renderer.RenderFrame(options.Frame, kExportLastFrame);
+    renderer.RenderFrame(options.Frame);
     encoded = EncodePng(renderer.WorkBitmap, data, error);
   } else {
     std::vector<Raster> frames;
-    frames.reserve(kExportFrames);
-    for (std::int32_t k = 0; k < kExportFrames; ++k) {
-      renderer.RenderFrame(k, kExportLastFrame);
+    frames.reserve(kFrameCount);
+    for (std::int32_t k = 0; k < kFrameCount; ++k) {
+      renderer.RenderFrame(k);
       frames.push_back(renderer.WorkBitmap);
     }
     encoded = EncodeGif(frames, GifDelayFor(options.Slowdown), data, error);

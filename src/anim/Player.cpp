@@ -13,7 +13,7 @@ Player::Player(WaveParameters& params, ITimer& timer, IPlayerView& view)
     Frames[k]->BrushColor = clBackdrop;
     Frames[k]->Clear();
   }
-  LastFrame = static_cast<std::int32_t>(Frames.size()) - 1;
+  LastFrame = kLastFrame;
 }
 
 Player::~Player() { Release(); }
@@ -34,8 +34,7 @@ void Player::Advance() {
 
 void Player::RenderStep(bool fromTick) {
   const std::int32_t k = params_.FramePos;
-  renderer_->ComputeSurface(PhaseFactor(k, LastFrame, params_.Amplitude));
-  renderer_->DrawFrame();
+  renderer_->RenderFrame(k);
   Raster& slot = *Frames[static_cast<std::size_t>(k)];
   if (fromTick) {
     view_.ShowFrame(renderer_->WorkBitmap, kPictureLeft, kPictureTop);

@@ -39,15 +39,13 @@ class IPlayerView {
   virtual void MoveToStartupPosition() = 0;
 };
 
-constexpr int kFrameCount = 16;
-constexpr int kPictureLeft = 194;  // Bevel3.Left + 10
-constexpr int kPictureTop = 36;    // Bevel3.Top + 12
-
 class Player {
  public:
-  // Allocates the sample buffer, the work bitmap and the 16 frame slots,
-  // all filled with the backdrop colour; sets FirstTick. Needs a
-  // QGuiApplication (the labels' font).
+  // As the window's creation: allocates the renderer (sample buffer,
+  // horizons, work bitmap) and the kFrameCount frame slots, each filled
+  // with the backdrop colour; sets the circle, a rendering pass due at
+  // frame 0, FirstTick and LastFrame. Needs a QGuiApplication (the labels'
+  // font).
   Player(WaveParameters& params, ITimer& timer, IPlayerView& view);
   ~Player();
   Player(const Player&) = delete;
@@ -66,12 +64,11 @@ class Player {
   bool Released() const { return renderer_ == nullptr; }
 
   bool FirstTick = true;
-  std::int32_t LastFrame = kFrameCount - 1;
+  std::int32_t LastFrame = kLastFrame;
 
   // The slot of frame k (0..LastFrame); valid until Release.
   const Raster& Frame(int k) const { return *Frames[static_cast<std::size_t>(k)]; }
   FrameRenderer& Renderer() { return *renderer_; }
-  const WaveParameters& Params() const { return params_; }
 
   std::array<std::unique_ptr<Raster>, kFrameCount> Frames;
 

@@ -3,9 +3,16 @@
 #include <QFontInfo>
 #include <QString>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+
+#include "PixelFont.h"
+
+// The projection carries its intermediates in long double and truncates
+// them; the pixels it yields are those of the x87 extended type.
+static_assert(LDBL_MANT_DIG == 64,
+              "the frames depend on the x87 extended type: long double must have a 64-bit significand");
 
 namespace quelmora {
 
@@ -38,16 +45,7 @@ PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
   return PixelPoint{static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy)};
 }
 
-QFont LabelFont() {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(11);
-  f.setWeight(QFont::Normal);
-  f.setItalic(false);
-  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-  f.setHintingPreference(QFont::PreferFullHinting);
-  f.setKerning(false);
-  return f;
-}
+QFont LabelFont() { return PixelFont(11, false); }
 
 bool LabelFontAvailable(std::string& reason) {
   const QFont font = LabelFont();
@@ -94,65 +92,12 @@ FrameRenderer::FrameRenderer(const WaveParameters& params)
 
 void FrameRenderer::ResetHorizon() {
   Buffer.PointCount = 0;
-  for (int c = 0; c < kHorizonColumns; ++c) {
-    Horizons.UpperHorizon[c] = -1000;
-    Horizons.LowerHorizon[c] = 1000;
-  }
+  Horizons.Reset();
 }
 
 void FrameRenderer::ComputeSurface(double F) {
   ResetHorizon();
   sampler_.Sample(params_, F, Buffer);
-}
-
-void FrameRenderer::ComputeSurfaceDirect(double F) {
-  ResetHorizon();
-  SampleSurfaceDirect(params_, F, Buffer);
-}
-
-inline void FrameRenderer::PlotPixel(std::int32_t px, std::int32_t py, std::uint32_t rgb) {
-  // Columns beyond the horizon arrays lie outside the raster too: nothing
-  // to test and nothing to draw.
-  if (px < 0 || px >= kHorizonColumns) return;
-  std::int32_t& upper = Horizons.UpperHorizon[px];
-  std::int32_t& lower = Horizons.LowerHorizon[px];
-  if (py > upper || py < lower) {
-    if (WorkBitmap.Contains(px, py)) WorkBitmap.bits()[static_cast<std::size_t>(py) * WorkBitmap.width() + px] = rgb;
-    if (py > upper) upper = py;
-    if (py < lower) lower = py;
-  }
-}
-
-void FrameRenderer::DrawSegment(std::int32_t x, std::int32_t y, TColor colour) {
-  const std::int32_t x0 = WorkBitmap.PenX(), y0 = WorkBitmap.PenY();
-  std::int32_t cx = x0, cy = y0;
-  WorkBitmap.MoveTo(x, y);
-  const std::int32_t dx = std::abs(x - x0), dy = std::abs(y - y0);
-  const std::int32_t stepX = cx < x ? 1 : -1, stepY = cy < y ? 1 : -1;
-  const std::uint32_t rgb = ToRgb32(colour);
-  if (dy > dx) {
-    std::int32_t e = dy / 2;
-    for (std::int32_t i = 0; i < dy; ++i) {
-      PlotPixel(cx, cy, rgb);
-      e += dx;
-      if (e >= dy) {
-        e -= dy;
-        cx += cx < x ? 1 : -1;
-      }
-      cy += stepY;
-    }
-  } else {
-    std::int32_t e = dx / 2;
-    for (std::int32_t i = 0; i < dx; ++i) {
-      PlotPixel(cx, cy, rgb);
-      e += dy;
-      if (e >= dx) {
-        e -= dx;
-        cy += cy < y ? 1 : -1;
-      }
-      cx += stepX;
-    }
-  }
 }
 
 void FrameRenderer::DrawSurface() {
@@ -199,19 +144,8 @@ const TextCell& FrameRenderer::FormulaCell() const {
   return noFormula_;
 }
 
-void FrameRenderer::DrawFrameDirect() {
-  DrawScene(WorkBitmap);
-  DrawSurface();
-  WorkBitmap.BrushColor = clBackdrop;
-  WorkBitmap.FontColor = clWindowText;
-  WorkBitmap.TextOutDirect(kAnchorX - 8, kAnchorY - 10, QString::fromUtf8("Kitérés"), font_);
-  WorkBitmap.TextOutDirect(kAnchorX + 222, kAnchorY + 95, QStringLiteral("X"), font_);
-  WorkBitmap.TextOutDirect(kAnchorX - 10, kAnchorY + 215, QStringLiteral("Y"), font_);
-  WorkBitmap.TextOutDirect(kAnchorX + 100, kAnchorY - 10, QString::fromUtf8(params_.FormulaText), font_);
-}
-
-void FrameRenderer::RenderFrame(std::int32_t k, std::int32_t lastFrame) {
-  ComputeSurface(PhaseFactor(k, lastFrame, params_.Amplitude));
+void FrameRenderer::RenderFrame(std::int32_t k) {
+  ComputeSurface(PhaseFactor(k, kLastFrame, params_.Amplitude));
   DrawFrame();
 }
 

@@ -1,27 +1,23 @@
-// One frame picture: the floating-horizon rasteriser and the composer that
-// draws the scene, the projected surface and the labels into WorkBitmap.
+// One frame picture: the composer that draws the scene, the projected
+// surface (through the hidden-line stepper of Horizon.h) and the labels
+// into WorkBitmap.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include <QFont>
 
+#include "Horizon.h"
 #include "Raster.h"
 #include "Surface.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
 
-constexpr int kHorizonColumns = 1001;
-
-// Floating horizon: per pixel column, the span of rows already drawn in the
-// current frame. After a reset every span is empty (-1000, +1000).
-struct Horizon {
-  std::int32_t UpperHorizon[kHorizonColumns];  // largest row drawn
-  std::int32_t LowerHorizon[kHorizonColumns];  // smallest row drawn
-};
+// Where the window shows the frame: the top-left corner of the picture.
+constexpr int kPictureLeft = 194;
+constexpr int kPictureTop = 36;
 
 // Fixed view of the scene.
 struct ViewAngle {
@@ -38,8 +34,7 @@ struct PixelPoint {
 // toward zero).
 PixelPoint Project(double X, double Y, double Z, const ViewAngle& v);
 
-// The font of the picture's labels: Liberation Sans, 11 pixels, regular,
-// without anti-aliasing.
+// The font of the picture's labels: the 11-pixel regular pixel font.
 QFont LabelFont();
 
 // Whether the fonts at hand draw the labels in the face LabelFont() names.
@@ -64,8 +59,6 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-  const WaveParameters& Params() const { return params_; }
-
   SampleBuffer Buffer;
   Horizon Horizons;
   Raster WorkBitmap;
@@ -74,24 +67,16 @@ class FrameRenderer {
   void ResetHorizon();
   // ResetHorizon, then samples the current shape for phase factor F.
   void ComputeSurface(double F);
-  // Walks from the pen to (x, y), excluding (x, y), through the horizon
-  // test; the pen ends at (x, y).
-  void DrawSegment(std::int32_t x, std::int32_t y, TColor colour);
+  // The stepper of Horizon.h on WorkBitmap and Horizons.
+  void DrawSegment(std::int32_t x, std::int32_t y, TColor colour) { quelmora::DrawSegment(WorkBitmap, Horizons, x, y, colour); }
   // The whole picture of the samples in Buffer, into WorkBitmap.
   void DrawFrame();
 
-  // Frame k of a period cut at lastFrame, from the current parameters:
+  // Frame k (0..kLastFrame) of the period, from the current parameters:
   // ComputeSurface with the frame's phase factor, then DrawFrame.
-  void RenderFrame(std::int32_t k, std::int32_t lastFrame = 15);
-
-  // The literal drawing: scene and labels drawn from scratch with the
-  // canvas operations, the samples sampled on the spot. Allocates; kept as
-  // the reference the fast path is checked against.
-  void ComputeSurfaceDirect(double F);
-  void DrawFrameDirect();
+  void RenderFrame(std::int32_t k);
 
  private:
-  void PlotPixel(std::int32_t px, std::int32_t py, std::uint32_t rgb);
   void DrawSurface();
 
   const WaveParameters& params_;

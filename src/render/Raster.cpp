@@ -100,21 +100,6 @@ void Raster::TextOut(int x, int y, const TextCell& text) {
   penY_ = y;
 }
 
-void Raster::TextOutDirect(int x, int y, const QString& text, const QFont& font) {
-  const QFontMetrics fm(font);
-  const int w = fm.horizontalAdvance(text);
-  FillRect(x, y, x + w, y + fm.height());
-  QImage view(reinterpret_cast<uchar*>(bits_.get()), width_, height_, bytesPerLine(), QImage::Format_RGB32);
-  {
-    QPainter painter(&view);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(ToRgb32(FontColor)));
-    painter.drawText(x, y + fm.ascent(), text);
-  }
-  penX_ = x + w;
-  penY_ = y;
-}
-
 void Raster::Draw(int x, int y, const Raster& src) {
   if (x == 0 && y == 0 && src.width_ == width_ && src.height_ == height_) {
     std::memcpy(bits_.get(), src.bits_.get(), static_cast<std::size_t>(width_) * height_ * 4);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "Surface.h"
+#include "Palette.h"
 
 class QFont;
 class QString;
@@ -18,14 +18,6 @@ namespace quelmora {
 
 constexpr int kFrameWidth = 309;
 constexpr int kFrameHeight = 337;
-
-// $00BBGGRR to 0xFFRRGGBB and back.
-constexpr std::uint32_t ToRgb32(TColor c) {
-  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-constexpr TColor FromRgb32(std::uint32_t p) {
-  return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-}
 
 // A text pre-rendered in one font: its cell (advance width by the font's
 // height) and the pixels its glyphs set, relative to the cell's top-left
@@ -51,7 +43,9 @@ class Raster {
  public:
   explicit Raster(int width = kFrameWidth, int height = kFrameHeight);
   Raster(const Raster& other);
-  Raster& operator=(const Raster& other);  // copies the pixels; sizes must match
+  // Copies the pixels (onto the top-left corner, clipped, when the sizes
+  // differ), the colours and the pen position.
+  Raster& operator=(const Raster& other);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -99,9 +93,6 @@ class Raster {
   // Opaque text: the cell in the brush colour, then the glyphs in the font
   // colour. The pen ends at (x + width, y).
   void TextOut(int x, int y, const TextCell& text);
-  // The same through QPainter, drawing straight onto the raster. Allocates;
-  // TextOut with a pre-rendered cell is the everyday path.
-  void TextOutDirect(int x, int y, const QString& text, const QFont& font);
 
   // Copies the whole of `src` with its top-left corner at (x, y), clipped.
   void Draw(int x, int y, const Raster& src);

@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "Palette.h"
 #include "Player.h"
 #include "Raster.h"
-#include "Surface.h"
 
 namespace quelmora {
 

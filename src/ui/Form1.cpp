@@ -5,22 +5,13 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "PixelFont.h"
+
 namespace quelmora {
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-QFont PixelFont(int pixels, bool bold) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  // Whole-pixel glyphs with full hinting: text advances in whole pixels,
-  // so a label's width is the sum of its characters' widths.
-  f.setStyleStrategy(QFont::NoAntialias);
-  f.setHintingPreference(QFont::PreferFullHinting);
-  return f;
-}
 
 QString Number(std::int32_t v) { return QString::number(v); }
 
@@ -124,7 +115,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
     l->SetCaption(l->Caption());
 
   Picture = new TFrameView(this, clNavy);
-  Picture->setGeometry(Bevel3->x() + 10, Bevel3->y() + 12, Bevel3->width() - 20, Bevel3->height() - 24);
+  Picture->setGeometry(kPictureLeft, kPictureTop, kFrameWidth, kFrameHeight);
 
   // Tab order of the panel; the spin buttons are in it for the arrow keys,
   // though Tab passes them by.

@@ -1,6 +1,12 @@
 #include "Surface.h"
 
+#include <cfloat>
 #include <cmath>
+
+// Every stored value below is the double nearest an extended intermediate;
+// the samples, and so the frames, are those of the x87 extended type.
+static_assert(LDBL_MANT_DIG == 64,
+              "the frames depend on the x87 extended type: long double must have a 64-bit significand");
 
 namespace quelmora {
 
@@ -54,39 +60,6 @@ double RadialStage(long double sr, long double A, double r) {
 }
 
 }  // namespace
-
-void SampleSurfaceDirect(const WaveParameters& p, double F, SampleBuffer& out) {
-  const TWaveMode mode = p.Mode;
-  const double step = 2.0;
-  if (mode == wmString) {
-    for (double X = -50.0; X <= 50.0; X = Add(X, step))
-      out.Append(X, 0.0, Times(EnvelopeSine(p.XNodes, X), F));
-    return;
-  }
-  if (mode != wmRectangle && mode != wmCircle) return;
-  const double rowStep = RowStep();
-  double Y = -50.0;
-  for (int row = 0; row < kRows; ++row) {
-    if (mode == wmRectangle) {
-      for (double X = -50.0; X <= 50.0; X = Add(X, step)) {
-        double Z = F;
-        Z = Times(EnvelopeSine(p.XNodes, X), Z);
-        Z = Times(EnvelopeSine(p.YNodes, Y), Z);
-        out.Append(X, Y, Z);
-      }
-    } else {
-      const double H = HalfWidth(Y);
-      for (double X = -H; X <= H; X = Add(X, step)) {
-        const double r = Radius(X, Y);
-        double Z = RadialStage(RadialSine(p.RingNodes, r), RadialFactor(F, p.RingNodes), r);
-        Z = Times(EnvelopeSine(p.XNodes, X), Z);
-        Z = Times(EnvelopeSine(p.YNodes, Y), Z);
-        out.Append(X, Y, Z);
-      }
-    }
-    Y = Add(Y, rowStep);
-  }
-}
 
 // Grid and sine terms of the shape and node counts last prepared.
 struct SurfaceSampler::Tables {

@@ -11,21 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "Palette.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
-
-// A colour laid out as $00BBGGRR.
-using TColor = std::uint32_t;
-constexpr TColor clRed = 0x000000FF;
-constexpr TColor clBlue = 0x00FF0000;
-constexpr TColor clWhite = 0x00FFFFFF;
-constexpr TColor clBlack = 0x00000000;
-constexpr TColor clNavy = 0x00800000;
-constexpr TColor clYellow = 0x0000FFFF;
-constexpr TColor clBackdrop = 0x00B0E0E0;
-constexpr TColor clDeepNavy = 0x00400000;
-constexpr TColor clWindowText = clBlack;
 
 // The extended value nearest pi (significand C90FDAA22168C235).
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
@@ -62,15 +51,11 @@ long double RadialSine(std::int32_t ringNodes, double r);
 // Grid constants, as stored.
 double RowStep();  // 2 * 50 / 30 stored: the double nearest 10/3
 
-// The literal sampling algorithm: appends the samples of the current shape
-// for phase factor F to the buffer. Every sine is evaluated on the spot.
-// Kept as the reference against which the fast sampler is checked.
-void SampleSurfaceDirect(const WaveParameters& p, double F, SampleBuffer& out);
-
 // The sampler used for drawing. No sine depends on the phase factor, so the
 // grid and its sine terms are computed once per shape and node counts and
 // kept in long double; a frame then costs a few multiplications per sample.
-// Its output is bit-identical to SampleSurfaceDirect. Allocates only in its
+// Its output is bit-identical to sampling every value on the spot (the
+// tests hold a literal sampler to compare with). Allocates only in its
 // constructor.
 class SurfaceSampler {
  public:

@@ -129,7 +129,7 @@ bool WaveParameters::InvariantsHold() const {
   if (!IsValidNodeCount(XNodes) || !IsValidNodeCount(YNodes) || !IsValidNodeCount(RingNodes))
     return false;
   if (Mode == wmCircle && (XNodes > 1 || YNodes > 1)) return false;
-  return IsValidAmplitude(Amplitude) && IsValidSlowdown(Slowdown) && FramePos >= 0 && FramePos <= 15;
+  return IsValidAmplitude(Amplitude) && IsValidSlowdown(Slowdown) && FramePos >= 0 && FramePos <= kLastFrame;
 }
 
 }  // namespace quelmora

@@ -13,6 +13,11 @@ enum TWaveMode : std::int32_t { wmString = 0, wmCircle = 1, wmRectangle = 2 };
 extern const char* const kFormulaString;
 extern const char* const kFormulaMembrane;
 
+// One period of the oscillation is cut into kFrameCount frames, 0 to
+// kLastFrame; frames 0 and kLastFrame have the same phase.
+constexpr std::int32_t kFrameCount = 16;
+constexpr std::int32_t kLastFrame = kFrameCount - 1;
+
 // Ranges of the parameters.
 constexpr std::int32_t kMaxNodes = 10;
 constexpr std::int32_t kMinAmplitude = 1;

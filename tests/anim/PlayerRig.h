@@ -1,6 +1,6 @@
-// Test doubles for the player's timer and window, a rig that brings a
-// player up the way the window does, and reference frames rendered by a
-// FrameRenderer of their own.
+// Test doubles for the player's timer and window, and a rig that brings a
+// player up the way the window does. Reference frames come from the tests'
+// support layer.
 #pragma once
 
 #include <cstdint>
@@ -13,21 +13,10 @@
 #include "Frame.h"
 #include "Player.h"
 #include "Raster.h"
+#include "ReferenceFrames.h"
 #include "WaveParameters.h"
 
 namespace quelmora::testing {
-
-// FNV-1a over the pixel words.
-inline std::uint64_t PixelHash(const Raster& r) {
-  std::uint64_t h = 1469598103934665603ull;
-  const std::uint32_t* p = r.bits();
-  const std::size_t n = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
-  for (std::size_t i = 0; i < n; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ull;
-  }
-  return h;
-}
 
 // Records every call; enforces nothing. Starts as the layout builds Timer1:
 // enabled, 10 ms.
@@ -70,7 +59,7 @@ class FakeTimer : public ITimer {
 class FakeView : public IPlayerView {
  public:
   struct Shown {
-    std::uint64_t hash;
+    std::uint64_t digest;  // FrameDigest of the picture
     int x, y;
     int framePos;       // FramePos when the picture was shown
     int slot;           // index of the slot handed over, -1 for any other raster
@@ -83,7 +72,7 @@ class FakeView : public IPlayerView {
   }
 
   void ShowFrame(const Raster& frame, int x, int y) override {
-    Shown s{PixelHash(frame), x, y, -1, -1, false};
+    Shown s{FrameDigest(frame), x, y, -1, -1, false};
     if (params_) s.framePos = params_->FramePos;
     if (player_ && !player_->Released()) {
       for (int k = 0; k < kFrameCount; ++k)
@@ -154,67 +143,6 @@ struct PlayerRig {
   void Presses(int n) {
     for (int i = 0; i < n; ++i) player.Button2Click();
   }
-};
-
-// The 16 frames of one parameter set, drawn on demand by a renderer that
-// shares nothing with any player. Sets are kept until Clear.
-class ReferenceFrames {
- public:
-  class Set {
-   public:
-    // Frame k of these values, rendered on first use.
-    const Raster& Frame(int k) {
-      Fill(k);
-      return *frame_[static_cast<std::size_t>(k)];
-    }
-    std::uint64_t Hash(int k) {
-      Fill(k);
-      return hash_[static_cast<std::size_t>(k)];
-    }
-    // The first frame with this hash, -1 when none has it.
-    int Find(std::uint64_t h) {
-      for (int k = 0; k < kFrameCount; ++k)
-        if (Hash(k) == h) return k;
-      return -1;
-    }
-
-   private:
-    friend class ReferenceFrames;
-    Set(ReferenceFrames& owner, const WaveParameters& p) : owner_(owner), params_(p) {}
-    void Fill(int k) {
-      auto& slot = frame_[static_cast<std::size_t>(k)];
-      if (slot) return;
-      owner_.params_ = params_;
-      owner_.renderer_.RenderFrame(k, kFrameCount - 1);
-      slot = std::make_unique<Raster>(owner_.renderer_.WorkBitmap);
-      hash_[static_cast<std::size_t>(k)] = PixelHash(*slot);
-    }
-    ReferenceFrames& owner_;
-    WaveParameters params_;
-    std::unique_ptr<Raster> frame_[kFrameCount];
-    std::uint64_t hash_[kFrameCount] = {};
-  };
-
-  ReferenceFrames() : renderer_(params_) {}
-
-  // The frames of the picture values of p.
-  Set& For(const WaveParameters& p) {
-    const Key key{p.Mode, p.XNodes, p.YNodes, p.RingNodes, p.Amplitude, std::string(p.FormulaText)};
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return *it->second;
-    std::unique_ptr<Set> set(new Set(*this, p));
-    return *cache_.emplace(key, std::move(set)).first->second;
-  }
-
-  std::size_t size() const { return cache_.size(); }
-  // Drops every set; references from For become invalid.
-  void Clear() { cache_.clear(); }
-
- private:
-  using Key = std::tuple<int, int, int, int, int, std::string>;
-  WaveParameters params_;
-  FrameRenderer renderer_;
-  std::map<Key, std::unique_ptr<Set>> cache_;
 };
 
 }  // namespace quelmora::testing

@@ -14,10 +14,7 @@
 namespace quelmora::testing {
 namespace {
 
-ReferenceFrames& Refs() {
-  static ReferenceFrames refs;
-  return refs;
-}
+ReferenceFrames& Refs() { return SharedReferenceFrames(); }
 
 using Tweak = std::function<void(WaveParameters&)>;
 
@@ -34,8 +31,8 @@ void Shape(WaveParameters& p, TWaveMode m) {
 ::testing::AssertionResult ShowsFrame(const FakeView::Shown& s, ReferenceFrames::Set& set, int k) {
   if (s.x != kPictureLeft || s.y != kPictureTop)
     return ::testing::AssertionFailure() << "shown at (" << s.x << ", " << s.y << ")";
-  if (s.hash != set.Hash(k)) {
-    const int other = set.Find(s.hash);
+  if (s.digest != set.Digest(k)) {
+    const int other = set.Find(s.digest);
     return ::testing::AssertionFailure()
            << "expected frame " << k << ", got "
            << (other < 0 ? std::string("a picture that is no frame of these parameters")
@@ -148,7 +145,7 @@ TEST_P(PlayerStartUp, TicksRenderTheFirstPassThenReplayTheSlots) {
   PlayerRig rig;
   rig.StartUp(GetParam().between);
   ReferenceFrames::Set& ref = Refs().For(rig.params);
-  ASSERT_NE(ref.Hash(0), ref.Hash(7)) << "frames of one period must differ for this test to mean anything";
+  ASSERT_NE(ref.Digest(0), ref.Digest(7)) << "frames of one period must differ for this test to mean anything";
 
   // Ticks 2..17: frame k rendered, shown and stored; later slots untouched.
   for (int k = 0; k < kFrameCount; ++k) {
@@ -198,8 +195,8 @@ TEST_P(PlayerStartUp, FramesFifteenAndZeroAreTheSamePictureShownTwiceAtTheWrap) 
   EXPECT_FALSE(rig.player.Frame(1).SamePixels(rig.player.Frame(0)));
   const std::vector<FakeView::Shown>& shown = rig.view.shown;
   ASSERT_EQ(shown.size(), static_cast<std::size_t>(kFrameCount + 2));
-  EXPECT_EQ(shown[15].hash, shown[16].hash) << "frame 15 then frame 0";
-  EXPECT_NE(shown[16].hash, shown[17].hash) << "frame 0 then frame 1";
+  EXPECT_EQ(shown[15].digest, shown[16].digest) << "frame 15 then frame 0";
+  EXPECT_NE(shown[16].digest, shown[17].digest) << "frame 0 then frame 1";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerStartUp, ::testing::ValuesIn(kStartCases),
@@ -255,7 +252,7 @@ TEST_P(PlayerStop, NextPressShowsWhatTheNextTickWouldHave) {
   played.Ticks(1);
 
   ASSERT_EQ(stepped.view.shown.size(), played.view.shown.size());
-  EXPECT_EQ(stepped.view.shown.back().hash, played.view.shown.back().hash);
+  EXPECT_EQ(stepped.view.shown.back().digest, played.view.shown.back().digest);
   EXPECT_EQ(stepped.view.shown.back().x, kPictureLeft);
   EXPECT_EQ(stepped.view.shown.back().y, kPictureTop);
   EXPECT_EQ(stepped.params.FramePos, played.params.FramePos);
@@ -491,8 +488,8 @@ TEST_P(PlayerChange, RestartsAtFrameZeroAndNeverShowsAnOldFrame) {
     ASSERT_EQ(rig.view.shown.size(), before + static_cast<std::size_t>(i) + 1);
     const FakeView::Shown& s = rig.view.shown.back();
     EXPECT_TRUE(ShowsFrame(s, now, k)) << "step " << i + 1 << " after the change";
-    if (now.Find(s.hash) < 0) {
-      const int o = old.Find(s.hash);
+    if (now.Find(s.digest) < 0) {
+      const int o = old.Find(s.digest);
       EXPECT_LT(o, 0) << "old frame " << o << " shown after the change";
     }
     EXPECT_EQ(rig.params.NeedsRender, i < kFrameCount - 1);
@@ -513,12 +510,12 @@ TEST(PlayerChangeSanity, ChangedValuesGiveOtherPictures) {
   WaveParameters p;
   p.ResetParameters();
   p.ApplyShape();
-  const std::uint64_t base = Refs().For(p).Hash(0);
+  const std::uint64_t base = Refs().For(p).Digest(0);
   for (const ChangeCase& c : kChangeCases) {
     if (std::string(c.name) == "SameShapeAgain") continue;
     WaveParameters q = p;
     c.change(q);
-    EXPECT_NE(Refs().For(q).Hash(0), base) << c.name;
+    EXPECT_NE(Refs().For(q).Digest(0), base) << c.name;
   }
 }
 
@@ -802,7 +799,8 @@ TEST_P(PlayerRandom, InvariantsHoldAfterEveryEvent) {
   EXPECT_GT(restartsFromReplay, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PlayerRandom, ::testing::Values(1u, 7u, 20u, 4242u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayerRandom, ::testing::Values(1u, 7u, 20u, 4242u),
+                         [](const ::testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });
 
 }  // namespace
 }  // namespace quelmora::testing

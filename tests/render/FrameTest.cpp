@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Frame.h"
+#include "LiteralFrame.h"
+#include "LiteralSampler.h"
 #include "Raster.h"
 #include "RenderTestSupport.h"
 #include "Surface.h"
@@ -286,15 +288,7 @@ TEST_F(Composer, AxisStandsOnTheBackdropOnBothSides) {
 TEST_F(Composer, SeedLiesWhiteOutsideTheOutlineBeforeTheFill) {
   // The scene up to the fill, with the canvas operations.
   Raster c;
-  c.BrushColor = clWhite;
-  c.Clear();
-  c.MoveTo(18, 15);
-  c.LineTo(18, 165);
-  c.MoveTo(30, 115);
-  c.LineTo(5, 225);
-  c.LineTo(255, 225);
-  c.LineTo(230, 115);
-  c.LineTo(30, 115);
+  reference::DrawSceneLines(c);
   EXPECT_EQ(c.Pixel(250, 200), clWhite);
   EXPECT_EQ(c.Pixel(249, 200), clBlack) << "the right edge's pixel in row 200";
   // The finished scene: the seed is backdrop, the plane's inside is white.
@@ -566,10 +560,19 @@ constexpr int kFrameStride = 1;
 
 class FastFrame : public ::testing::TestWithParam<TWaveMode> {};
 
+std::string Describe(const Combo& c, int amplitude, int k, std::size_t pixels) {
+  return std::string(ModeName(c.mode)) + " x" + std::to_string(c.x) + " y" + std::to_string(c.y) + " ring" +
+         std::to_string(c.ring) + " amplitude " + std::to_string(amplitude) + " frame " + std::to_string(k) + ": " +
+         std::to_string(pixels) + " pixels";
+}
+
+// The fast sampler and composer against the literal sampling and drawing
+// of the reference library (tests/reference), frame by frame.
 TEST_P(FastFrame, PixelIdenticalToTheLiteralDrawing) {
   WaveParameters p;
   p.ResetParameters();
   FrameRenderer r(p);
+  SampleBuffer literalSamples;
   Raster fast;
   long frames = 0, mismatches = 0;
   std::string first;
@@ -584,10 +587,10 @@ TEST_P(FastFrame, PixelIdenticalToTheLiteralDrawing) {
     p.ApplyShape();
     for (int amplitude : c.amplitudes) {
       p.Amplitude = amplitude;
-      for (int k = (index + amplitude) % kFrameStride; k < 16; k += kFrameStride) {
-        const double F = PhaseFactor(k, 15, amplitude);
-        // Alternate which path goes first, so that neither can lean on what
-        // the other left behind.
+      for (int k = (index + amplitude) % kFrameStride; k < kFrameCount; k += kFrameStride) {
+        const double F = PhaseFactor(k, kLastFrame, amplitude);
+        // Both draw on the renderer's work bitmap, in turns, so that
+        // neither can lean on what the other left behind.
         const bool fastFirst = (k + amplitude) % 2 == 0;
         Raster literal;
         for (int pass = 0; pass < 2; ++pass) {
@@ -596,18 +599,15 @@ TEST_P(FastFrame, PixelIdenticalToTheLiteralDrawing) {
             r.DrawFrame();
             fast = r.WorkBitmap;
           } else {
-            r.ComputeSurfaceDirect(F);
-            r.DrawFrameDirect();
+            literalSamples.PointCount = 0;
+            reference::SampleSurface(p, F, literalSamples);
+            reference::DrawFrame(r.WorkBitmap, literalSamples, p.FormulaText);
             literal = r.WorkBitmap;
           }
         }
         ++frames;
-        if (!fast.SamePixels(literal)) {
-          if (mismatches++ == 0)
-            first = std::string(ModeName(c.mode)) + " x" + std::to_string(c.x) + " y" + std::to_string(c.y) + " ring" +
-                    std::to_string(c.ring) + " amplitude " + std::to_string(amplitude) + " frame " +
-                    std::to_string(k) + ": " + std::to_string(Changed(literal, fast).size()) + " pixels";
-        }
+        if (!fast.SamePixels(literal) && mismatches++ == 0)
+          first = Describe(c, amplitude, k, Changed(literal, fast).size());
       }
     }
   }
@@ -615,16 +615,15 @@ TEST_P(FastFrame, PixelIdenticalToTheLiteralDrawing) {
   EXPECT_GT(frames, 0);
 }
 
-// The composer's drawing of the surface, done here one sample at a time
-// with the public pieces (scene, projection, stepper, text), against
-// DrawFrame on the same buffer. Rows longer than any block the composer
-// may work in, and every shape, amplitude and frame.
-TEST_P(FastFrame, SameAsDrawingSampleBySample) {
+// The composer alone: DrawFrame against the literal drawing of the very
+// same buffer, so that a fault of the drawing shows even where the sampler
+// would hide it. Rows longer than any block the composer may work in, and
+// every shape, amplitude and frame.
+TEST_P(FastFrame, SameAsTheLiteralDrawingOfTheSameSamples) {
   WaveParameters p;
   p.ResetParameters();
   FrameRenderer r(p);
-  std::vector<TWavePoint> saved;
-  const QFont font = LabelFont();
+  Raster literal;
   long mismatches = 0;
   std::string first;
   int index = 0;
@@ -637,34 +636,12 @@ TEST_P(FastFrame, SameAsDrawingSampleBySample) {
     p.ApplyShape();
     for (int amplitude : {1, 50, 500}) {
       p.Amplitude = amplitude;
-      for (int k = 0; k < 16; k += kFrameStride) {
-        r.ComputeSurface(PhaseFactor(k, 15, amplitude));
-        saved.assign(r.Buffer.Points.get(), r.Buffer.Points.get() + r.Buffer.PointCount);
+      for (int k = 0; k < kFrameCount; k += kFrameStride) {
+        r.ComputeSurface(PhaseFactor(k, kLastFrame, amplitude));
         r.DrawFrame();
-        const Raster fast = r.WorkBitmap;
-
-        r.ResetHorizon();
-        Raster& w = r.WorkBitmap;
-        DrawScene(w);
-        double previousY = -2000.0;
-        for (const TWavePoint& s : saved) {
-          const PixelPoint q = Project(s.X, s.Y, s.Z, TheViewAngle());
-          if (s.Y == previousY)
-            r.DrawSegment(q.x, q.y, s.Color);
-          else
-            w.MoveTo(q.x, q.y);
-          previousY = s.Y;
-        }
-        w.BrushColor = clBackdrop;
-        w.FontColor = clBlack;
-        w.TextOutDirect(10, 5, QString::fromUtf8("Kitérés"), font);
-        w.TextOutDirect(240, 110, QStringLiteral("X"), font);
-        w.TextOutDirect(8, 230, QStringLiteral("Y"), font);
-        w.TextOutDirect(118, 5, QString::fromUtf8(FormulaFor(c.mode)), font);
-        if (!fast.SamePixels(w) && mismatches++ == 0)
-          first = std::string(ModeName(c.mode)) + " x" + std::to_string(c.x) + " y" + std::to_string(c.y) + " ring" +
-                  std::to_string(c.ring) + " amplitude " + std::to_string(amplitude) + " frame " + std::to_string(k) +
-                  ": " + std::to_string(Changed(w, fast).size()) + " pixels";
+        reference::DrawFrame(literal, r.Buffer, FormulaFor(c.mode));
+        if (!r.WorkBitmap.SamePixels(literal) && mismatches++ == 0)
+          first = Describe(c, amplitude, k, Changed(literal, r.WorkBitmap).size());
       }
     }
   }

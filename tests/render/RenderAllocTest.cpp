@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Frame.h"
+#include "LiteralFrame.h"
+#include "LiteralSampler.h"
 #include "Surface.h"
 #include "WaveParameters.h"
 #include "AllocationCounter.h"
@@ -44,10 +46,11 @@ TEST(AllocationCounter, SeesAllocationsOfEveryKind) {
     WaveParameters p;
     p.ResetParameters();
     p.ApplyShape();
-    FrameRenderer r(p);
+    SampleBuffer samples;
+    Raster canvas;
     CountAllocations count;
-    r.ComputeSurfaceDirect(PhaseFactor(0, 15, 50));
-    r.DrawFrameDirect();
+    reference::SampleSurface(p, PhaseFactor(0, kLastFrame, 50), samples);
+    reference::DrawFrame(canvas, samples, p.FormulaText);
     EXPECT_GE(count.Total(), 1);
   }
   {

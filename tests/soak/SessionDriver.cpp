@@ -10,8 +10,6 @@
 // (the window is closed all the same), like the program otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
@@ -21,23 +19,16 @@
 #include <vector>
 
 #include "Form1.h"
+#include "Input.h"
 
 namespace {
 
 using quelmora::Form1;
 
-void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
-  QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, buttons, Qt::NoModifier,
-                QPointingDevice::primaryPointingDevice());
-  QApplication::sendEvent(w, &e);
-}
-
-void Click(QWidget* w, QPoint p) {
-  Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
-  Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
-}
+using quelmora::testing::Click;
+using quelmora::testing::ClickHalf;
+// A click in the middle of a button.
 void Click(QWidget* w) { Click(w, QPoint(w->width() / 2, w->height() / 2)); }
-void ClickHalf(QWidget* spin, bool upper) { Click(spin, QPoint(10, upper ? 5 : 18)); }
 
 struct Step {
   const char* what;

@@ -9,21 +9,6 @@ namespace quelmora::soak {
 
 namespace {
 
-constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-
-inline std::uint64_t Fold(std::uint64_t h, std::uint64_t w) {
-  h = (h ^ w) * kMul;
-  return h ^ (h >> 29);
-}
-
-inline std::uint64_t Finish(std::uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xFF51AFD7ED558CCDull;
-  h ^= h >> 33;
-  h *= 0xC4CEB9FE1A85EC53ull;
-  return h ^ (h >> 33);
-}
-
 std::string Q(const QString& s) { return "\"" + s.toStdString() + "\""; }
 
 const char* ShapeName(std::int32_t m) {
@@ -60,27 +45,6 @@ std::string CursorText(const WaveParameters& p) {
 
 }  // namespace
 
-std::uint64_t FrameDigest(const Raster& r) {
-  const std::uint32_t* p = r.bits();
-  const std::size_t n = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
-  std::uint64_t h0 = 0x243F6A8885A308D3ull, h1 = 0x13198A2E03707344ull, h2 = 0xA4093822299F31D0ull,
-                h3 = 0x082EFA98EC4E6C89ull;
-  auto word = [p](std::size_t i) { return static_cast<std::uint64_t>(p[i]) | static_cast<std::uint64_t>(p[i + 1]) << 32; };
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    h0 = Fold(h0, word(i));
-    h1 = Fold(h1, word(i + 2));
-    h2 = Fold(h2, word(i + 4));
-    h3 = Fold(h3, word(i + 6));
-  }
-  for (; i < n; ++i) h0 = Fold(h0, p[i]);
-  std::uint64_t h = Fold(Finish(h0), static_cast<std::uint64_t>(r.width()) << 32 | static_cast<std::uint32_t>(r.height()));
-  h = Fold(h, Finish(h1));
-  h = Fold(h, Finish(h2));
-  h = Fold(h, Finish(h3));
-  return Finish(h);
-}
-
 std::string PictureKey::Describe() const {
   std::ostringstream s;
   s << ShapeName(mode) << " x" << xNodes << " y" << yNodes << " rings " << ringNodes << " amplitude " << amplitude;
@@ -91,37 +55,15 @@ PictureKey KeyOf(const WaveParameters& p) {
   return {static_cast<std::int32_t>(p.Mode), p.XNodes, p.YNodes, p.RingNodes, p.Amplitude};
 }
 
-std::size_t ReferenceFrames::KeyHash::operator()(const PictureKey& k) const {
-  std::uint64_t h = Fold(0, static_cast<std::uint32_t>(k.mode));
-  h = Fold(h, static_cast<std::uint32_t>(k.xNodes));
-  h = Fold(h, static_cast<std::uint32_t>(k.yNodes));
-  h = Fold(h, static_cast<std::uint32_t>(k.ringNodes));
-  h = Fold(h, static_cast<std::uint32_t>(k.amplitude));
-  return static_cast<std::size_t>(Finish(h));
-}
-
-ReferenceFrames::ReferenceFrames() : renderer_(params_) {}
-
-const Raster& ReferenceFrames::Render(const PictureKey& key, int k) {
-  params_.Mode = static_cast<TWaveMode>(key.mode);
-  params_.XNodes = key.xNodes;
-  params_.YNodes = key.yNodes;
-  params_.RingNodes = key.ringNodes;
-  params_.Amplitude = key.amplitude;
-  params_.FormulaText = FormulaFor(params_.Mode);
-  renderer_.RenderFrame(k, 15);
-  ++renders_;
-  return renderer_.WorkBitmap;
-}
-
-std::uint64_t ReferenceFrames::Digest(const PictureKey& key, int k) {
-  Entry& e = cache_[key];
-  const std::uint16_t bit = static_cast<std::uint16_t>(1u << k);
-  if (!(e.have & bit)) {
-    e.digest[k] = FrameDigest(Render(key, k));
-    e.have |= bit;
-  }
-  return e.digest[k];
+WaveParameters ParamsOf(const PictureKey& key) {
+  WaveParameters p;
+  p.Mode = static_cast<TWaveMode>(key.mode);
+  p.XNodes = key.xNodes;
+  p.YNodes = key.yNodes;
+  p.RingNodes = key.ringNodes;
+  p.Amplitude = key.amplitude;
+  p.FormulaText = FormulaFor(p.Mode);
+  return p;
 }
 
 std::string Coverage::Describe() const {
@@ -360,9 +302,9 @@ void WindowChecker::Picture(const Snapshot& b, bool step, std::vector<std::strin
     }
     const int k = b.params.FramePos;
     const PictureKey key = KeyOf(form_.Params);
-    const std::uint64_t want = refs_.Digest(key, k);
+    const std::uint64_t want = refs_.For(ParamsOf(key)).Digest(k);
     if (FrameDigest(form_.Picture->Shown()) != want) {
-      const Raster& ref = refs_.Render(key, k);
+      const Raster& ref = refs_.For(ParamsOf(key)).Frame(k);
       long differ = 0;
       for (int y = 0; y < ref.height(); ++y)
         for (int x = 0; x < ref.width(); ++x) differ += ref.Pixel(x, y) != form_.Picture->Shown().Pixel(x, y);
@@ -393,7 +335,7 @@ void WindowChecker::Slots(SlotSample sample, Rng& rng, std::vector<std::string>&
   if (sample == SlotSample::kNone || current == 0) return;
   const PictureKey key = KeyOf(p);
   auto check = [&](int k) {
-    if (FrameDigest(form_.ThePlayer().Frame(k)) != refs_.Digest(key, k))
+    if (FrameDigest(form_.ThePlayer().Frame(k)) != refs_.For(ParamsOf(key)).Digest(k))
       f.push_back("slot " + std::to_string(k) + " does not hold frame " + std::to_string(k) + " of " +
                   key.Describe() + " (" + CursorText(p) + ")");
   };

@@ -3,8 +3,9 @@
 // the action and what the action was meant to do.
 //
 // Frames are compared through a 64-bit digest of their pixels; reference
-// digests come from a FrameRenderer of the checker's own, one per picture
-// value set and frame index, rendered the first time they are needed.
+// digests come from the tests' reference frames (tests/support), one per
+// picture value set and frame index, rendered the first time they are
+// needed.
 #pragma once
 
 #include <QString>
@@ -12,12 +13,12 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Form1.h"
 #include "Frame.h"
 #include "Raster.h"
+#include "ReferenceFrames.h"
 #include "WaveParameters.h"
 
 namespace quelmora::soak {
@@ -38,10 +39,8 @@ class Rng {
   std::mt19937_64 gen_;
 };
 
-// Digest of a raster's size and pixels. Each lane folds its words in
-// through a bijection of its state, so two rasters that differ in one word
-// always differ in their digest.
-std::uint64_t FrameDigest(const Raster& r);
+using testing::FrameDigest;
+using testing::ReferenceFrames;
 
 // The values a frame is drawn from.
 struct PictureKey {
@@ -54,30 +53,8 @@ struct PictureKey {
   std::string Describe() const;
 };
 PictureKey KeyOf(const WaveParameters& p);
-
-// Digests of the frames the core renders for a picture value set, kept for
-// every set met so far.
-class ReferenceFrames {
- public:
-  ReferenceFrames();
-  std::uint64_t Digest(const PictureKey& key, int k);
-  // The frame itself, rendered afresh (for messages about a mismatch).
-  const Raster& Render(const PictureKey& key, int k);
-  long Renders() const { return renders_; }
-
- private:
-  struct Entry {
-    std::uint64_t digest[16];
-    std::uint16_t have = 0;
-  };
-  struct KeyHash {
-    std::size_t operator()(const PictureKey& k) const;
-  };
-  std::unordered_map<PictureKey, Entry, KeyHash> cache_;
-  WaveParameters params_;
-  FrameRenderer renderer_;
-  long renders_ = 0;
-};
+// The picture values of a key, with its shape's formula caption.
+WaveParameters ParamsOf(const PictureKey& key);
 
 // What one action was meant to do.
 struct Intent {

@@ -21,8 +21,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "Input.h"
 #include "SoakRig.h"
 
 namespace quelmora::soak {
@@ -75,18 +74,10 @@ bool ReadSettings(Settings& s, std::string& error) {
 
 // ---------------------------------------------------------------- input
 
-void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
-  QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier,
-                QPointingDevice::primaryPointingDevice());
-  QApplication::sendEvent(w, &e);
-}
-void Press(QWidget* w, QPoint p) { SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
-void MoveHeld(QWidget* w, QPoint p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
-void Release(QWidget* w, QPoint p) { SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
-void Click(QWidget* w, QPoint p) {
-  Press(w, p);
-  Release(w, p);
-}
+using testing::Click;
+using testing::MoveHeld;
+using testing::Press;
+using testing::Release;
 
 void SendKey(QWidget* w, int key) {
   const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();

@@ -52,7 +52,7 @@ struct DefaultPicture {
     params.ApplyShape();
   }
   std::string Png(int frame) {
-    renderer.RenderFrame(frame, 15);
+    renderer.RenderFrame(frame);
     QByteArray bytes;
     std::string error;
     EXPECT_TRUE(EncodePng(renderer.WorkBitmap, bytes, error)) << error;
@@ -60,8 +60,8 @@ struct DefaultPicture {
   }
   std::string Gif() {
     std::vector<Raster> frames;
-    for (int k = 0; k < 16; ++k) {
-      renderer.RenderFrame(k, 15);
+    for (int k = 0; k < kFrameCount; ++k) {
+      renderer.RenderFrame(k);
       frames.push_back(renderer.WorkBitmap);
     }
     QByteArray bytes;

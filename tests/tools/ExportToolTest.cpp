@@ -224,7 +224,7 @@ struct Reference {
     params.ApplyShape();
   }
   const Raster& Frame(int k) {
-    renderer.RenderFrame(k, 15);
+    renderer.RenderFrame(k);
     return renderer.WorkBitmap;
   }
   WaveParameters params;

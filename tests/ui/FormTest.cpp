@@ -53,7 +53,7 @@ TEST_F(StartupFixture, FirstActivationSetsDefaultsAndStartsPlay) {
 }
 
 TEST_F(StartupFixture, TicksPositionThenRenderFramesThenReplayThem) {
-  const ReferenceFrames ref(form->Params);
+  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
 
   Tick();  // the first tick: positions, draws nothing
   EXPECT_EQ(form->pos(), QPoint(300, 200));
@@ -77,7 +77,7 @@ TEST_F(StartupFixture, TicksPositionThenRenderFramesThenReplayThem) {
 }
 
 TEST_F(StartupFixture, FramesFifteenAndZeroAreTheSamePicture) {
-  const ReferenceFrames ref(form->Params);
+  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
   EXPECT_TRUE(ref[15].SamePixels(ref[0]));
   EXPECT_FALSE(ref[7].SamePixels(ref[0]));
   Tick(17);  // frame 15 rendered
@@ -125,7 +125,7 @@ TEST(LiveStartup, ActivationPrecedesTheFirstTickAndFramesFollow) {
 // ---------------------------------------------------------------- stop and step
 
 TEST_F(FormFixture, StopShowsNothingThenEachStepShowsTheNextCachedFrame) {
-  const ReferenceFrames ref(form->Params);
+  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
   Tick(17 + 3);  // pass complete, frames 0..2 replayed
   ASSERT_FALSE(form->Params.NeedsRender);
   ASSERT_EQ(form->Params.FramePos, 3);
@@ -153,7 +153,7 @@ TEST_F(FormFixture, StopShowsNothingThenEachStepShowsTheNextCachedFrame) {
 }
 
 TEST_F(FormFixture, APassBegunByTicksIsFinishedBySteps) {
-  const ReferenceFrames ref(form->Params);
+  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
   Tick(1 + 5);  // frames 0..4 rendered
   form->Button2->click();
   for (int k = 5; k < 16; ++k) {
@@ -191,7 +191,7 @@ TEST_P(ChangeFixture, AChangeRendersFrameZeroOfTheNewValuesNext) {
   EXPECT_EQ(form->Params.FramePos, 0);
   EXPECT_EQ(form->Picture->FramesShown(), shown);  // a change draws nothing
 
-  const ReferenceFrames ref(form->Params);
+  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
   for (int k = 0; k < 16; ++k) {
     if (c.stopFirst)
       form->Button2->click();
@@ -513,7 +513,7 @@ TEST(LiveClose, NoTickComesAfterTheWindowCloses) {
 // ---------------------------------------------------------------- picture
 
 TEST_F(FormFixture, ThePictureIsRepaintedFromTheFrameShownLast) {
-  const ReferenceFrames ref(form->Params);
+  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
   Tick(1 + 6);  // frame 5 shown
   form->Button2->click();  // stopped
   for (int repaint = 0; repaint < 2; ++repaint) {  // e.g. uncovered, restored

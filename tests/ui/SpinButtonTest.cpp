@@ -106,7 +106,7 @@ TEST_F(SpinFixture, DraggingOffCancelsAndDraggingBackResumes) {
   clock.start();
   Press(spin, {10, 4});
   QTest::qWait(100);
-  Move(spin, {30, 4});
+  MoveHeld(spin, {30, 4});
   EXPECT_FALSE(spin->RepeatRunning());
   WaitUntil(650);
   Release(spin, {30, 4});
@@ -115,7 +115,7 @@ TEST_F(SpinFixture, DraggingOffCancelsAndDraggingBackResumes) {
   // Onto the other half counts as off: the press belongs to its half.
   clock.start();
   Press(spin, {10, 4});
-  Move(spin, {10, 20});
+  MoveHeld(spin, {10, 20});
   WaitUntil(550);
   Release(spin, {10, 20});
   EXPECT_TRUE(clicks.empty());
@@ -130,10 +130,10 @@ TEST_F(SpinFixture, DraggingOffCancelsAndDraggingBackResumes) {
     clock.start();
     Press(spin, {10, 18});
     WaitUntil(250);
-    Move(spin, {10, 40});
+    MoveHeld(spin, {10, 40});
     WaitUntil(620);
     EXPECT_TRUE(clicks.empty());
-    Move(spin, {12, 18});
+    MoveHeld(spin, {12, 18});
     EXPECT_TRUE(spin->RepeatRunning());
     WaitUntil(850);
     const qint64 held = clock.elapsed();

@@ -24,10 +24,14 @@
 
 #include "Frame.h"
 #include "Raster.h"
+#include "ReferenceFrames.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
 namespace {
+
+using testing::ReferenceFrames;
+using testing::SharedReferenceFrames;
 
 constexpr int kX = 300, kY = 200;
 
@@ -75,23 +79,12 @@ bool Matches(const QImage& screen, QPoint at, const Raster& frame) {
 
 class XvfbWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    params_ = new WaveParameters;
-    params_->ResetParameters();
-    params_->ApplyShape();
-    renderer_ = new FrameRenderer(*params_);
-    for (int k = 0; k < 16; ++k) {
-      renderer_->RenderFrame(k, 15);
-      frames_[k] = new Raster(renderer_->WorkBitmap);
-    }
-  }
-  static void TearDownTestSuite() {
-    for (auto& f : frames_) {
-      delete f;
-      f = nullptr;
-    }
-    delete renderer_;
-    delete params_;
+  // The frames of the default picture values, which the program starts with.
+  static ReferenceFrames::Set& DefaultFrames() {
+    WaveParameters p;
+    p.ResetParameters();
+    p.ApplyShape();
+    return SharedReferenceFrames().For(p);
   }
 
   void SetUp() override {
@@ -129,7 +122,7 @@ class XvfbWindow : public ::testing::Test {
   std::set<int> FramesOnScreen(const QImage& screen) const {
     std::set<int> found;
     for (int k = 0; k < 16; ++k)
-      if (Matches(screen, QPoint(kX + 194, kY + 36), *frames_[k])) found.insert(k);
+      if (Matches(screen, QPoint(kX + kPictureLeft, kY + kPictureTop), DefaultFrames().Frame(k))) found.insert(k);
     return found;
   }
   void Click(int x, int y) {
@@ -140,14 +133,8 @@ class XvfbWindow : public ::testing::Test {
   }
 
   QProcess program_;
-  static WaveParameters* params_;
-  static FrameRenderer* renderer_;
-  static Raster* frames_[16];
 };
 
-WaveParameters* XvfbWindow::params_ = nullptr;
-FrameRenderer* XvfbWindow::renderer_ = nullptr;
-Raster* XvfbWindow::frames_[16] = {};
 
 TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   const QString info = WaitForWindowInfo();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "LiteralSampler.h"
 #include "Surface.h"
 #include "WaveParameters.h"
 
@@ -22,7 +23,8 @@ WaveParameters Params(TWaveMode mode, int x = 0, int y = 0, int ring = 0) {
 
 std::vector<TWavePoint> Sample(const WaveParameters& p, double F) {
   SampleBuffer b;
-  SampleSurfaceDirect(p, F, b);
+  SurfaceSampler sampler;
+  sampler.Sample(p, F, b);
   return std::vector<TWavePoint>(b.Points.get(), b.Points.get() + b.PointCount);
 }
 
@@ -214,7 +216,7 @@ TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
               p.RingNodes = r;
               const double F = PhaseFactor(k, 15, amp);
               a.PointCount = b.PointCount = 0;
-              SampleSurfaceDirect(p, F, a);
+              reference::SampleSurface(p, F, a);
               fast.Sample(p, F, b);
               ASSERT_EQ(a.PointCount, b.PointCount);
               for (int i = 0; i < a.PointCount; ++i) {
@@ -231,7 +233,8 @@ TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
 TEST(SurfaceBuffer, FullBufferDropsFurtherSamples) {
   SampleBuffer b;
   b.PointCount = MaxPoints - 10;
-  SampleSurfaceDirect(Params(wmString), 50, b);
+  SurfaceSampler sampler;
+  sampler.Sample(Params(wmString), 50, b);
   EXPECT_EQ(b.PointCount, MaxPoints);
   EXPECT_EQ(b.Points[MaxPoints - 1].X, -32.0);  // the 10th sample of the string
 }
