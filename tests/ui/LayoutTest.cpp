@@ -271,17 +271,24 @@ class KeyboardFixture : public FormFixture {
     ASSERT_TRUE(Activate());
   }
   QWidget* Focus() const { return QApplication::focusWidget(); }
+  std::vector<std::pair<QWidget*, std::string>> Names() const {
+    return {{form->SpinButton3, "SpinButton3"},   {form->SpinButton5, "SpinButton5"},
+            {form->SpinButton4, "SpinButton4"},   {form->RadioButton2, "RadioButton2"},
+            {form->RadioButton1, "RadioButton1"}, {form->RadioButton3, "RadioButton3"},
+            {form->SpinButton2, "SpinButton2"},   {form->SpinButton1, "SpinButton1"},
+            {form->Button2, "Button2"},           {form->Button1, "Button1"},
+            {form->Button3, "Button3"}};
+  }
   std::string Name(QWidget* w) const {
-    const std::pair<QWidget*, const char*> names[] = {
-        {form->SpinButton3, "SpinButton3"},   {form->SpinButton5, "SpinButton5"},
-        {form->SpinButton4, "SpinButton4"},   {form->RadioButton2, "RadioButton2"},
-        {form->RadioButton1, "RadioButton1"}, {form->RadioButton3, "RadioButton3"},
-        {form->SpinButton2, "SpinButton2"},   {form->SpinButton1, "SpinButton1"},
-        {form->Button2, "Button2"},           {form->Button1, "Button1"},
-        {form->Button3, "Button3"}};
-    for (const auto& n : names)
+    for (const auto& n : Names())
       if (n.first == w) return n.second;
     return w ? "other" : "none";
+  }
+  QWidget* Control(const std::string& name) const {
+    for (const auto& n : Names())
+      if (n.second == name) return n.first;
+    ADD_FAILURE() << "no control " << name;
+    return form.get();
   }
 };
 
@@ -308,6 +315,73 @@ TEST_F(KeyboardFixture, TabVisitsOnlyTheCheckedRadioButtonAndSkipsSpinButtons) {
     backward.push_back(Name(Focus()));
   }
   EXPECT_EQ(backward, (std::vector<std::string>{"Button2", "RadioButton2", "Button3"}));
+}
+
+// Tab and Shift+Tab from every control go to the next or previous tab stop
+// of the panel's tab order (SpinButton3, SpinButton5, SpinButton4,
+// RadioButton2, RadioButton1, RadioButton3, SpinButton2, SpinButton1,
+// Button2, Button1, Button3), the spin buttons included although they are
+// no tab stops themselves.
+struct TabCase {
+  const char* from;
+  bool forward;  // Tab, else Shift+Tab
+  const char* to;
+};
+
+TEST_F(KeyboardFixture, TabAndShiftTabFollowTheTabOrderFromEveryControl) {
+  // Playing, the circle: Button1 is disabled, "Kör" is the checked radio
+  // button, every spin button is shown.
+  const TabCase cases[] = {
+      {"SpinButton3", true, "RadioButton1"},  {"SpinButton3", false, "Button3"},
+      {"SpinButton5", true, "RadioButton1"},  {"SpinButton5", false, "Button3"},
+      {"SpinButton4", true, "RadioButton1"},  {"SpinButton4", false, "Button3"},
+      {"RadioButton2", true, "RadioButton1"}, {"RadioButton2", false, "Button3"},
+      {"RadioButton1", true, "Button2"},      {"RadioButton1", false, "Button3"},
+      {"RadioButton3", true, "Button2"},      {"RadioButton3", false, "RadioButton1"},
+      {"SpinButton2", true, "Button2"},       {"SpinButton2", false, "RadioButton1"},
+      {"SpinButton1", true, "Button2"},       {"SpinButton1", false, "RadioButton1"},
+      {"Button2", true, "Button3"},           {"Button2", false, "RadioButton1"},
+      {"Button3", true, "RadioButton1"},      {"Button3", false, "Button2"},
+  };
+  for (const TabCase& c : cases) {
+    QWidget* from = Control(c.from);
+    from->setFocus();
+    ASSERT_EQ(Name(Focus()), c.from);
+    if (c.forward)
+      QTest::keyClick(from, Qt::Key_Tab);
+    else
+      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Name(Focus()), c.to) << c.from << (c.forward ? " Tab" : " Shift+Tab");
+  }
+  EXPECT_TRUE(form->RadioButton1->isChecked());  // Tab checks nothing
+}
+
+TEST_F(KeyboardFixture, TabFollowsTheCheckedShapeHiddenSpinButtonsAndEnabledButtons) {
+  // Stopped (Button1 enabled), the rectangle: "Téglalap" is the tab stop
+  // of the group and SpinButton3 is hidden.
+  form->Button2->click();
+  QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, QPoint(10, 8));
+  ASSERT_TRUE(form->Button1->isEnabled());
+  ASSERT_TRUE(form->RadioButton2->isChecked());
+  ASSERT_FALSE(form->SpinButton3->isVisible());
+  const TabCase cases[] = {
+      {"SpinButton5", true, "RadioButton2"}, {"SpinButton5", false, "Button3"},
+      {"SpinButton4", true, "RadioButton2"}, {"RadioButton1", false, "RadioButton2"},
+      {"RadioButton3", false, "RadioButton2"}, {"SpinButton1", false, "RadioButton2"},
+      {"SpinButton1", true, "Button2"},      {"Button2", true, "Button1"},
+      {"Button1", true, "Button3"},          {"Button1", false, "Button2"},
+      {"Button3", false, "Button1"},         {"Button3", true, "RadioButton2"},
+  };
+  for (const TabCase& c : cases) {
+    QWidget* from = Control(c.from);
+    from->setFocus();
+    ASSERT_EQ(Name(Focus()), c.from);
+    if (c.forward)
+      QTest::keyClick(from, Qt::Key_Tab);
+    else
+      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Name(Focus()), c.to) << c.from << (c.forward ? " Tab" : " Shift+Tab");
+  }
 }
 
 TEST_F(KeyboardFixture, ArrowKeysWalkThePanelInTabOrderIncludingSpinButtons) {
