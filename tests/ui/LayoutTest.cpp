@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -175,6 +177,55 @@ TEST_F(DesignFixture, PaintedColoursOfPanelBannerAndEmptyPicture) {
       EXPECT_TRUE(c == QColor(255, 255, 255) || c == QColor(0, 0, 0)) << x << "," << y;
     }
   EXPECT_TRUE(white && black);
+}
+
+// A 16-bit surface (VNC, remote desktops) must show the 32-bit picture with
+// each colour cut to 5, 6 and 5 bits: Qt garbles text drawn without
+// antialiasing straight onto such a surface.
+TEST_F(DesignFixture, OnA16BitSurfaceEveryPixelIsThe32BitPixelReduced) {
+  form->Button2->setEnabled(true);  // both button looks, enabled and disabled
+  QImage deep(form->size(), QImage::Format_RGB32);
+  QImage shallow(form->size(), QImage::Format_RGB16);
+  form->render(&deep);
+  form->render(&shallow);
+  // Both read back as 8 bits a channel, then cut to 5, 6, 5.
+  const QImage back = shallow.convertToFormat(QImage::Format_RGB32);
+  auto reduce = [](QRgb c) { return qRgb(qRed(c) >> 3, qGreen(c) >> 2, qBlue(c) >> 3); };
+  int wrong = 0;
+  QPoint first(-1, -1);
+  for (int y = 0; y < deep.height(); ++y)
+    for (int x = 0; x < deep.width(); ++x)
+      if (reduce(deep.pixel(x, y)) != reduce(back.pixel(x, y))) {
+        if (wrong++ == 0) first = QPoint(x, y);
+      }
+  EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
+}
+
+// The radio mark keeps its size in pixels, whatever the style makes of the
+// screen's dots per inch (Fusion sizes it from the logical DPI).
+TEST(RadioButtonMark, KeepsItsPixelSizeWhateverTheStyleSays) {
+  class LargeMarks : public QProxyStyle {
+   public:
+    LargeMarks() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+      if (m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight) return 28;
+      return QProxyStyle::pixelMetric(m, o, w);
+    }
+  };
+  LargeMarks large;
+  for (bool captionLeft : {false, true}) {
+    SCOPED_TRACE(captionLeft ? "caption left" : "caption right");
+    TPanel panel(nullptr, TPanel::Border::Single, true);
+    panel.SetBounds(0, 0, 100, 40);
+    panel.SetColor(clDeepNavy);
+    TRadioButton radio(panel.Client(), QString::fromUtf8("Kör"), captionLeft, clYellow);
+    radio.setGeometry(4, 4, 49, 17);
+    radio.setChecked(true);
+    const QImage designed = radio.grab().toImage();
+    radio.setStyle(&large);
+    ASSERT_EQ(radio.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth), 28);
+    EXPECT_EQ(radio.grab().toImage(), designed);
+  }
 }
 
 TEST(SpinButtonGlyphs, MatchTheTableAndSitCentredInEachHalf) {
