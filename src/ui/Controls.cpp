@@ -160,22 +160,33 @@ std::optional<QColor> TPanel::ColorBehind(const QWidget* control) {
 }
 
 void TPanel::paintEvent(QPaintEvent*) {
-  QImage& image = buffer_.Prepare(size(), ToQColor(color_));
-  QPainter p(&image);
+  // Only a caption needs the 32-bit image. A large panel without one paints
+  // straight onto the window: copying an image as tall as Panel1 through
+  // the clip of its client area would wake Qt's drawing threads.
+  QPainter direct;
+  QPainter buffered;
+  QPainter* p = &direct;
+  if (caption_.isEmpty()) {
+    direct.begin(this);
+    direct.fillRect(rect(), ToQColor(color_));
+  } else {
+    buffered.begin(&buffer_.Prepare(size(), ToQColor(color_)));
+    p = &buffered;
+  }
   if (border_ == Border::Single) {
     // A sunken edge two pixels wide.
-    Edge(p, 0, 0, width(), height(), kShadow, kHighlight);
-    Edge(p, 1, 1, width() - 2, height() - 2, kDarkShadow, kLight);
+    Edge(*p, 0, 0, width(), height(), kShadow, kHighlight);
+    Edge(*p, 1, 1, width() - 2, height() - 2, kDarkShadow, kLight);
   } else if (raisedBevel_) {
-    Edge(p, 0, 0, width(), height(), kHighlight, kShadow);
+    Edge(*p, 0, 0, width(), height(), kHighlight, kShadow);
   }
   if (!caption_.isEmpty()) {
-    p.setFont(font());
-    p.setPen(ToQColor(captionColor_));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    buffered.setFont(font());
+    buffered.setPen(ToQColor(captionColor_));
+    buffered.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    buffered.end();
+    buffer_.CopyTo(this);
   }
-  p.end();
-  buffer_.CopyTo(this);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* e) {
