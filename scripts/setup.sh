@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-liberation2
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick time
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick time
   valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev

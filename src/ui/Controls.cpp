@@ -29,6 +29,20 @@ void Edge(QPainter& p, int x, int y, int w, int h, const QColor& topLeft, const 
 }
 }  // namespace
 
+// ---------------------------------------------------------------- PaintBuffer
+
+QImage& PaintBuffer::Prepare(const QSize& size, const std::optional<QColor>& behind) {
+  const QImage::Format format = behind ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+  if (image_.size() != size || image_.format() != format) image_ = QImage(size, format);
+  image_.fill(behind ? *behind : QColor(Qt::transparent));
+  return image_;
+}
+
+void PaintBuffer::CopyTo(QWidget* control) const {
+  QPainter p(control);
+  p.drawImage(0, 0, image_);
+}
+
 // ---------------------------------------------------------------- TTimer
 
 TTimer::TTimer(QObject* parent, std::int32_t interval, bool enabled)
@@ -84,6 +98,7 @@ void TBevel::paintEvent(QPaintEvent*) {
 class TPanel::ClientArea : public QWidget {
  public:
   ClientArea(TPanel* panel, bool raisedBevel) : QWidget(panel), panel_(panel), raisedBevel_(raisedBevel) {}
+  const TPanel* Panel() const { return panel_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -137,20 +152,40 @@ void TPanel::PlaceClient() {
     client_->setGeometry(kBorderWidth, kBorderWidth, width() - 2 * kBorderWidth, height() - 2 * kBorderWidth);
 }
 
+std::optional<QColor> TPanel::ColorBehind(const QWidget* control) {
+  const QWidget* parent = control ? control->parentWidget() : nullptr;
+  if (const auto* client = dynamic_cast<const ClientArea*>(parent)) return ToQColor(client->Panel()->Color());
+  if (const auto* panel = dynamic_cast<const TPanel*>(parent)) return ToQColor(panel->Color());
+  return std::nullopt;
+}
+
 void TPanel::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), ToQColor(color_));
+  // Only a caption needs the 32-bit image. A large panel without one paints
+  // straight onto the window: copying an image as tall as Panel1 through
+  // the clip of its client area would wake Qt's drawing threads.
+  QPainter direct;
+  QPainter buffered;
+  QPainter* p = &direct;
+  if (caption_.isEmpty()) {
+    direct.begin(this);
+    direct.fillRect(rect(), ToQColor(color_));
+  } else {
+    buffered.begin(&buffer_.Prepare(size(), ToQColor(color_)));
+    p = &buffered;
+  }
   if (border_ == Border::Single) {
     // A sunken edge two pixels wide.
-    Edge(p, 0, 0, width(), height(), kShadow, kHighlight);
-    Edge(p, 1, 1, width() - 2, height() - 2, kDarkShadow, kLight);
+    Edge(*p, 0, 0, width(), height(), kShadow, kHighlight);
+    Edge(*p, 1, 1, width() - 2, height() - 2, kDarkShadow, kLight);
   } else if (raisedBevel_) {
-    Edge(p, 0, 0, width(), height(), kHighlight, kShadow);
+    Edge(*p, 0, 0, width(), height(), kHighlight, kShadow);
   }
   if (!caption_.isEmpty()) {
-    p.setFont(font());
-    p.setPen(ToQColor(captionColor_));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    buffered.setFont(font());
+    buffered.setPen(ToQColor(captionColor_));
+    buffered.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    buffered.end();
+    buffer_.CopyTo(this);
   }
 }
 
@@ -217,11 +252,13 @@ void TLabel::Fit() {
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (opaque_) p.fillRect(rect(), ToQColor(background_));
+  QImage& image = buffer_.Prepare(size(), opaque_ ? ToQColor(background_) : TPanel::ColorBehind(this));
+  QPainter p(&image);
   p.setFont(font());
   p.setPen(ToQColor(textColor_));
   p.drawText(0, fontMetrics().ascent(), caption_);
+  p.end();
+  buffer_.CopyTo(this);
 }
 
 // ---------------------------------------------------------------- TRadioButton
@@ -250,12 +287,13 @@ void TRadioButton::focusInEvent(QFocusEvent* e) {
 bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void TRadioButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+  QImage& image = buffer_.Prepare(size(), TPanel::ColorBehind(this));
+  QPainter p(&image);
   QStyleOptionButton opt;
   initStyleOption(&opt);
-  const int iw = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
-  const int ih = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, this);
-  const int gap = 4;
+  const int iw = kMarkSize;
+  const int ih = kMarkSize;
+  const int gap = kMarkGap;
   const int iy = (height() - ih) / 2;
   const int ix = captionLeft_ ? width() - iw : 0;
   QStyleOptionButton ind = opt;
@@ -278,6 +316,8 @@ void TRadioButton::paintEvent(QPaintEvent*) {
     fr.rect = bound;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
   }
+  p.end();
+  buffer_.CopyTo(this);
 }
 
 // ---------------------------------------------------------------- TButton
@@ -292,6 +332,20 @@ void TButton::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QPushButton::keyPressEvent(e);
+}
+
+void TButton::paintEvent(QPaintEvent*) {
+  QImage& image = buffer_.Prepare(size(), TPanel::ColorBehind(this));
+  QPainter p(&image);
+  // The painter a widget would give: its font and colours.
+  p.setFont(font());
+  p.setPen(QPen(palette().brush(foregroundRole()), 1));
+  p.setBackground(palette().brush(backgroundRole()));
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+  p.end();
+  buffer_.CopyTo(this);
 }
 
 // ---------------------------------------------------------------- TSpinButton

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "Palette.h"
 #include "Player.h"
@@ -26,6 +27,23 @@ inline QColor ToQColor(TColor c) {
   return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
                 static_cast<int>((c >> 16) & 0xFFu));
 }
+
+// Where a control with text paints: a 32-bit image of the control's size,
+// copied onto the window in one piece. Qt 6.4 garbles text drawn without
+// antialiasing straight onto a 16-bit surface (a 16-bit X display, as VNC
+// and remote desktops often have); drawn in 32 bits and then copied, every
+// pixel is the same as on a 24-bit display, reduced to 16 bits.
+class PaintBuffer {
+ public:
+  // The image, sized to `size` and filled with `behind`, the colour that
+  // lies behind the control; without one, transparent.
+  QImage& Prepare(const QSize& size, const std::optional<QColor>& behind);
+  // Copies the image onto the control.
+  void CopyTo(QWidget* control) const;
+
+ private:
+  QImage image_;
+};
 
 // A message-loop timer with an interval in milliseconds and an enabled
 // flag. The clock restarts only when one of them really changes: assigning
@@ -92,6 +110,10 @@ class TPanel : public QWidget {
   // A press of the left button and a drag move the whole window.
   void SetMovesWindow(bool moves) { movesWindow_ = moves; }
 
+  // The colour behind a control placed on a panel (on its client area):
+  // the panel's colour; none for a control that is not on a panel.
+  static std::optional<QColor> ColorBehind(const QWidget* control);
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
@@ -112,6 +134,7 @@ class TPanel : public QWidget {
   bool dragging_ = false;
   QPoint dragStart_;
   QPoint windowStart_;
+  PaintBuffer buffer_;
 };
 
 // A one-line, left-aligned label. An opaque label paints its box in its
@@ -141,15 +164,21 @@ class TLabel : public QWidget {
   bool opaque_;
   TColor background_;
   bool autoSize_;
+  PaintBuffer buffer_;
 };
 
 // A radio button of the panel's shape group. The caption stands left or
 // right of the mark and starts at the control's left edge (after the mark
-// when the mark is on the left). Only the checked button of the group is a
-// Tab stop; the whole control takes clicks.
+// when the mark is on the left). The mark is kMarkSize pixels square,
+// whatever the style would make of the screen's dots per inch. Only the
+// checked button of the group is a Tab stop; the whole control takes
+// clicks.
 class TRadioButton : public QRadioButton {
   Q_OBJECT
  public:
+  static constexpr int kMarkSize = 14;
+  static constexpr int kMarkGap = 4;  // between the mark and the caption
+
   TRadioButton(QWidget* parent, const QString& caption, bool captionLeft, TColor textColor);
   bool CaptionLeft() const { return captionLeft_; }
   // Makes the checked button of the group the only Tab stop among them.
@@ -163,6 +192,7 @@ class TRadioButton : public QRadioButton {
  private:
   bool captionLeft_;
   TColor textColor_;
+  PaintBuffer buffer_;
 };
 
 // A push button that also clicks on Enter.
@@ -172,6 +202,10 @@ class TButton : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  PaintBuffer buffer_;
 };
 
 // Two stacked buttons in one control, 20 x 25 as placed on the panel. The

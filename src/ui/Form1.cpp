@@ -117,8 +117,8 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   Picture = new TFrameView(this, clNavy);
   Picture->setGeometry(kPictureLeft, kPictureTop, kFrameWidth, kFrameHeight);
 
-  // Tab order of the panel; the spin buttons are in it for the arrow keys,
-  // though Tab passes them by.
+  // Tab order of the panel; the spin buttons are in it, though they are no
+  // tab stops (eventFilter follows this order for Tab and the arrows).
   tabOrder_ = {SpinButton3, SpinButton5, SpinButton4, RadioButton2, RadioButton1, RadioButton3,
                SpinButton2, SpinButton1, Button2,     Button1,      Button3};
   for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i], tabOrder_[i + 1]);
@@ -349,28 +349,45 @@ void TForm1::SpinButton1DownClick() {
   Label6->SetCaption(Number(Params.Slowdown));
 }
 
-// The arrow keys move the focus among the panel's controls in tab order,
-// forward with Right and Down, backward with Left and Up; a spin button
-// keeps the arrows to itself.
-bool TForm1::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
-  auto* key = static_cast<QKeyEvent*>(e);
-  const int k = key->key();
-  if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
-  if (qobject_cast<TSpinButton*>(watched)) return false;
-  const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), watched);
-  if (it == tabOrder_.end()) return false;
-  const bool forward = k == Qt::Key_Right || k == Qt::Key_Down;
+// The keyboard of the panel, over its controls in tab order. Tab and
+// Shift+Tab go to the next or previous tab stop (a push button or the
+// checked radio button), from every control, the spin buttons included:
+// Qt's own focus chain leaves out controls that take no Tab focus, and would
+// send the focus from a spin button to wherever it was created. The arrow
+// keys go to the next (Right, Down) or previous (Left, Up) control, spin
+// buttons included; a spin button keeps the arrows to itself.
+QWidget* TForm1::NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const {
+  const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+  if (it == tabOrder_.end()) return nullptr;
   const int n = static_cast<int>(tabOrder_.size());
   int i = static_cast<int>(it - tabOrder_.begin());
   for (int step = 0; step < n - 1; ++step) {
     i = (i + (forward ? 1 : n - 1)) % n;
     QWidget* w = tabOrder_[static_cast<std::size_t>(i)];
-    if (w->isVisible() && w->isEnabled()) {
-      w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      break;
-    }
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    if (tabStopsOnly && (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
+    return w;
   }
+  return nullptr;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+  auto* key = static_cast<QKeyEvent*>(e);
+  auto* from = qobject_cast<QWidget*>(watched);
+  const int k = key->key();
+  if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const bool forward = k == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    if (QWidget* to = NextInTabOrder(from, forward, true))
+      to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+  if (qobject_cast<TSpinButton*>(watched)) return false;
+  const bool forward = k == Qt::Key_Right || k == Qt::Key_Down;
+  if (QWidget* to = NextInTabOrder(from, forward, false))
+    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
 

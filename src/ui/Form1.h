@@ -93,6 +93,9 @@ class TForm1 : public QWidget, private IPlayerView {
 
  private:
   void ApplyMode();
+  // The control after (or before) `from` in the panel's tab order that is
+  // shown and enabled, and a tab stop if asked; null when there is none.
+  QWidget* NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const;
 
   // IPlayerView
   void ShowFrame(const Raster& frame, int x, int y) override;

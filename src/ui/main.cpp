@@ -1,9 +1,12 @@
 // The program: reads the start-up position from the command line, opens the
 // window and runs the message loop until the window closes.
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -15,57 +18,66 @@
 namespace {
 
 // While the application object is being built, Qt's messages are held back:
-// if no display can be opened, the user gets one line of ours instead of
-// Qt's warnings and abort.
-std::vector<std::pair<QtMsgType, QString>>* g_heldMessages = nullptr;
+// if its platform cannot start, the user gets one line of ours, with Qt's
+// reason, instead of Qt's warnings and abort.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+std::vector<HeldMessage>* g_heldMessages = nullptr;
+std::string g_display;   // the display asked for
+std::string g_platform;  // the platform asked for
 
-void HoldMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
   if (type == QtFatalMsg) {
-    // The first thing Qt said is the cause (e.g. "could not connect to
-    // display :1"); what follows is its advice about plugins.
-    std::string reason;
+    // What the platform layer said is the reason; the fatal message last.
+    std::vector<std::string> said;
     if (g_heldMessages) {
-      for (const auto& m : *g_heldMessages)
-        if (m.second.contains(QStringLiteral("display"), Qt::CaseInsensitive)) {
-          reason = m.second.toStdString();
-          break;
-        }
+      for (const HeldMessage& m : *g_heldMessages)
+        if (m.category.rfind("qt.qpa", 0) == 0) said.push_back(m.text.toStdString());
     }
-    std::fprintf(stderr, "%s\n", quelmora::NoDisplayMessage(reason).c_str());
+    said.push_back(msg.toStdString());
+    std::fprintf(stderr, "%s\n", quelmora::PlatformFailureMessage(said, g_display, g_platform).c_str());
     std::fflush(stderr);
     ::_exit(2);
   }
-  if (g_heldMessages) g_heldMessages->emplace_back(type, msg);
+  if (g_heldMessages) g_heldMessages->push_back({type, context.category ? context.category : "", msg});
+}
+
+// --help and --version: status 1 when the text could not be written.
+int Answer(const std::string& text, const char* what) {
+  if (quelmora::WriteToStdout(text)) return 0;
+  std::fprintf(stderr, "quelmora: cannot write the %s: %s\n", what, std::strerror(errno));
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using quelmora::CommandLine;
-  // Positions, sizes and fonts are in pixels, whatever the screen.
-  ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  ::unsetenv("QT_SCALE_FACTOR");
+  quelmora::UseScreenPixels();
 
   const CommandLine cl = quelmora::ParseCommandLine(argc, argv);
   switch (cl.action) {
     case CommandLine::Action::Help:
-      std::fputs(quelmora::UsageText().c_str(), stdout);
-      return 0;
+      return Answer(quelmora::UsageText(), "help text");
     case CommandLine::Action::Version:
-      std::fputs(quelmora::VersionText().c_str(), stdout);
-      return 0;
+      return Answer(quelmora::VersionText(), "version");
     case CommandLine::Action::Error:
       std::fprintf(stderr, "quelmora: %s\n", cl.error.c_str());
       return 2;
     case CommandLine::Action::Run:
       break;
   }
+  g_display = quelmora::RequestedDisplay(argc, argv);
+  g_platform = quelmora::RequestedPlatform(argc, argv);
   if (!quelmora::DisplayConfigured(argc, argv)) {
-    std::fprintf(stderr, "%s\n", quelmora::NoDisplayMessage().c_str());
+    std::fprintf(stderr, "%s\n", quelmora::NoDisplayMessage(g_display).c_str());
     return 2;
   }
 
-  std::vector<std::pair<QtMsgType, QString>> held;
+  std::vector<HeldMessage> held;
   g_heldMessages = &held;
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessages);
   QApplication app(argc, argv);
@@ -77,12 +89,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quelmora: %s\n", leftover.c_str());
     return 2;
   }
+  // Below 16 bits per pixel Qt cannot paint the window at all: say so once
+  // rather than let every tick's failed painting fill the terminal.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen && screen->depth() < quelmora::kMinimumDepth) {
+    std::fprintf(stderr, "%s\n", quelmora::ShallowDisplayMessage(g_display, screen->depth()).c_str());
+    return 2;
+  }
   // Running: what Qt had to say while starting is passed on.
-  for (const auto& m : held) {
-    const QByteArray text = m.second.toLocal8Bit();
+  for (const HeldMessage& m : held) {
+    const QByteArray text = m.text.toLocal8Bit();
     std::fprintf(stderr, "%s\n", text.constData());
   }
-
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   quelmora::Form1 = new quelmora::TForm1(cl.position);

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -177,6 +179,55 @@ TEST_F(DesignFixture, PaintedColoursOfPanelBannerAndEmptyPicture) {
   EXPECT_TRUE(white && black);
 }
 
+// A 16-bit surface (VNC, remote desktops) must show the 32-bit picture with
+// each colour cut to 5, 6 and 5 bits: Qt garbles text drawn without
+// antialiasing straight onto such a surface.
+TEST_F(DesignFixture, OnA16BitSurfaceEveryPixelIsThe32BitPixelReduced) {
+  form->Button2->setEnabled(true);  // both button looks, enabled and disabled
+  QImage deep(form->size(), QImage::Format_RGB32);
+  QImage shallow(form->size(), QImage::Format_RGB16);
+  form->render(&deep);
+  form->render(&shallow);
+  // Both read back as 8 bits a channel, then cut to 5, 6, 5.
+  const QImage back = shallow.convertToFormat(QImage::Format_RGB32);
+  auto reduce = [](QRgb c) { return qRgb(qRed(c) >> 3, qGreen(c) >> 2, qBlue(c) >> 3); };
+  int wrong = 0;
+  QPoint first(-1, -1);
+  for (int y = 0; y < deep.height(); ++y)
+    for (int x = 0; x < deep.width(); ++x)
+      if (reduce(deep.pixel(x, y)) != reduce(back.pixel(x, y))) {
+        if (wrong++ == 0) first = QPoint(x, y);
+      }
+  EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
+}
+
+// The radio mark keeps its size in pixels, whatever the style makes of the
+// screen's dots per inch (Fusion sizes it from the logical DPI).
+TEST(RadioButtonMark, KeepsItsPixelSizeWhateverTheStyleSays) {
+  class LargeMarks : public QProxyStyle {
+   public:
+    LargeMarks() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+      if (m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight) return 28;
+      return QProxyStyle::pixelMetric(m, o, w);
+    }
+  };
+  LargeMarks large;
+  for (bool captionLeft : {false, true}) {
+    SCOPED_TRACE(captionLeft ? "caption left" : "caption right");
+    TPanel panel(nullptr, TPanel::Border::Single, true);
+    panel.SetBounds(0, 0, 100, 40);
+    panel.SetColor(clDeepNavy);
+    TRadioButton radio(panel.Client(), QString::fromUtf8("Kör"), captionLeft, clYellow);
+    radio.setGeometry(4, 4, 49, 17);
+    radio.setChecked(true);
+    const QImage designed = radio.grab().toImage();
+    radio.setStyle(&large);
+    ASSERT_EQ(radio.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth), 28);
+    EXPECT_EQ(radio.grab().toImage(), designed);
+  }
+}
+
 TEST(SpinButtonGlyphs, MatchTheTableAndSitCentredInEachHalf) {
   // Black columns of rows 0..5, for each glyph.
   struct Row {
@@ -271,17 +322,24 @@ class KeyboardFixture : public FormFixture {
     ASSERT_TRUE(Activate());
   }
   QWidget* Focus() const { return QApplication::focusWidget(); }
+  std::vector<std::pair<QWidget*, std::string>> Names() const {
+    return {{form->SpinButton3, "SpinButton3"},   {form->SpinButton5, "SpinButton5"},
+            {form->SpinButton4, "SpinButton4"},   {form->RadioButton2, "RadioButton2"},
+            {form->RadioButton1, "RadioButton1"}, {form->RadioButton3, "RadioButton3"},
+            {form->SpinButton2, "SpinButton2"},   {form->SpinButton1, "SpinButton1"},
+            {form->Button2, "Button2"},           {form->Button1, "Button1"},
+            {form->Button3, "Button3"}};
+  }
   std::string Name(QWidget* w) const {
-    const std::pair<QWidget*, const char*> names[] = {
-        {form->SpinButton3, "SpinButton3"},   {form->SpinButton5, "SpinButton5"},
-        {form->SpinButton4, "SpinButton4"},   {form->RadioButton2, "RadioButton2"},
-        {form->RadioButton1, "RadioButton1"}, {form->RadioButton3, "RadioButton3"},
-        {form->SpinButton2, "SpinButton2"},   {form->SpinButton1, "SpinButton1"},
-        {form->Button2, "Button2"},           {form->Button1, "Button1"},
-        {form->Button3, "Button3"}};
-    for (const auto& n : names)
+    for (const auto& n : Names())
       if (n.first == w) return n.second;
     return w ? "other" : "none";
+  }
+  QWidget* Control(const std::string& name) const {
+    for (const auto& n : Names())
+      if (n.second == name) return n.first;
+    ADD_FAILURE() << "no control " << name;
+    return form.get();
   }
 };
 
@@ -308,6 +366,73 @@ TEST_F(KeyboardFixture, TabVisitsOnlyTheCheckedRadioButtonAndSkipsSpinButtons) {
     backward.push_back(Name(Focus()));
   }
   EXPECT_EQ(backward, (std::vector<std::string>{"Button2", "RadioButton2", "Button3"}));
+}
+
+// Tab and Shift+Tab from every control go to the next or previous tab stop
+// of the panel's tab order (SpinButton3, SpinButton5, SpinButton4,
+// RadioButton2, RadioButton1, RadioButton3, SpinButton2, SpinButton1,
+// Button2, Button1, Button3), the spin buttons included although they are
+// no tab stops themselves.
+struct TabCase {
+  const char* from;
+  bool forward;  // Tab, else Shift+Tab
+  const char* to;
+};
+
+TEST_F(KeyboardFixture, TabAndShiftTabFollowTheTabOrderFromEveryControl) {
+  // Playing, the circle: Button1 is disabled, "Kör" is the checked radio
+  // button, every spin button is shown.
+  const TabCase cases[] = {
+      {"SpinButton3", true, "RadioButton1"},  {"SpinButton3", false, "Button3"},
+      {"SpinButton5", true, "RadioButton1"},  {"SpinButton5", false, "Button3"},
+      {"SpinButton4", true, "RadioButton1"},  {"SpinButton4", false, "Button3"},
+      {"RadioButton2", true, "RadioButton1"}, {"RadioButton2", false, "Button3"},
+      {"RadioButton1", true, "Button2"},      {"RadioButton1", false, "Button3"},
+      {"RadioButton3", true, "Button2"},      {"RadioButton3", false, "RadioButton1"},
+      {"SpinButton2", true, "Button2"},       {"SpinButton2", false, "RadioButton1"},
+      {"SpinButton1", true, "Button2"},       {"SpinButton1", false, "RadioButton1"},
+      {"Button2", true, "Button3"},           {"Button2", false, "RadioButton1"},
+      {"Button3", true, "RadioButton1"},      {"Button3", false, "Button2"},
+  };
+  for (const TabCase& c : cases) {
+    QWidget* from = Control(c.from);
+    from->setFocus();
+    ASSERT_EQ(Name(Focus()), c.from);
+    if (c.forward)
+      QTest::keyClick(from, Qt::Key_Tab);
+    else
+      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Name(Focus()), c.to) << c.from << (c.forward ? " Tab" : " Shift+Tab");
+  }
+  EXPECT_TRUE(form->RadioButton1->isChecked());  // Tab checks nothing
+}
+
+TEST_F(KeyboardFixture, TabFollowsTheCheckedShapeHiddenSpinButtonsAndEnabledButtons) {
+  // Stopped (Button1 enabled), the rectangle: "Téglalap" is the tab stop
+  // of the group and SpinButton3 is hidden.
+  form->Button2->click();
+  QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, QPoint(10, 8));
+  ASSERT_TRUE(form->Button1->isEnabled());
+  ASSERT_TRUE(form->RadioButton2->isChecked());
+  ASSERT_FALSE(form->SpinButton3->isVisible());
+  const TabCase cases[] = {
+      {"SpinButton5", true, "RadioButton2"}, {"SpinButton5", false, "Button3"},
+      {"SpinButton4", true, "RadioButton2"}, {"RadioButton1", false, "RadioButton2"},
+      {"RadioButton3", false, "RadioButton2"}, {"SpinButton1", false, "RadioButton2"},
+      {"SpinButton1", true, "Button2"},      {"Button2", true, "Button1"},
+      {"Button1", true, "Button3"},          {"Button1", false, "Button2"},
+      {"Button3", false, "Button1"},         {"Button3", true, "RadioButton2"},
+  };
+  for (const TabCase& c : cases) {
+    QWidget* from = Control(c.from);
+    from->setFocus();
+    ASSERT_EQ(Name(Focus()), c.from);
+    if (c.forward)
+      QTest::keyClick(from, Qt::Key_Tab);
+    else
+      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Name(Focus()), c.to) << c.from << (c.forward ? " Tab" : " Shift+Tab");
+  }
 }
 
 TEST_F(KeyboardFixture, ArrowKeysWalkThePanelInTabOrderIncludingSpinButtons) {

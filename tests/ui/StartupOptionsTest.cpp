@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,15 +127,127 @@ TEST(LeftoverArguments, AnythingQtDidNotTakeIsAnError) {
 
 // ---------------------------------------------------------------- the program
 
+// Sets or removes environment variables for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> vars) {
+    for (const auto& v : vars) {
+      const char* old = std::getenv(v.first);
+      saved_.emplace_back(v.first, old ? std::optional<std::string>(old) : std::nullopt);
+      if (v.second)
+        ::setenv(v.first, v.second, 1);
+      else
+        ::unsetenv(v.first);
+    }
+  }
+  ~ScopedEnv() {
+    for (const auto& s : saved_) {
+      if (s.second)
+        ::setenv(s.first.c_str(), s.second->c_str(), 1);
+      else
+        ::unsetenv(s.first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(RequestedDisplayAndPlatform, TheCommandLineWinsOverTheEnvironment) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* displayEnv;
+    const char* platformEnv;
+    std::string display, platform;
+  };
+  const Case cases[] = {
+      {"environment", {}, ":3", "xcb", ":3", "xcb"},
+      {"nothing", {}, nullptr, nullptr, "", ""},
+      {"-display wins", {"-display", ":999"}, ":3", nullptr, ":999", ""},
+      {"--display", {"--display", "host:1"}, nullptr, nullptr, "host:1", ""},
+      {"the last -display", {"-display", ":1", "-display", ":2"}, ":3", nullptr, ":2", ""},
+      {"-display without a value", {"-display"}, ":3", nullptr, ":3", ""},
+      {"-platform wins", {"-platform", "offscreen"}, ":3", "wayland", ":3", "offscreen"},
+      {"both", {"-platform", "xcb", "-display", ":7"}, nullptr, "bogus", ":7", "xcb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnv env{{"DISPLAY", c.displayEnv}, {"QT_QPA_PLATFORM", c.platformEnv}};
+    std::vector<std::string> storage = {"quelmora"};
+    storage.insert(storage.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(storage.size());
+    EXPECT_EQ(RequestedDisplay(argc, argv.data()), c.display);
+    EXPECT_EQ(RequestedPlatform(argc, argv.data()), c.platform);
+  }
+}
+
+TEST(PlatformFailureMessage, BlamesTheDisplayOnlyWhenItCouldNotBeReached) {
+  const std::string fatal =
+      "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+      "application may fix this problem.\n\nAvailable platform plugins are: minimal, offscreen, xcb.\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> said;  // the fatal message is added last
+    std::string display, platform;
+    std::vector<std::string> mentions, absent;
+  };
+  const std::vector<Case> cases = {
+      {"no such plugin, with a display",
+       {"Could not find the Qt platform plugin \"bogus\" in \"\""},
+       ":0",
+       "bogus",
+       {"Qt's platform \"bogus\" could not start", "Could not find the Qt platform plugin \"bogus\"",
+        "available platforms: minimal, offscreen, xcb"},
+       {"display", "xvfb-run"}},
+      {"the plugin Qt names, not the fallback list asked for",
+       {"Could not find the Qt platform plugin \"wayland\" in \"\""},
+       ":0",
+       "wayland;bogus",
+       {"\"wayland\" could not start"},
+       {"\"wayland;bogus\"", "xvfb-run"}},
+      {"no X server at the display asked for",
+       {"could not connect to display :999",
+        "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."},
+       ":999",
+       "",
+       {"cannot open display \":999\"", "could not connect to display :999", "xvfb-run -a quelmora"},
+       {"available"}},
+      {"the plugin loads but fails for another reason",
+       {"Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."},
+       ":0",
+       "",
+       {"Qt's platform \"xcb\" could not start", "even though it was found"},
+       {"cannot open display"}},
+      {"nothing said but the fatal message", {}, ":0", "", {"Qt's platform \"default\" could not start",
+       "no Qt platform plugin could be initialized"}, {"display"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> said = c.said;
+    said.push_back(fatal);
+    const std::string m = PlatformFailureMessage(said, c.display, c.platform);
+    EXPECT_EQ(m.rfind("quelmora: ", 0), 0u) << m;
+    EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+    for (const std::string& needle : c.mentions) EXPECT_NE(m.find(needle), std::string::npos) << needle << "\n" << m;
+    for (const std::string& needle : c.absent) EXPECT_EQ(m.find(needle), std::string::npos) << needle << "\n" << m;
+  }
+}
+
 struct ProgramRun {
   int exitCode;
   std::string out, err;
   bool finished;
 };
 
-ProgramRun RunProgram(const QStringList& args, const QProcessEnvironment& env) {
+ProgramRun RunProgram(const QStringList& args, const QProcessEnvironment& env,
+                      const QString& stdoutFile = QString()) {
   QProcess p;
   p.setProcessEnvironment(env);
+  if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile);
   p.start(QStringLiteral(QUELMORA_BINARY), args);
   const bool started = p.waitForStarted(10000);
   const bool finished = started && p.waitForFinished(20000);
@@ -166,8 +280,10 @@ TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
   const ProgramRun help = RunProgram({QStringLiteral("--help")}, NoDisplay());
   ASSERT_TRUE(help.finished);
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* needle : {"Usage: quelmora", "-geometry", "-qwindowgeometry", "--version", "Keyboard", "xvfb-run"})
+  for (const char* needle : {"Usage: quelmora", "-geometry", "-qwindowgeometry", "--version", "Keyboard", "xvfb-run",
+                             "blue banner", "Exit status"})
     EXPECT_NE(help.out.find(needle), std::string::npos) << needle;
+  EXPECT_EQ(help.out.find("title bar"), std::string::npos) << "the window has none";
   EXPECT_TRUE(help.err.empty());
 
   const ProgramRun version = RunProgram({QStringLiteral("--version")}, NoDisplay());
@@ -203,10 +319,72 @@ TEST(Program, RejectsBadCommandLinesWithOneLineAndStatusTwo) {
   }
 }
 
-TEST(DisplayConfigured, NeedsAnEnvironmentVariableOrAPlatformArgument) {
-  std::string prog = "quelmora", platform = "-platform", value = "offscreen";
+// Qt's platform and display as asked for, where none can start: no X server
+// listens at :998 or :999.
+QProcessEnvironment Platform(const char* platform, const char* display) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  if (platform)
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+  else
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+  return env;
+}
+
+TEST(Program, SaysWhyItCannotStartInOneLine) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    QProcessEnvironment env;
+    QString stdoutFile;
+    int status;
+    std::vector<const char*> mentions, absent;
+  };
+  const std::vector<Case> cases = {
+      {"unknown platform, with a display",
+       {},
+       Platform("bogus", ":0"),
+       {},
+       2,
+       {"\"bogus\"", "Could not find the Qt platform plugin", "available platforms:", "xcb"},
+       {"cannot open display", "xvfb-run"}},
+      {"platform without its plugin, with a display",
+       {},
+       Platform("wayland", ":0"),
+       {},
+       2,
+       {"\"wayland\"", "Could not find the Qt platform plugin"},
+       {"cannot open display"}},
+      {"-display wins over DISPLAY",
+       {QStringLiteral("-display"), QStringLiteral(":999")},
+       Platform(nullptr, ":998"),
+       {},
+       2,
+       {"cannot open display \":999\"", "xvfb-run -a quelmora"},
+       {":998"}},
+      {"--help on a full disk", {QStringLiteral("--help")}, NoDisplay(), QStringLiteral("/dev/full"), 1,
+       {"help text", "No space left on device"}, {}},
+      {"--version on a full disk", {QStringLiteral("--version")}, NoDisplay(), QStringLiteral("/dev/full"), 1,
+       {"version", "No space left on device"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun r = RunProgram(c.args, c.env, c.stdoutFile);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, c.status) << r.err;
+    EXPECT_EQ(Lines(r.err), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("quelmora: ", 0), 0u) << r.err;
+    for (const char* needle : c.mentions) EXPECT_NE(r.err.find(needle), std::string::npos) << needle << "\n" << r.err;
+    for (const char* needle : c.absent) EXPECT_EQ(r.err.find(needle), std::string::npos) << needle << "\n" << r.err;
+  }
+}
+
+TEST(DisplayConfigured, NeedsAnEnvironmentVariableOrAPlatformOrDisplayArgument) {
+  std::string prog = "quelmora", platform = "-platform", value = "offscreen", display = "-display", name = ":5";
   char* bare[] = {prog.data(), nullptr};
   char* withPlatform[] = {prog.data(), platform.data(), value.data(), nullptr};
+  char* withDisplay[] = {prog.data(), display.data(), name.data(), nullptr};
   const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
   std::vector<std::string> saved;
   for (const char* n : names) {
@@ -216,6 +394,7 @@ TEST(DisplayConfigured, NeedsAnEnvironmentVariableOrAPlatformArgument) {
   }
   EXPECT_FALSE(DisplayConfigured(1, bare));
   EXPECT_TRUE(DisplayConfigured(3, withPlatform));
+  EXPECT_TRUE(DisplayConfigured(3, withDisplay));
   for (const char* n : names) {
     ::setenv(n, ":7", 1);
     EXPECT_TRUE(DisplayConfigured(1, bare)) << n;

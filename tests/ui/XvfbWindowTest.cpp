@@ -1,12 +1,14 @@
-// The real program on a real X server (Xvfb, started by the test command):
-// its window at the start-up position, frameless and stay-on-top, the
-// picture on screen equal to the frames the core renders, the panel colour,
-// single steps through real clicks, and "Kilépés" ending the program with
-// status 0.
+// The real program on real X servers (Xvfb, started by the tests themselves,
+// each on a free display it picks): its window at the start-up position,
+// frameless and stay-on-top, the picture on screen equal to the frames the
+// core renders, the panel colour, single steps through real clicks, and
+// "Kilépés" ending the program with status 0. Then the same window
+// identical at every DPI and scale a desktop may announce, right on a
+// 16-bit screen, and refused in one line on an 8-bit one.
 //
-// The X tools used: xwininfo and xprop (x11-utils), import (imagemagick),
-// xdotool for the clicks. Without a window manager on the server, the
-// stay-on-top request is checked as the property the program sets on its
+// The X tools used: Xvfb (xvfb), xwininfo and xprop (x11-utils), xrdb
+// (x11-xserver-utils), import (imagemagick), xdotool for the clicks.
+// Without a window manager on the server, the stay-on-top request is checked as the property the program sets on its
 // window (_NET_WM_STATE_ABOVE), and frameless as its Motif hints (no
 // decorations); no manager is there to act on them.
 #include <gtest/gtest.h>
@@ -40,10 +42,15 @@ struct ToolResult {
   QString out;
 };
 
-ToolResult Tool(const QString& program, const QStringList& args, int timeoutMs = 15000) {
+ToolResult Tool(const QString& program, const QStringList& args, int timeoutMs = 15000,
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                const QByteArray& input = QByteArray()) {
   QProcess p;
+  p.setProcessEnvironment(env);
   p.start(program, args);
   if (!p.waitForStarted(5000)) return {-1, QStringLiteral("cannot start ") + program};
+  p.write(input);
+  p.closeWriteChannel();
   if (!p.waitForFinished(timeoutMs)) {
     p.kill();
     p.waitForFinished();
@@ -58,8 +65,9 @@ int Field(const QString& text, const QString& label) {
   return m.hasMatch() ? m.captured(1).toInt() : -100000;
 }
 
-QImage GrabScreen() {
+QImage GrabScreen(const QProcessEnvironment& env) {
   QProcess p;
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
   if (!p.waitForFinished(15000)) return QImage();
   QImage img;
@@ -67,15 +75,65 @@ QImage GrabScreen() {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-bool Matches(const QImage& screen, QPoint at, const Raster& frame) {
+// A colour as a 16-bit screen holds it: 5, 6 and 5 bits. Read back from
+// such a screen and cut again, a colour gives the same bits.
+std::uint32_t Reduce16(std::uint32_t c) { return c & 0xF8FCF8u; }
+
+bool Matches(const QImage& screen, QPoint at, const Raster& frame, bool reduce16 = false) {
   if (screen.isNull()) return false;
+  const std::uint32_t mask = reduce16 ? 0xF8FCF8u : 0xFFFFFFu;
   for (int y = 0; y < frame.height(); ++y) {
     const auto* line = reinterpret_cast<const std::uint32_t*>(screen.constScanLine(at.y() + y)) + at.x();
     for (int x = 0; x < frame.width(); ++x)
-      if ((line[x] | 0xFF000000u) != (frame.bits()[y * frame.width() + x] | 0xFF000000u)) return false;
+      if ((line[x] & mask) != (frame.bits()[y * frame.width() + x] & mask)) return false;
   }
   return true;
 }
+
+// An X server of the test's own: Xvfb with one screen of the given depth,
+// which reports its display number on stdout once it accepts clients.
+// -noreset keeps the resources xrdb sets after xrdb has disconnected.
+class OwnXServer {
+ public:
+  explicit OwnXServer(int depth) {
+    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1024x768x%1").arg(depth),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    if (!xvfb_.waitForStarted(5000)) return;
+    QElapsedTimer t;
+    t.start();
+    QByteArray out;
+    while (!out.contains('\n') && t.elapsed() < 10000 && xvfb_.state() == QProcess::Running) {
+      xvfb_.waitForReadyRead(100);
+      out += xvfb_.readAllStandardOutput();
+    }
+    if (out.contains('\n')) display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
+  }
+  ~OwnXServer() {
+    if (xvfb_.state() != QProcess::NotRunning) {
+      xvfb_.terminate();
+      if (!xvfb_.waitForFinished(5000)) {
+        xvfb_.kill();
+        xvfb_.waitForFinished(5000);
+      }
+    }
+  }
+  OwnXServer(const OwnXServer&) = delete;
+  OwnXServer& operator=(const OwnXServer&) = delete;
+
+  bool Ready() const { return !display_.isEmpty(); }
+  QString Display() const { return display_; }
+  // The environment of a client of this server.
+  QProcessEnvironment Env() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    return env;
+  }
+
+ private:
+  QProcess xvfb_;
+  QString display_;
+};
 
 class XvfbWindow : public ::testing::Test {
  protected:
@@ -88,8 +146,8 @@ class XvfbWindow : public ::testing::Test {
   }
 
   void SetUp() override {
-    ASSERT_TRUE(std::getenv("DISPLAY")) << "run under xvfb-run";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    ASSERT_TRUE(server_.Ready()) << "Xvfb (package xvfb) did not start";
+    QProcessEnvironment env = server_.Env();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     program_.setProcessEnvironment(env);
@@ -109,7 +167,8 @@ class XvfbWindow : public ::testing::Test {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 10000) {
-      const ToolResult r = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Quelmora")});
+      const ToolResult r =
+          Tool(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Quelmora")}, 15000, server_.Env());
       if (r.exitCode == 0 && Field(r.out, QStringLiteral("Absolute upper-left X")) == kX &&
           r.out.contains(QStringLiteral("IsViewable")))
         return r.out;
@@ -128,10 +187,12 @@ class XvfbWindow : public ::testing::Test {
   void Click(int x, int y) {
     const ToolResult r = Tool(QStringLiteral("xdotool"),
                               {QStringLiteral("mousemove"), QString::number(kX + x), QString::number(kY + y),
-                               QStringLiteral("click"), QStringLiteral("1")});
+                               QStringLiteral("click"), QStringLiteral("1")},
+                              15000, server_.Env());
     ASSERT_EQ(r.exitCode, 0) << "xdotool (package xdotool) is needed: " << r.out.toStdString();
   }
 
+  OwnXServer server_{24};
   QProcess program_;
 };
 
@@ -144,7 +205,8 @@ TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   EXPECT_EQ(Field(info, QStringLiteral("Width")), 517);
   EXPECT_EQ(Field(info, QStringLiteral("Height")), 398);
 
-  const ToolResult props = Tool(QStringLiteral("xprop"), {QStringLiteral("-name"), QStringLiteral("Quelmora")});
+  const ToolResult props =
+      Tool(QStringLiteral("xprop"), {QStringLiteral("-name"), QStringLiteral("Quelmora")}, 15000, server_.Env());
   ASSERT_EQ(props.exitCode, 0);
   // Motif hints: flags with the decorations bit (2), decorations none.
   const QRegularExpression motif(QStringLiteral("_MOTIF_WM_HINTS\\([^)]*\\) = (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)"));
@@ -158,7 +220,7 @@ TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   QImage screen;
   bool shown = false;
   for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
-    screen = GrabScreen();
+    screen = GrabScreen(server_.Env());
     shown = !FramesOnScreen(screen).empty();
   }
   ASSERT_FALSE(screen.isNull()) << "import (package imagemagick) is needed";
@@ -172,15 +234,15 @@ TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   // a picture may stand for two frames: the candidates are carried along.
   Click(8 + 2 + 92 + 32, 24 + 2 + 16 + 12);
   QTest::qWait(300);
-  const QImage stopped = GrabScreen();
+  const QImage stopped = GrabScreen(server_.Env());
   std::set<int> candidates = FramesOnScreen(stopped);
   ASSERT_FALSE(candidates.empty());
   QTest::qWait(200);
-  EXPECT_EQ(GrabScreen(), stopped);
+  EXPECT_EQ(GrabScreen(server_.Env()), stopped);
   for (int step = 0; step < 4; ++step) {
     Click(8 + 2 + 92 + 32, 24 + 2 + 16 + 12);
     QTest::qWait(200);
-    const std::set<int> now = FramesOnScreen(GrabScreen());
+    const std::set<int> now = FramesOnScreen(GrabScreen(server_.Env()));
     std::set<int> next;
     for (int k : candidates)
       if (now.count((k + 1) % 16)) next.insert((k + 1) % 16);
@@ -196,6 +258,210 @@ TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   const QString err = QString::fromLocal8Bit(program_.readAllStandardError());
   EXPECT_EQ(program_.exitCode(), 0) << err.toStdString();
   EXPECT_TRUE(err.contains(QStringLiteral("first frame painted"))) << err.toStdString();
+}
+
+// ---------------------------------------------------------------- every desktop
+
+// What one run of the program on a server showed.
+struct WindowShot {
+  QImage window;  // the screen at the window's designed place and size
+  int x = -1, y = -1, width = -1, height = -1;  // where the window really was
+  QString err;
+  std::string Geometry() const {
+    return std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
+  }
+};
+
+const QRect kPicture(194, 36, 309, 337);  // in the window
+
+// Pixels outside the picture area that differ, the two colours cut to 16
+// bits first when asked; the first one found in `first`.
+int DifferingOutsidePicture(const QImage& a, const QImage& b, bool reduce16, QPoint* first) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      if (kPicture.contains(x, y)) continue;
+      std::uint32_t ca = a.pixel(x, y) & 0xFFFFFFu, cb = b.pixel(x, y) & 0xFFFFFFu;
+      if (reduce16) {
+        ca = Reduce16(ca);
+        cb = Reduce16(cb);
+      }
+      if (ca != cb && differing++ == 0 && first) *first = QPoint(x, y);
+    }
+  return differing;
+}
+
+class XvfbDesktops : public ::testing::Test {
+ protected:
+  static void TearDownTestSuite() {
+    delete reference_;
+    reference_ = nullptr;
+  }
+
+  // Starts the program on `server` with `extra` in its environment, waits
+  // for its first frame and photographs it; two photographs in a row must
+  // agree outside the picture, which animates.
+  static WindowShot ShowAndGrab(const OwnXServer& server, const QProcessEnvironment& extra = {}) {
+    WindowShot shot;
+    QProcessEnvironment env = server.Env();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
+    for (const QString& k : extra.keys()) env.insert(k, extra.value(k));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUELMORA_BINARY), {QStringLiteral("-geometry"), QStringLiteral("+300+200")});
+    if (!program.waitForStarted(5000)) return shot;
+    QElapsedTimer t;
+    t.start();
+    while (!shot.err.contains(QStringLiteral("first frame painted")) && t.elapsed() < 10000 &&
+           program.state() == QProcess::Running) {
+      program.waitForReadyRead(50);
+      shot.err += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    if (shot.err.contains(QStringLiteral("first frame painted"))) {
+      const ToolResult info = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Quelmora")},
+                                   15000, server.Env());
+      shot.x = Field(info.out, QStringLiteral("Absolute upper-left X"));
+      shot.y = Field(info.out, QStringLiteral("Absolute upper-left Y"));
+      shot.width = Field(info.out, QStringLiteral("Width"));
+      shot.height = Field(info.out, QStringLiteral("Height"));
+      QImage previous;
+      for (int attempt = 0; attempt < 5; ++attempt) {
+        const QImage window = GrabScreen(server.Env()).copy(kX, kY, 517, 398);
+        if (!previous.isNull() && DifferingOutsidePicture(previous, window, false, nullptr) == 0) {
+          shot.window = window;
+          break;
+        }
+        previous = window;
+        QTest::qWait(50);
+      }
+    }
+    program.kill();
+    program.waitForFinished(5000);
+    shot.err += QString::fromLocal8Bit(program.readAllStandardError());
+    return shot;
+  }
+
+  // The window at default settings on a 24-bit screen, photographed once.
+  static const WindowShot& Reference() {
+    if (!reference_) {
+      OwnXServer server(24);
+      reference_ = new WindowShot(server.Ready() ? ShowAndGrab(server) : WindowShot());
+    }
+    return *reference_;
+  }
+
+  // The picture area shows one of the period's frames.
+  static bool ShowsAFrame(const QImage& window, bool reduce16) {
+    WaveParameters p;
+    p.ResetParameters();
+    p.ApplyShape();
+    ReferenceFrames::Set& frames = SharedReferenceFrames().For(p);
+    for (int k = 0; k < kFrameCount; ++k)
+      if (Matches(window, kPicture.topLeft(), frames[k], reduce16)) return true;
+    return false;
+  }
+
+  static WindowShot* reference_;
+};
+
+WindowShot* XvfbDesktops::reference_ = nullptr;
+
+// Every size is in screen pixels: whatever DPI (the X resource Xft.dpi, as
+// desktops set it, or Qt's QT_FONT_DPI) or scale factor the environment
+// announces, the window is where and as large as designed, and each of its
+// pixels outside the animated picture is the same as at default settings.
+TEST_F(XvfbDesktops, WindowIsPixelForPixelTheSameAtEveryDpiAndScale) {
+  const WindowShot& reference = Reference();
+  ASSERT_FALSE(reference.window.isNull()) << "no window at default settings: " << reference.err.toStdString();
+  EXPECT_EQ(reference.Geometry(), "517x398+300+200");
+  EXPECT_TRUE(ShowsAFrame(reference.window, false));
+
+  struct Desktop {
+    const char* name;
+    const char* xftDpi;  // null: no resource
+    std::vector<std::pair<const char*, const char*>> env;
+  };
+  const std::vector<Desktop> desktops = {
+      {"Xft.dpi 96", "96", {}},
+      {"Xft.dpi 144", "144", {}},
+      {"Xft.dpi 192", "192", {}},
+      {"QT_SCREEN_SCALE_FACTORS=2", nullptr, {{"QT_SCREEN_SCALE_FACTORS", "2"}}},
+      {"QT_FONT_DPI=144", nullptr, {{"QT_FONT_DPI", "144"}}},
+      {"QT_SCALE_FACTOR=2", nullptr, {{"QT_SCALE_FACTOR", "2"}}},
+      {"Xft.dpi 192, scaling asked for",
+       "192",
+       {{"QT_ENABLE_HIGHDPI_SCALING", "1"}, {"QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough"}}},
+      {"physical DPI", nullptr, {{"QT_USE_PHYSICAL_DPI", "1"}, {"QT_ENABLE_HIGHDPI_SCALING", "1"}}},
+  };
+  for (const Desktop& d : desktops) {
+    SCOPED_TRACE(d.name);
+    OwnXServer server(24);
+    ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
+    if (d.xftDpi) {
+      const QByteArray resource = QByteArray("Xft.dpi: ") + d.xftDpi + "\n";
+      const ToolResult merge = Tool(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-merge")},
+                                    15000, server.Env(), resource);
+      ASSERT_EQ(merge.exitCode, 0) << "xrdb (package x11-xserver-utils) is needed";
+      const ToolResult query = Tool(QStringLiteral("xrdb"), {QStringLiteral("-query")}, 15000, server.Env());
+      ASSERT_TRUE(query.out.contains(QStringLiteral("Xft.dpi:\t") + QString::fromLatin1(d.xftDpi)))
+          << query.out.toStdString();
+    }
+    QProcessEnvironment extra;
+    for (const auto& v : d.env) extra.insert(QString::fromLatin1(v.first), QString::fromLatin1(v.second));
+    const WindowShot shot = ShowAndGrab(server, extra);
+    ASSERT_FALSE(shot.window.isNull()) << shot.err.toStdString();
+    EXPECT_EQ(shot.Geometry(), "517x398+300+200");
+    QPoint first;
+    EXPECT_EQ(DifferingOutsidePicture(reference.window, shot.window, false, &first), 0)
+        << "first at " << first.x() << "," << first.y();
+    EXPECT_TRUE(ShowsAFrame(shot.window, false));
+    if (HasFailure()) shot.window.save(QStringLiteral("xvfb-desktop-failed.png"));
+  }
+}
+
+// A 16-bit screen, as VNC and remote desktops often have: every pixel of
+// the window, captions included, is the 24-bit one cut to 16 bits, and the
+// picture is one of the period's frames, cut the same way.
+TEST_F(XvfbDesktops, SixteenBitScreenShowsTheSameWindowInFewerColours) {
+  const WindowShot& reference = Reference();
+  ASSERT_FALSE(reference.window.isNull()) << reference.err.toStdString();
+  OwnXServer server(16);
+  ASSERT_TRUE(server.Ready());
+  const WindowShot shot = ShowAndGrab(server);
+  ASSERT_FALSE(shot.window.isNull()) << shot.err.toStdString();
+  shot.window.save(QStringLiteral("xvfb-window-16bit.png"));
+  QPoint first;
+  EXPECT_EQ(DifferingOutsidePicture(reference.window, shot.window, true, &first), 0)
+      << "first at " << first.x() << "," << first.y();
+  EXPECT_TRUE(ShowsAFrame(shot.window, true));
+  const ToolResult root = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-root")}, 15000, server.Env());
+  EXPECT_EQ(Field(root.out, QStringLiteral("Depth")), 16) << root.out.toStdString();
+}
+
+// An 8-bit screen: Qt cannot paint the window there. One line says so, the
+// program ends with status 2 and nothing floods the terminal.
+TEST_F(XvfbDesktops, EightBitScreenIsRefusedInOneLine) {
+  OwnXServer server(8);
+  ASSERT_TRUE(server.Ready());
+  QProcessEnvironment env = server.Env();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(QUELMORA_BINARY), QStringList());
+  ASSERT_TRUE(program.waitForStarted(5000));
+  const bool finished = program.waitForFinished(5000);
+  if (!finished) {
+    program.kill();
+    program.waitForFinished(5000);
+  }
+  const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_TRUE(finished) << "still running after 5 s";
+  EXPECT_EQ(program.exitCode(), 2);
+  EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.left(2000).toStdString();
+  EXPECT_TRUE(err.startsWith(QStringLiteral("quelmora: display \"") + server.Display() + QStringLiteral("\"")))
+      << err.left(2000).toStdString();
+  EXPECT_TRUE(err.contains(QStringLiteral("8 bits per pixel"))) << err.left(2000).toStdString();
 }
 
 }  // namespace
