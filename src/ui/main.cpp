@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Form1.h"
+#include "Frame.h"
 #include "StartupOptions.h"
 
 namespace {
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", text.constData());
   }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Without its face every caption and label is drawn in another one; the
+  // window still works, so it says so once and runs on.
+  std::string fontProblem;
+  if (!quelmora::LabelFontAvailable(fontProblem)) std::fprintf(stderr, "quelmora: %s\n", fontProblem.c_str());
 
   quelmora::Form1 = new quelmora::TForm1(cl.position);
   if (std::getenv("QUELMORA_TRACE_FIRST_FRAME")) {

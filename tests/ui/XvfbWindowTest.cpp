@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <cstdlib>
@@ -462,6 +464,38 @@ TEST_F(XvfbDesktops, EightBitScreenIsRefusedInOneLine) {
   EXPECT_TRUE(err.startsWith(QStringLiteral("quelmora: display \"") + server.Display() + QStringLiteral("\"")))
       << err.left(2000).toStdString();
   EXPECT_TRUE(err.contains(QStringLiteral("8 bits per pixel"))) << err.left(2000).toStdString();
+}
+
+// Without Liberation Sans the window still runs, and says once why its
+// captions look wrong.
+TEST_F(XvfbDesktops, WithoutItsFontTheWindowSaysSoOnceAndRuns) {
+  OwnXServer server(24);
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString cache = dir.filePath(QStringLiteral("cache"));
+  const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+  QFile file(conf);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+             "<fontconfig><cachedir>" + cache.toUtf8() + "</cachedir></fontconfig>\n");
+  file.close();
+  QProcessEnvironment extra;
+  extra.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
+  extra.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+  const WindowShot shot = ShowAndGrab(server, extra);
+  EXPECT_FALSE(shot.window.isNull()) << "no window: " << shot.err.left(2000).toStdString();
+  const QStringList lines = shot.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList told = lines.filter(QStringLiteral("fonts-liberation2"));
+  ASSERT_EQ(told.size(), 1) << shot.err.left(2000).toStdString();
+  EXPECT_TRUE(told[0].startsWith(QStringLiteral("quelmora: the label font Liberation Sans is not installed")))
+      << told[0].toStdString();
+}
+
+TEST_F(XvfbDesktops, WithItsFontTheWindowSaysNothingAboutFonts) {
+  const WindowShot& shot = Reference();
+  ASSERT_FALSE(shot.window.isNull());
+  EXPECT_FALSE(shot.err.contains(QStringLiteral("font"))) << shot.err.left(2000).toStdString();
 }
 
 }  // namespace
