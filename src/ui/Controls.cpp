@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "ControlPaint.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,23 +12,7 @@
 
 namespace quelmora {
 
-namespace {
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
-const QColor kDarkShadow(64, 64, 64);
-const QColor kLight(212, 208, 200);
-const QColor kFace(212, 208, 200);
-
-// Outline of the rectangle x..x+w-1, y..y+h-1: top and left in `topLeft`,
-// bottom and right in `bottomRight`.
-void Edge(QPainter& p, int x, int y, int w, int h, const QColor& topLeft, const QColor& bottomRight) {
-  if (w <= 0 || h <= 0) return;
-  p.fillRect(x, y, w - 1, 1, topLeft);
-  p.fillRect(x, y, 1, h - 1, topLeft);
-  p.fillRect(x, y + h - 1, w, 1, bottomRight);
-  p.fillRect(x + w - 1, y, 1, h, bottomRight);
-}
-}  // namespace
+using namespace paint;
 
 // ---------------------------------------------------------------- PaintBuffer
 
@@ -41,40 +26,6 @@ QImage& PaintBuffer::Prepare(const QSize& size, const std::optional<QColor>& beh
 void PaintBuffer::CopyTo(QWidget* control) const {
   QPainter p(control);
   p.drawImage(0, 0, image_);
-}
-
-// ---------------------------------------------------------------- TTimer
-
-TTimer::TTimer(QObject* parent, std::int32_t interval, bool enabled)
-    : QObject(parent), enabled_(enabled), interval_(interval) {
-  timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setSingleShot(false);
-  connect(&timer_, &QTimer::timeout, this, &TTimer::OnTimer);
-  Restart();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Restart();
-}
-
-void TTimer::SetInterval(std::int32_t ms) {
-  if (ms == interval_) return;
-  interval_ = ms;
-  Restart();
-}
-
-void TTimer::SetManual(bool manual) {
-  manual_ = manual;
-  Restart();
-}
-
-void TTimer::Restart() {
-  if (enabled_ && interval_ > 0 && !manual_)
-    timer_.start(interval_);
-  else
-    timer_.stop();
 }
 
 // ---------------------------------------------------------------- TBevel
@@ -346,165 +297,6 @@ void TButton::paintEvent(QPaintEvent*) {
   style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
   p.end();
   buffer_.CopyTo(this);
-}
-
-// ---------------------------------------------------------------- TSpinButton
-
-TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::NoFocus);  // reached by the arrow keys only
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  repeat_.setSingleShot(true);
-  repeat_.setTimerType(Qt::PreciseTimer);
-  connect(&repeat_, &QTimer::timeout, this, &TSpinButton::RepeatDue);
-}
-
-QRect TSpinButton::UpperRect() const { return QRect(0, 0, width(), height() / 2); }
-
-QRect TSpinButton::LowerRect() const {
-  const int top = height() / 2 - 1;
-  return QRect(0, top, width(), height() - top);
-}
-
-TSpinButton::Half TSpinButton::HalfAt(const QPoint& p) const {
-  if (LowerRect().contains(p)) return kLower;  // the lower half lies on top
-  if (UpperRect().contains(p)) return kUpper;
-  return kNone;
-}
-
-bool TSpinButton::GlyphPixel(Half half, int col, int row) {
-  if (col < 0 || col >= kGlyphWidth || row < 1 || row > 4) return false;
-  // Row 1..4 of the up triangle is 1, 3, 5, 7 pixels wide around column 4;
-  // the down triangle is the same upside down.
-  const int r = half == kUpper ? row : 5 - row;
-  const int halfWidth = r - 1;
-  return col >= 4 - halfWidth && col <= 4 + halfWidth;
-}
-
-QPoint TSpinButton::GlyphOrigin(Half half) const {
-  const QRect r = half == kUpper ? UpperRect() : LowerRect();
-  return QPoint(r.left() + (r.width() - kGlyphWidth) / 2, r.top() + (r.height() - kGlyphHeight) / 2);
-}
-
-void TSpinButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  for (Half h : {kUpper, kLower}) {  // the lower half last, on top
-    const QRect r = h == kUpper ? UpperRect() : LowerRect();
-    const bool down = pressed_ == h && over_;
-    p.fillRect(r, kFace);
-    if (down) {
-      Edge(p, r.x(), r.y(), r.width(), r.height(), kShadow, kShadow);
-    } else {
-      Edge(p, r.x(), r.y(), r.width(), r.height(), kHighlight, kDarkShadow);
-      Edge(p, r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2, kLight, kShadow);
-    }
-    const QPoint o = GlyphOrigin(h) + (down ? QPoint(1, 1) : QPoint(0, 0));
-    for (int row = 0; row < kGlyphHeight; ++row)
-      for (int col = 0; col < kGlyphWidth; ++col)
-        if (GlyphPixel(h, col, row)) p.fillRect(o.x() + col, o.y() + row, 1, 1, Qt::black);
-  }
-  if (hasFocus()) {
-    QStyleOptionFocusRect fr;
-    fr.initFrom(this);
-    fr.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
-  }
-}
-
-std::int64_t TSpinButton::SlotNs(int slot) {
-  return (static_cast<std::int64_t>(kFirstRepeatMs) + static_cast<std::int64_t>(slot) * kRepeatMs) * 1000000;
-}
-
-void TSpinButton::ScheduleRepeat() {
-  const std::int64_t now = pressClock_.nsecsElapsed();
-  // Repeats whose time has passed are not made up.
-  while (SlotNs(nextSlot_) <= now) ++nextSlot_;
-  const std::int64_t wait = SlotNs(nextSlot_) - now;
-  repeat_.start(static_cast<int>((wait + 999999) / 1000000));
-}
-
-void TSpinButton::RepeatDue() {
-  if (pressed_ == kNone || !over_) return;
-  ++nextSlot_;
-  ScheduleRepeat();  // the next one is counted from the press, before the handler runs
-  Fire(pressed_);
-}
-
-void TSpinButton::Fire(Half half) {
-  if (half == kUpper)
-    emit OnUpClick();
-  else if (half == kLower)
-    emit OnDownClick();
-}
-
-void TSpinButton::Cancel() {
-  repeat_.stop();
-  if (pressed_ != kNone) {
-    pressed_ = kNone;
-    over_ = false;
-    update();
-  }
-}
-
-void TSpinButton::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || pressed_ != kNone) {
-    e->ignore();
-    return;
-  }
-  const Half h = HalfAt(e->position().toPoint());
-  if (h == kNone) return;
-  pressClock_.start();
-  pressed_ = h;
-  over_ = true;
-  nextSlot_ = 0;
-  ScheduleRepeat();
-  update();
-}
-
-void TSpinButton::mouseMoveEvent(QMouseEvent* e) {
-  if (pressed_ == kNone) return;
-  const bool over = HalfAt(e->position().toPoint()) == pressed_;
-  if (over == over_) return;
-  over_ = over;
-  if (over_)
-    ScheduleRepeat();
-  else
-    repeat_.stop();
-  update();
-}
-
-void TSpinButton::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || pressed_ == kNone) return;
-  const Half h = pressed_;
-  const bool over = HalfAt(e->position().toPoint()) == h;
-  Cancel();
-  if (over) Fire(h);
-}
-
-void TSpinButton::keyPressEvent(QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Space:
-      Fire(kUpper);
-      return;
-    case Qt::Key_Down:
-      Fire(kLower);
-      return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-      return;  // kept, and ignored
-    default:
-      QWidget::keyPressEvent(e);
-  }
-}
-
-void TSpinButton::hideEvent(QHideEvent* e) {
-  Cancel();
-  QWidget::hideEvent(e);
-}
-
-void TSpinButton::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::EnabledChange && !isEnabled()) Cancel();
-  QWidget::changeEvent(e);
 }
 
 // ---------------------------------------------------------------- TFrameView

@@ -1,8 +1,9 @@
 // The small set of controls the window is built from, each a thin layer on
 // Qt Widgets: panels, raised bevels, labels that size themselves to their
 // text, radio buttons and push buttons with the keyboard rules of the panel,
-// the two-half spin button with its own auto-repeat, the message-loop timer
-// and the picture area that keeps the frame shown last.
+// and the picture area that keeps the frame shown last. The spin button
+// (SpinButton.h) and the message-loop timer (Timer.h) have files of their
+// own.
 #pragma once
 
 #include <QColor>
@@ -19,6 +20,8 @@
 #include "Palette.h"
 #include "Player.h"
 #include "Raster.h"
+#include "SpinButton.h"
+#include "Timer.h"
 
 namespace quelmora {
 
@@ -43,40 +46,6 @@ class PaintBuffer {
 
  private:
   QImage image_;
-};
-
-// A message-loop timer with an interval in milliseconds and an enabled
-// flag. The clock restarts only when one of them really changes: assigning
-// the interval it already has leaves the rhythm alone, a different interval
-// restarts the countdown, enabling starts a fresh countdown, and an interval
-// of 0 gives no ticks. Late ticks are not made up.
-class TTimer : public QObject, public ITimer {
-  Q_OBJECT
- public:
-  TTimer(QObject* parent, std::int32_t interval, bool enabled);
-
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
-  std::int32_t Interval() const override { return interval_; }
-  void SetInterval(std::int32_t ms) override;
-
-  // With manual ticks the timer keeps its settings but never runs its clock:
-  // whoever holds it delivers the ticks.
-  void SetManual(bool manual);
-  bool Running() const { return timer_.isActive(); }
-  // Milliseconds until the next tick, or -1 when the clock is not running.
-  int RemainingTime() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
-
- signals:
-  void OnTimer();
-
- private:
-  void Restart();
-
-  QTimer timer_;
-  bool enabled_;
-  std::int32_t interval_;
-  bool manual_ = false;
 };
 
 // A raised frame painted on its parent's surface. It takes no mouse input.
@@ -206,64 +175,6 @@ class TButton : public QPushButton {
 
  private:
   PaintBuffer buffer_;
-};
-
-// Two stacked buttons in one control, 20 x 25 as placed on the panel. The
-// upper half covers the top height/2 rows; the lower half the rest and one
-// row more above, and lies on top where they overlap. A press on a half and
-// a release over the same half is one click; holding repeats the click 400 ms
-// after the press and then every 100 ms, on a schedule counted from the
-// press, without making up repeats that came late. The pointer leaving the
-// pressed half stops the repeats and cancels the click at release; coming
-// back resumes them. With the focus, Up and Space click the upper half and
-// Down the lower half; Left and Right do nothing.
-class TSpinButton : public QWidget {
-  Q_OBJECT
- public:
-  enum Half { kNone = -1, kUpper = 0, kLower = 1 };
-  static constexpr int kFirstRepeatMs = 400;
-  static constexpr int kRepeatMs = 100;
-  static constexpr int kGlyphWidth = 9;
-  static constexpr int kGlyphHeight = 6;
-
-  explicit TSpinButton(QWidget* parent);
-
-  QRect UpperRect() const;
-  QRect LowerRect() const;
-  Half HalfAt(const QPoint& p) const;
-  Half PressedHalf() const { return pressed_; }
-  bool RepeatRunning() const { return repeat_.isActive(); }
-  // The glyph of a half: true where the pixel is black, false where the
-  // face shows through.
-  static bool GlyphPixel(Half half, int col, int row);
-  // Top-left corner of the glyph of a half, in the control.
-  QPoint GlyphOrigin(Half half) const;
-
- signals:
-  void OnUpClick();
-  void OnDownClick();
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
-  void changeEvent(QEvent* e) override;
-
- private:
-  void Fire(Half half);
-  void Cancel();
-  void ScheduleRepeat();
-  void RepeatDue();
-  static std::int64_t SlotNs(int slot);
-
-  QTimer repeat_;
-  QElapsedTimer pressClock_;
-  Half pressed_ = kNone;
-  bool over_ = false;
-  int nextSlot_ = 0;  // repeat k comes kFirstRepeatMs + k * kRepeatMs after the press
 };
 
 // The picture area: keeps a copy of the frame shown last and paints it

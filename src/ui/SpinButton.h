@@ -1,0 +1,69 @@
+// The two-half spin button of the panel, with its own auto-repeat.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+namespace quelmora {
+
+// Two stacked buttons in one control, 20 x 25 as placed on the panel. The
+// upper half covers the top height/2 rows; the lower half the rest and one
+// row more above, and lies on top where they overlap. A press on a half and
+// a release over the same half is one click; holding repeats the click 400 ms
+// after the press and then every 100 ms, on a schedule counted from the
+// press, without making up repeats that came late. The pointer leaving the
+// pressed half stops the repeats and cancels the click at release; coming
+// back resumes them. With the focus, Up and Space click the upper half and
+// Down the lower half; Left and Right do nothing.
+class TSpinButton : public QWidget {
+  Q_OBJECT
+ public:
+  enum Half { kNone = -1, kUpper = 0, kLower = 1 };
+  static constexpr int kFirstRepeatMs = 400;
+  static constexpr int kRepeatMs = 100;
+  static constexpr int kGlyphWidth = 9;
+  static constexpr int kGlyphHeight = 6;
+
+  explicit TSpinButton(QWidget* parent);
+
+  QRect UpperRect() const;
+  QRect LowerRect() const;
+  Half HalfAt(const QPoint& p) const;
+  Half PressedHalf() const { return pressed_; }
+  bool RepeatRunning() const { return repeat_.isActive(); }
+  // The glyph of a half: true where the pixel is black, false where the
+  // face shows through.
+  static bool GlyphPixel(Half half, int col, int row);
+  // Top-left corner of the glyph of a half, in the control.
+  QPoint GlyphOrigin(Half half) const;
+
+ signals:
+  void OnUpClick();
+  void OnDownClick();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void Fire(Half half);
+  void Cancel();
+  void ScheduleRepeat();
+  void RepeatDue();
+  static std::int64_t SlotNs(int slot);
+
+  QTimer repeat_;
+  QElapsedTimer pressClock_;
+  Half pressed_ = kNone;
+  bool over_ = false;
+  int nextSlot_ = 0;  // repeat k comes kFirstRepeatMs + k * kRepeatMs after the press
+};
+
+}  // namespace quelmora
