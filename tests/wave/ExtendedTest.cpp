@@ -212,9 +212,14 @@ TEST(SoftExtendedAgainstX87, SquareRoot) {
         if (!(a.significand >> 63)) a.significand <<= 1;
         break;
       }
-      default: {  // next to powers of two and to squares
-        std::uint64_t s = (gen.Bits() >> 32) | (std::uint64_t{1} << 31);
-        s = s * s + static_cast<std::uint64_t>(gen.Int(-3, 3));
+      default: {
+        std::uint64_t s;
+        if (i % 8 == 3) {  // next to squares
+          s = (gen.Bits() >> 32) | (std::uint64_t{1} << 31);
+          s = s * s + static_cast<std::uint64_t>(gen.Int(-3, 3));
+        } else {  // next to powers of two: 2^63 + 1 and 2^64 - 1 have roots just below a halfway point
+          s = (gen.Coin() ? std::uint64_t{1} << 63 : ~std::uint64_t{0}) + static_cast<std::uint64_t>(gen.Int(-3, 3));
+        }
         a = Encode(false, gen.Int(-60, 60), s | (std::uint64_t{1} << 63));
       }
     }
