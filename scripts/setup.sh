@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation2
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmpfr-dev
   xvfb xauth x11-utils xdotool imagemagick time
   valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks

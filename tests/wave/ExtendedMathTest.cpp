@@ -109,8 +109,10 @@ std::string Histogram(const std::map<int, int>& words) {
 
 TEST(ExtendedSine, EveryArgumentOfTheSamplerIsCorrectlyRounded) {
   const std::vector<ExtendedBits> all = SamplerArguments<SoftExtended>();
+  // The arguments themselves: the type the program uses (the x87 one where
+  // it exists, unless the build forces the portable one) gives the same.
+  ASSERT_EQ(all, SamplerArguments<quelmora::Extended>());
 #if QUELMORA_HAVE_HARD_EXTENDED
-  // The arguments themselves: the portable type reproduces the x87 ones.
   ASSERT_EQ(all, SamplerArguments<quelmora::HardExtended>());
 #endif
   const std::set<ExtendedBits, BitsOrder> distinct(all.begin(), all.end());
