@@ -334,8 +334,9 @@ ExtendedBits SinCos(ExtendedBits x, bool cosine, int* words) {
     *words = 8;
   }
   if (!a.ok) {
-    // Not reached for any argument tried; kept so that the result is
-    // defined: the 1016-bit value rounded once.
+    // Neither this attempt nor the 8-word one was needed by any argument
+    // the tests try (the nearest approaches to k pi/2 included); kept so
+    // that a harder argument is still decided, by the 1016-bit value.
     a = Evaluate<16>(sig, exp, k, odd);
     *words = 16;
   }
