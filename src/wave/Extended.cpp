@@ -29,12 +29,13 @@ SoftExtended Sqrt(const SoftExtended& a) {
     rl = (rl << 2) | two;
     // Trial subtrahend 4q + 1 (up to 66 bits).
     const std::uint64_t th = q >> 62, tl = (q << 2) | 1;
-    q <<= 1;
-    if (rh > th || (rh == th && rl >= tl)) {
-      rh = rh - th - (rl < tl ? 1u : 0u);
-      rl -= tl;
-      q |= 1;
-    }
+    // Subtract when the remainder reaches it, without a branch: the
+    // outcome is a coin toss for the branch predictor.
+    const std::uint64_t take = (rh > th) | ((rh == th) & (rl >= tl));
+    const std::uint64_t mask = std::uint64_t{0} - take;
+    rh -= (th + (rl < tl ? 1u : 0u)) & mask;
+    rl -= tl & mask;
+    q = (q << 1) | take;
   }
   // The exact root lies in [q, q + 1); it is never a tie. Round up when
   // N > q^2 + q, that is when the remainder exceeds q.
