@@ -158,8 +158,9 @@ TEST(ExtendedSine, RandomArgumentsInTheDomain) {
 
 // Where x is close to a multiple of pi/2 the reduced argument loses up to
 // about 70 leading bits and the result is tiny (sine) or close to 1
-// (cosine): the arguments nearest k pi/2 for every k in the domain, and
-// their neighbours.
+// (cosine). For each k the extended value nearest k pi/2 comes closest of
+// all, so these arguments (every k of the domain, with their neighbours)
+// include the hardest reductions there are.
 TEST(ExtendedSine, ArgumentsNearMultiplesOfHalfPi) {
   std::map<int, int> words;
   mpfr_t halfPi;
@@ -167,17 +168,24 @@ TEST(ExtendedSine, ArgumentsNearMultiplesOfHalfPi) {
   mpfr_const_pi(halfPi, MPFR_RNDN);
   mpfr_div_2ui(halfPi, halfPi, 1, MPFR_RNDN);
   Mpfr64 nearest;
+  mpfr_t r;
+  mpfr_init2(r, 256);
+  long closest = 0;  // log2 of the smallest |x - k pi/2|
   for (int k = 1; k < 82; ++k) {
     mpfr_mul_ui(nearest.get(), halfPi, static_cast<unsigned long>(k), MPFR_RNDN);
     const SoftExtended c = SoftExtended::FromBits(nearest.Get());
+    mpfr_mul_ui(r, halfPi, static_cast<unsigned long>(k), MPFR_RNDN);
+    mpfr_sub(r, nearest.get(), r, MPFR_RNDN);
+    if (!mpfr_zero_p(r) && mpfr_get_exp(r) < closest) closest = mpfr_get_exp(r);
     for (int d = -4; d <= 4; ++d) {
       const std::uint64_t sig = c.Significand() + static_cast<std::uint64_t>(d);
       for (bool negative : {false, true})
         ASSERT_TRUE(MatchesMpfr(Encode(negative, c.Exponent(), sig), &words)) << "k = " << k << ", d = " << d;
     }
   }
+  mpfr_clear(r);
   mpfr_clear(halfPi);
-  std::printf("[ near k pi/2 ]%s\n", Histogram(words).c_str());
+  std::printf("[ near k pi/2 ] closest |x - k pi/2| below 2^%ld;%s\n", closest, Histogram(words).c_str());
 }
 
 #else
