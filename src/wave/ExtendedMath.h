@@ -14,13 +14,14 @@
 // a bound on the error of the whole chain; and one rounding, accepted only
 // when every value within the bound rounds to the same extended value.
 // Otherwise the attempt is repeated with more bits (128, 256, 512, 1024).
-// Every result of the first three attempts is thus proven correctly rounded
-// by its own error bound. Within the domain no argument comes nearer a
-// multiple of pi/2 than 2^-65 (the extended value nearest each k pi/2 comes
-// closest, and the tests try them all), so 256 bits leave more than 170
-// correct bits even after the reduction's worst cancellation: an argument
-// needs the fourth attempt, whose result carries no such proof, only if its
-// sine lies within about 2^-100 units in the last place of a halfway point.
+// Every result that an attempt accepts is proven correctly rounded by that
+// attempt's error bound; only an argument that even the 1024-bit attempt
+// cannot decide gets its 1024-bit value rounded unproven, and that needs a
+// sine within about 2^-900 units in the last place of a halfway point.
+// Within the domain no argument comes nearer a multiple of pi/2 than 2^-65
+// (the extended value nearest each k pi/2 comes closest, and the tests try
+// them all), so after the reduction's worst cancellation the 256-bit
+// attempt still carries more than 170 correct bits.
 
 #include <cstdint>
 
