@@ -9,7 +9,7 @@
 // for the phase and 0.5 for the view). Outside it the result is +0 and a
 // debug build asserts.
 //
-// Method: exact reduction x = k pi/2 + r with pi/2 to as many bits as the
+// Method: reduction x = k pi/2 + r with pi/2 to as many bits as the
 // attempt carries; the Taylor series of sin or cos of |r| in fixed point;
 // a bound on the error of the whole chain; and one rounding, accepted only
 // when every value within the bound rounds to the same extended value.
