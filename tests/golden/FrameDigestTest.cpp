@@ -82,6 +82,10 @@ struct Group {
   std::int32_t XNodes;
 };
 
+void PrintTo(const Group& g, std::ostream* os) {
+  *os << golden::ShapeName(g.Mode) << " with " << g.XNodes << " x nodes";
+}
+
 class FrameDigests : public ::testing::TestWithParam<Group> {};
 
 TEST_P(FrameDigests, MatchRelease100) {
