@@ -19,11 +19,14 @@
 namespace quelmora::test {
 
 // Random cases per check are multiplied by QUELMORA_EXTENDED_SCALE (default
-// 1) for a long run.
+// 1): above 1 for a long run, a fraction such as 0.1 for a run under
+// emulation. At least one case is always left.
 inline std::uint64_t Scaled(std::uint64_t base) {
   const char* s = std::getenv("QUELMORA_EXTENDED_SCALE");
-  const long long k = s ? std::atoll(s) : 1;
-  return base * static_cast<std::uint64_t>(k > 0 ? k : 1);
+  const double k = s ? std::strtod(s, nullptr) : 1.0;
+  if (!(k > 0)) return base;
+  const double n = static_cast<double>(base) * k;
+  return n < 1 ? 1 : static_cast<std::uint64_t>(n);
 }
 
 inline std::string Hex(ExtendedBits b) {
