@@ -30,7 +30,7 @@ std::uint64_t DoubleBits(double d) {
   return b;
 }
 
-double FromDoubleBits(std::uint64_t b) {
+[[maybe_unused]] double FromDoubleBits(std::uint64_t b) {
   double d;
   std::memcpy(&d, &b, sizeof d);
   return d;
