@@ -12,12 +12,27 @@ PACKAGES=(
   fonts-liberation2
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmpfr-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick time
   valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev
   lintian desktop-file-utils appstream man-db devscripts
+  # arm64 cross build of the Qt-free core, its tests run under emulation
+  # (scripts/test-arm64.sh); the target's libraries come from multiarch
+  g++-aarch64-linux-gnu qemu-user-static
+  libgtest-dev:arm64 libmpfr-dev:arm64
 )
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+# The arm64 packages above need arm64 as a foreign architecture.
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  $SUDO dpkg --add-architecture arm64
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -30,10 +45,6 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
-fi
 echo "Installing: ${missing[*]}"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -196,7 +197,12 @@ TEST(SurfaceValue, NegatingFNegatesEveryZ) {
 
 // The fast sampler against the literal algorithm, bit for bit, over every
 // shape, every node count and every frame of a pass, at several amplitudes.
+// QUELMORA_FRAME_SPACE=sample (sanitizer build, emulation) keeps every
+// shape and node count but only amplitude 50 and frames 0, 3, 7 and 11:
+// factors of both signs, near the amplitude and near zero.
 TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
+  const char* space = std::getenv("QUELMORA_FRAME_SPACE");
+  const bool sample = space != nullptr && std::strcmp(space, "sample") == 0;
   SurfaceSampler fast;
   SampleBuffer a, b;
   WaveParameters p;
@@ -210,6 +216,7 @@ TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
         for (int r = 0; r <= rmax; ++r)
           for (int amp : {1, 50, 500})
             for (int k = 0; k < 16; ++k) {
+              if (sample && (amp != 50 || (k != 0 && k != 3 && k != 7 && k != 11))) continue;
               p.Mode = mode;
               p.XNodes = x;
               p.YNodes = y;
