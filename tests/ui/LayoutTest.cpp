@@ -315,6 +315,17 @@ TEST_F(DesignFixture, TimerIsArmedAtTenMillisecondsFromCreation) {
 
 // ---------------------------------------------------------------- keyboard
 
+// Tab and Shift+Tab from every control go to the next or previous tab stop
+// of the panel's tab order (SpinButton3, SpinButton5, SpinButton4,
+// RadioButton2, RadioButton1, RadioButton3, SpinButton2, SpinButton1,
+// Button2, Button1, Button3), the spin buttons included although they are
+// no tab stops themselves.
+struct TabCase {
+  const char* from;
+  bool forward;  // Tab, else Shift+Tab
+  const char* to;
+};
+
 class KeyboardFixture : public FormFixture {
  protected:
   void SetUp() override {
@@ -340,6 +351,19 @@ class KeyboardFixture : public FormFixture {
       if (n.second == name) return n.first;
     ADD_FAILURE() << "no control " << name;
     return form.get();
+  }
+  // Each case: the focus on `from`, one Tab (or Shift+Tab) moves it to `to`.
+  void ExpectTabMoves(const std::vector<TabCase>& cases) {
+    for (const TabCase& c : cases) {
+      QWidget* from = Control(c.from);
+      from->setFocus();
+      ASSERT_EQ(Name(Focus()), c.from);
+      if (c.forward)
+        QTest::keyClick(from, Qt::Key_Tab);
+      else
+        QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(Name(Focus()), c.to) << c.from << (c.forward ? " Tab" : " Shift+Tab");
+    }
   }
 };
 
@@ -368,21 +392,11 @@ TEST_F(KeyboardFixture, TabVisitsOnlyTheCheckedRadioButtonAndSkipsSpinButtons) {
   EXPECT_EQ(backward, (std::vector<std::string>{"Button2", "RadioButton2", "Button3"}));
 }
 
-// Tab and Shift+Tab from every control go to the next or previous tab stop
-// of the panel's tab order (SpinButton3, SpinButton5, SpinButton4,
-// RadioButton2, RadioButton1, RadioButton3, SpinButton2, SpinButton1,
-// Button2, Button1, Button3), the spin buttons included although they are
-// no tab stops themselves.
-struct TabCase {
-  const char* from;
-  bool forward;  // Tab, else Shift+Tab
-  const char* to;
-};
 
 TEST_F(KeyboardFixture, TabAndShiftTabFollowTheTabOrderFromEveryControl) {
   // Playing, the circle: Button1 is disabled, "Kör" is the checked radio
   // button, every spin button is shown.
-  const TabCase cases[] = {
+  const std::vector<TabCase> cases = {
       {"SpinButton3", true, "RadioButton1"},  {"SpinButton3", false, "Button3"},
       {"SpinButton5", true, "RadioButton1"},  {"SpinButton5", false, "Button3"},
       {"SpinButton4", true, "RadioButton1"},  {"SpinButton4", false, "Button3"},
@@ -394,16 +408,7 @@ TEST_F(KeyboardFixture, TabAndShiftTabFollowTheTabOrderFromEveryControl) {
       {"Button2", true, "Button3"},           {"Button2", false, "RadioButton1"},
       {"Button3", true, "RadioButton1"},      {"Button3", false, "Button2"},
   };
-  for (const TabCase& c : cases) {
-    QWidget* from = Control(c.from);
-    from->setFocus();
-    ASSERT_EQ(Name(Focus()), c.from);
-    if (c.forward)
-      QTest::keyClick(from, Qt::Key_Tab);
-    else
-      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Name(Focus()), c.to) << c.from << (c.forward ? " Tab" : " Shift+Tab");
-  }
+  ExpectTabMoves(cases);
   EXPECT_TRUE(form->RadioButton1->isChecked());  // Tab checks nothing
 }
 
@@ -415,7 +420,7 @@ TEST_F(KeyboardFixture, TabFollowsTheCheckedShapeHiddenSpinButtonsAndEnabledButt
   ASSERT_TRUE(form->Button1->isEnabled());
   ASSERT_TRUE(form->RadioButton2->isChecked());
   ASSERT_FALSE(form->SpinButton3->isVisible());
-  const TabCase cases[] = {
+  const std::vector<TabCase> cases = {
       {"SpinButton5", true, "RadioButton2"}, {"SpinButton5", false, "Button3"},
       {"SpinButton4", true, "RadioButton2"}, {"RadioButton1", false, "RadioButton2"},
       {"RadioButton3", false, "RadioButton2"}, {"SpinButton1", false, "RadioButton2"},
@@ -423,16 +428,7 @@ TEST_F(KeyboardFixture, TabFollowsTheCheckedShapeHiddenSpinButtonsAndEnabledButt
       {"Button1", true, "Button3"},          {"Button1", false, "Button2"},
       {"Button3", false, "Button1"},         {"Button3", true, "RadioButton2"},
   };
-  for (const TabCase& c : cases) {
-    QWidget* from = Control(c.from);
-    from->setFocus();
-    ASSERT_EQ(Name(Focus()), c.from);
-    if (c.forward)
-      QTest::keyClick(from, Qt::Key_Tab);
-    else
-      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Name(Focus()), c.to) << c.from << (c.forward ? " Tab" : " Shift+Tab");
-  }
+  ExpectTabMoves(cases);
 }
 
 TEST_F(KeyboardFixture, ArrowKeysWalkThePanelInTabOrderIncludingSpinButtons) {
