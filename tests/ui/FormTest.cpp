@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,7 @@ struct Case {
   const Row* row;
   const Stage* stage;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.row->name << " " << c.stage->name; }
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
@@ -365,19 +367,25 @@ class Wiring : public FormFixture, public ::testing::WithParamInterface<Case> {
     EXPECT_EQ(form->RadioButton2->isChecked(), mode == wmRectangle);
     EXPECT_EQ(form->RadioButton3->isChecked(), mode == wmString);
     EXPECT_STREQ(form->Params.FormulaText, v.formula);
-    EXPECT_EQ(form->Label4->Caption(), QString::fromUtf8(v.label4));
+    EXPECT_EQ(form->Label4->Caption().toStdString(), v.label4);
     // The string leaves these two as they were: from the circle of the
     // first activation on they read the same.
-    EXPECT_EQ(form->Label5->Caption(), QStringLiteral("y csomóvonal"));
-    EXPECT_EQ(form->Label3->Caption(), QStringLiteral("Körcsomók"));
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Label5, form->Label10, form->SpinButton5})
-      EXPECT_EQ(!w->isHidden(), v.yBand) << w->metaObject()->className();
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Label3, form->Label8, form->SpinButton3})
-      EXPECT_EQ(!w->isHidden(), v.ringBand) << w->metaObject()->className();
-    for (QWidget* w : std::initializer_list<QWidget*>{form->Label1, form->Label2, form->Label4, form->Label6,
-                                                      form->Label7, form->Label9, form->SpinButton1,
-                                                      form->SpinButton2, form->SpinButton4})
-      EXPECT_FALSE(w->isHidden()) << w->metaObject()->className();
+    EXPECT_EQ(form->Label5->Caption().toStdString(), "y csomóvonal");
+    EXPECT_EQ(form->Label3->Caption().toStdString(), "Körcsomók");
+    const TForm1& f = *form;
+    const struct {
+      const QWidget* w;
+      const char* name;
+      bool shown;
+    } bands[] = {{f.Label5, "Label5", v.yBand},      {f.Label10, "Label10", v.yBand},
+                 {f.SpinButton5, "SpinButton5", v.yBand}, {f.Label3, "Label3", v.ringBand},
+                 {f.Label8, "Label8", v.ringBand},   {f.SpinButton3, "SpinButton3", v.ringBand},
+                 {f.Label1, "Label1", true},          {f.Label6, "Label6", true},
+                 {f.SpinButton1, "SpinButton1", true}, {f.Label2, "Label2", true},
+                 {f.Label7, "Label7", true},          {f.SpinButton2, "SpinButton2", true},
+                 {f.Label4, "Label4", true},          {f.Label9, "Label9", true},
+                 {f.SpinButton4, "SpinButton4", true}};
+    for (const auto& b : bands) EXPECT_EQ(!b.w->isHidden(), b.shown) << b.name;
   }
   void CheckPlay(bool playing) const {
     EXPECT_EQ(form->Timer1->Enabled(), playing);
@@ -429,7 +437,7 @@ TEST_P(Wiring, ActionDoesWhatItsRowSays) {
   const std::vector<std::int32_t> values = ValuesShown();
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const bool written = (row.writes & (1u << i)) != 0;
-    EXPECT_EQ(labels[i]->Caption(), written ? QString::number(values[i]) : QStringLiteral("?"))
+    EXPECT_EQ(labels[i]->Caption().toStdString(), written ? std::to_string(values[i]) : "?")
         << "Label" << 6 + i;
   }
   CheckShape(v.mode);
