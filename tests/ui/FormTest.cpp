@@ -1,13 +1,18 @@
-// The window at work: start-up, the tick sequence against frames rendered
-// apart, stop and single step, changes during a pass, during replay and
-// while stopped, the slowdown, every handler's captions and visibility, the
-// radio group, closing, and the picture that survives a repaint.
+// The window's wiring: one table of every control and handler of the panel
+// and of the timer, each row run from each stage of play, saying what the
+// action does to the values, the value captions, the bands and captions of
+// the shape, the play state and the rendering cursor, and that the next
+// step then shows the right frame. The player's own sequences (the first
+// pass and replay, stop and step, changes at each stage, the slowdown) are
+// proven by the player's tests and the soak; here follows only what the
+// window adds: the first activation, the first tick's move, the radio
+// buttons set from code, the closing, the repaint and the banner.
 #include <gtest/gtest.h>
 
-#include <QCloseEvent>
 #include <QImage>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,7 +47,7 @@ TEST_F(StartupFixture, FirstActivationSetsDefaultsAndStartsPlay) {
   EXPECT_EQ(form->Timer1->Interval(), 10);  // the first tick replaces it
   EXPECT_TRUE(form->ThePlayer().FirstTick);
   EXPECT_TRUE(form->RadioButton1->isChecked());
-  EXPECT_EQ(form->Label3->Caption(), QStringLiteral("Körcsomók"));
+  EXPECT_EQ(form->Label3->Caption(), QStringLiteral("Körcsomók"));  // the layout's "Körcsomók: " is gone
   EXPECT_EQ(form->Label4->Caption(), QStringLiteral("x csomóvonal"));
   EXPECT_EQ(form->Label5->Caption(), QStringLiteral("y csomóvonal"));
   const std::vector<std::pair<TLabel*, const char*>> values = {
@@ -52,39 +57,23 @@ TEST_F(StartupFixture, FirstActivationSetsDefaultsAndStartsPlay) {
   EXPECT_EQ(form->pos(), QPoint(141, 107));
 }
 
-TEST_F(StartupFixture, TicksPositionThenRenderFramesThenReplayThem) {
-  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
-
-  Tick();  // the first tick: positions, draws nothing
+// The first tick moves the window to the start-up position and draws
+// nothing; the window then stays there while the player shows its frames.
+TEST_F(StartupFixture, FirstTickMovesTheWindowAndDrawsNothing) {
+  Tick();
   EXPECT_EQ(form->pos(), QPoint(300, 200));
   EXPECT_FALSE(form->ThePlayer().FirstTick);
+  EXPECT_FALSE(form->Picture->HasFrame());
   EXPECT_EQ(form->Picture->FramesShown(), 0);
   EXPECT_EQ(form->Params.FramePos, 0);
   EXPECT_EQ(form->Timer1->Interval(), 20);
 
-  for (int k = 0; k < 16; ++k) {  // ticks 2..17 render frames 0..15
-    Tick();
-    EXPECT_TRUE(Shows(ref[k])) << "tick " << k + 2;
-    EXPECT_EQ(form->Picture->FramesShown(), k + 1);
-    EXPECT_EQ(form->Params.NeedsRender, k < 15) << "tick " << k + 2;
-  }
-  EXPECT_EQ(form->Params.FramePos, 0);
-  for (int n = 0; n < 17; ++n) {  // from tick 18: 0, 1, ..., 15, 0
-    Tick();
-    EXPECT_TRUE(Shows(ref[n % 16])) << "tick " << n + 18;
-  }
-  EXPECT_EQ(form->pos(), QPoint(300, 200));
-}
-
-TEST_F(StartupFixture, FramesFifteenAndZeroAreTheSamePicture) {
   ReferenceFrames::Set& ref = ReferenceFor(form->Params);
-  EXPECT_TRUE(ref[15].SamePixels(ref[0]));
-  EXPECT_FALSE(ref[7].SamePixels(ref[0]));
-  Tick(17);  // frame 15 rendered
-  const Raster last = form->Picture->Shown();
-  Tick();  // frame 0 replayed
-  EXPECT_TRUE(form->Picture->Shown().SamePixels(last));
+  Tick();
   EXPECT_TRUE(Shows(ref[0]));
+  EXPECT_EQ(form->Picture->pos(), QPoint(kPictureLeft, kPictureTop));
+  Tick(20);
+  EXPECT_EQ(form->pos(), QPoint(300, 200));
 }
 
 TEST_F(FormFixture, WithoutAStartupPositionTheWindowStaysWhereItWasShown) {
@@ -122,312 +111,397 @@ TEST(LiveStartup, ActivationPrecedesTheFirstTickAndFramesFollow) {
   Form1 = nullptr;
 }
 
-// ---------------------------------------------------------------- stop and step
+// ---------------------------------------------------------------- the wiring table
 
-TEST_F(FormFixture, StopShowsNothingThenEachStepShowsTheNextCachedFrame) {
-  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
-  Tick(17 + 3);  // pass complete, frames 0..2 replayed
-  ASSERT_FALSE(form->Params.NeedsRender);
-  ASSERT_EQ(form->Params.FramePos, 3);
-  const int shown = form->Picture->FramesShown();
-
-  form->Button2->click();  // stops
-  EXPECT_FALSE(form->Timer1->Enabled());
-  EXPECT_FALSE(form->Timer1->Running());
-  EXPECT_TRUE(form->Button1->isEnabled());
-  EXPECT_TRUE(form->Button2->isEnabled());
-  EXPECT_EQ(form->Picture->FramesShown(), shown);
-  EXPECT_TRUE(Shows(ref[2]));
-  EXPECT_EQ(form->Params.FramePos, 3);
-
-  for (int n = 0; n < 16; ++n) {  // 3..15, 0, 1, 2
-    form->Button2->click();
-    EXPECT_TRUE(Shows(ref[(3 + n) % 16])) << "step " << n;
-  }
-  EXPECT_EQ(form->Params.FramePos, 3);
-  EXPECT_EQ(form->Timer1->Interval(), 20);  // a step does not touch the timer
-
-  form->Button1->click();
-  EXPECT_TRUE(form->Timer1->Enabled());
-  EXPECT_FALSE(form->Button1->isEnabled());
-}
-
-TEST_F(FormFixture, APassBegunByTicksIsFinishedBySteps) {
-  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
-  Tick(1 + 5);  // frames 0..4 rendered
-  form->Button2->click();
-  for (int k = 5; k < 16; ++k) {
-    form->Button2->click();
-    EXPECT_TRUE(Shows(ref[k])) << k;
-    EXPECT_TRUE(form->ThePlayer().Frame(k).SamePixels(ref[k])) << k;
-  }
-  EXPECT_FALSE(form->Params.NeedsRender);
-  for (int k = 0; k < 16; ++k) EXPECT_TRUE(form->ThePlayer().Frame(k).SamePixels(ref[k])) << k;
-}
-
-// ---------------------------------------------------------------- changes
-
-struct ChangeCase {
-  const char* name;
-  int ticksBefore;   // after the first tick
-  bool stopFirst;
+// The values the user sets, as the window holds them after an action.
+struct Values {
+  TWaveMode mode;
+  std::int32_t slowdown, amplitude, rings, x, y;
 };
 
-class ChangeFixture : public FormFixture, public ::testing::WithParamInterface<ChangeCase> {};
-
-// A change of the amplitude restarts rendering at frame 0 with the new
-// value, whether a pass was under way, the cache was being replayed, or
-// play was stopped; old frames are never shown again.
-TEST_P(ChangeFixture, AChangeRendersFrameZeroOfTheNewValuesNext) {
-  const ChangeCase& c = GetParam();
-  PastFirstTick();
-  Tick(c.ticksBefore);
-  if (c.stopFirst) form->Button2->click();
-  const int shown = form->Picture->FramesShown();
-
-  ClickHalf(form->SpinButton2, true);
-  EXPECT_EQ(form->Label7->Caption(), QStringLiteral("55"));
-  EXPECT_TRUE(form->Params.NeedsRender);
-  EXPECT_EQ(form->Params.FramePos, 0);
-  EXPECT_EQ(form->Picture->FramesShown(), shown);  // a change draws nothing
-
-  ReferenceFrames::Set& ref = ReferenceFor(form->Params);
-  for (int k = 0; k < 16; ++k) {
-    if (c.stopFirst)
-      form->Button2->click();
-    else
-      Tick();
-    EXPECT_TRUE(Shows(ref[k])) << k;
-  }
-  EXPECT_FALSE(form->Params.NeedsRender);
-  if (!c.stopFirst) {
-    Tick();
-    EXPECT_TRUE(Shows(ref[0]));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Moments, ChangeFixture,
-                         ::testing::Values(ChangeCase{"DuringPass", 5, false}, ChangeCase{"DuringReplay", 16 + 5, false},
-                                           ChangeCase{"WhileStopped", 16 + 5, true},
-                                           ChangeCase{"WhileStoppedMidPass", 7, true}),
-                         [](const ::testing::TestParamInfo<ChangeCase>& i) { return std::string(i.param.name); });
-
-TEST_F(FormFixture, AStepThatChangesNothingRewindsOnlyAPassUnderWay) {
-  PastFirstTick();
-  Tick(4);  // pass at frame 4
-  ClickHalf(form->SpinButton4, false);  // x nodes already 0
-  EXPECT_EQ(form->Label9->Caption(), QStringLiteral("0"));
-  EXPECT_EQ(form->Params.FramePos, 0);
-  EXPECT_TRUE(form->Params.NeedsRender);
-
-  Tick(16 + 3);  // replaying, at frame 3
-  ASSERT_FALSE(form->Params.NeedsRender);
-  ClickHalf(form->SpinButton4, false);
-  EXPECT_FALSE(form->Params.NeedsRender);
-  EXPECT_EQ(form->Params.FramePos, 3);
-
-  // Holding "up" on the circle: 0 -> 1 starts a pass; a repeat that leaves
-  // 1 sends that pass back to frame 0.
-  ClickHalf(form->SpinButton4, true);
-  EXPECT_EQ(form->Label9->Caption(), QStringLiteral("1"));
-  Tick(2);
-  EXPECT_EQ(form->Params.FramePos, 2);
-  form->Label9->SetCaption(QStringLiteral("?"));
-  ClickHalf(form->SpinButton4, true);
-  EXPECT_EQ(form->Label9->Caption(), QStringLiteral("1"));  // rewritten after every click
-  EXPECT_EQ(form->Params.FramePos, 0);
-}
-
-TEST_F(FormFixture, SlowdownTakesEffectAtTheNextTick) {
-  PastFirstTick();
-  Tick(17 + 2);
-  const int shown = form->Picture->FramesShown();
-  const std::int32_t pos = form->Params.FramePos;
-  ClickHalf(form->SpinButton1, true);
-  EXPECT_EQ(form->Label6->Caption(), QStringLiteral("30"));
-  EXPECT_EQ(form->Timer1->Interval(), 20);  // not yet
-  EXPECT_FALSE(form->Params.NeedsRender);
-  EXPECT_EQ(form->Params.FramePos, pos);
-  EXPECT_EQ(form->Picture->FramesShown(), shown);
-  Tick();
-  EXPECT_EQ(form->Timer1->Interval(), 30);
-
-  // While stopped: the interval stays until the first tick after play resumes.
-  form->Button2->click();
-  ClickHalf(form->SpinButton1, false);
-  ClickHalf(form->SpinButton1, false);
-  EXPECT_EQ(form->Label6->Caption(), QStringLiteral("10"));
-  form->Button1->click();
-  EXPECT_EQ(form->Timer1->Interval(), 30);
-  Tick();
-  EXPECT_EQ(form->Timer1->Interval(), 10);
-}
-
-// ---------------------------------------------------------------- handlers
-
-struct SpinCase {
-  const char* name;
-  std::function<TSpinButton*(TForm1&)> spin;
-  bool upper;
-  std::function<TLabel*(TForm1&)> label;
-  std::function<std::int32_t(const WaveParameters&)> value;
-  std::vector<std::int32_t> expected;  // the value after each of a run of clicks
+// What an action does to the rendering cursor.
+enum class Cursor {
+  kRestart,        // a new pass at frame 0
+  kRewindAPass,    // a pass under way goes back to frame 0; a replay goes on
+  kKeep,           // the cursor stays
+  kStepIfStopped,  // stopped: one step; playing: the cursor stays
+  kStep,           // one step
 };
 
-// Each half of each spin button steps its parameter within its range and
-// rewrites its value label after every click, changed or not.
-TEST_F(FormFixture, SpinHandlersStepTheirValueAndRewriteItsCaption) {
-  const std::vector<SpinCase> cases = {
-      {"amplitude up", [](TForm1& f) { return f.SpinButton2; }, true, [](TForm1& f) { return f.Label7; },
-       [](const WaveParameters& p) { return p.Amplitude; }, {55, 60, 65}},
-      {"amplitude down", [](TForm1& f) { return f.SpinButton2; }, false, [](TForm1& f) { return f.Label7; },
-       [](const WaveParameters& p) { return p.Amplitude; }, {60, 55, 50, 45}},
-      {"slowdown up", [](TForm1& f) { return f.SpinButton1; }, true, [](TForm1& f) { return f.Label6; },
-       [](const WaveParameters& p) { return p.Slowdown; }, {30, 40}},
-      {"slowdown down", [](TForm1& f) { return f.SpinButton1; }, false, [](TForm1& f) { return f.Label6; },
-       [](const WaveParameters& p) { return p.Slowdown; }, {30, 20, 10, 10}},
-      {"rings up", [](TForm1& f) { return f.SpinButton3; }, true, [](TForm1& f) { return f.Label8; },
-       [](const WaveParameters& p) { return p.RingNodes; }, {1, 2, 3}},
-      {"rings down", [](TForm1& f) { return f.SpinButton3; }, false, [](TForm1& f) { return f.Label8; },
-       [](const WaveParameters& p) { return p.RingNodes; }, {2, 1, 0, 0}},
-      {"x up on the circle", [](TForm1& f) { return f.SpinButton4; }, true, [](TForm1& f) { return f.Label9; },
-       [](const WaveParameters& p) { return p.XNodes; }, {1, 1}},
-      {"x down", [](TForm1& f) { return f.SpinButton4; }, false, [](TForm1& f) { return f.Label9; },
-       [](const WaveParameters& p) { return p.XNodes; }, {0, 0}},
-      {"y up on the circle", [](TForm1& f) { return f.SpinButton5; }, true, [](TForm1& f) { return f.Label10; },
-       [](const WaveParameters& p) { return p.YNodes; }, {1, 1}},
-      {"y down", [](TForm1& f) { return f.SpinButton5; }, false, [](TForm1& f) { return f.Label10; },
-       [](const WaveParameters& p) { return p.YNodes; }, {0, 0}},
-  };
-  for (const SpinCase& c : cases) {
-    for (std::int32_t v : c.expected) {
-      c.label(*form)->SetCaption(QStringLiteral("?"));
-      ClickHalf(c.spin(*form), c.upper);
-      EXPECT_EQ(c.value(form->Params), v) << c.name;
-      EXPECT_EQ(c.label(*form)->Caption(), QString::number(v)) << c.name;
-    }
-  }
-}
+// The play state after an action.
+enum class Play { kAsBefore, kPlaying, kStopped, kClosed };
 
-TEST_F(FormFixture, SpinHandlersHoldTheirLimits) {
-  for (int i = 0; i < 100; ++i) ClickHalf(form->SpinButton2, true);
-  EXPECT_EQ(form->Label7->Caption(), QStringLiteral("500"));
-  for (int i = 0; i < 100; ++i) ClickHalf(form->SpinButton2, false);
-  EXPECT_EQ(form->Label7->Caption(), QStringLiteral("1"));
-  ClickHalf(form->SpinButton2, true);
-  EXPECT_EQ(form->Label7->Caption(), QStringLiteral("5"));
-  for (int i = 0; i < 30; ++i) ClickHalf(form->SpinButton1, true);
-  EXPECT_EQ(form->Label6->Caption(), QStringLiteral("200"));
-  form->RadioButton2->click();
-  for (int i = 0; i < 12; ++i) ClickHalf(form->SpinButton4, true);
-  EXPECT_EQ(form->Label9->Caption(), QStringLiteral("10"));
-}
+// The value labels an action writes.
+enum : unsigned { kL6 = 1, kL7 = 2, kL8 = 4, kL9 = 8, kL10 = 16, kNone = 0 };
+constexpr unsigned kApplyModeLabels = kL7 | kL8 | kL9 | kL10;
 
-struct ShapeCase {
+using Action = std::function<void(TForm1&)>;
+
+struct Row {
   const char* name;
-  std::function<TRadioButton*(TForm1&)> radio;
+  Action setup;  // real clicks before the first tick
+  Action act;
+  Values after;
+  unsigned writes;
+  Cursor cursor;
+  Play play;
+  bool playingOnly = false;  // a stopped timer delivers no tick
+};
+
+void Hit(TSpinButton* spin, bool upper, int n = 1) {
+  for (int i = 0; i < n; ++i) ClickHalf(spin, upper);
+}
+void Choose(TRadioButton* radio) { Click(radio, QPoint(8, 8)); }
+
+Action Up(TSpinButton* TForm1::*spin) {
+  return [spin](TForm1& f) { ClickHalf(f.*spin, true); };
+}
+Action Down(TSpinButton* TForm1::*spin) {
+  return [spin](TForm1& f) { ClickHalf(f.*spin, false); };
+}
+Action Pick(TRadioButton* TForm1::*radio) {
+  return [radio](TForm1& f) { Choose(f.*radio); };
+}
+Action Push(TButton* TForm1::*button) {
+  return [button](TForm1& f) { Click(f.*button, QPoint(20, 12)); };
+}
+const Action kNoSetup = [](TForm1&) {};
+
+constexpr TWaveMode S = wmString, C = wmCircle, R = wmRectangle;
+
+const Row kRows[] = {
+    // Slowdown: only the value and its caption; the player takes it over
+    // at its next tick.
+    {"SpinButton1UpClick", kNoSetup, Up(&TForm1::SpinButton1), {C, 30, 50, 0, 0, 0}, kL6, Cursor::kKeep,
+     Play::kAsBefore},
+    {"SpinButton1DownClick", kNoSetup, Down(&TForm1::SpinButton1), {C, 10, 50, 0, 0, 0}, kL6, Cursor::kKeep,
+     Play::kAsBefore},
+    {"SpinButton1UpClickAt200", [](TForm1& f) { Hit(f.SpinButton1, true, 18); }, Up(&TForm1::SpinButton1),
+     {C, 200, 50, 0, 0, 0}, kL6, Cursor::kKeep, Play::kAsBefore},
+    {"SpinButton1DownClickAt10", [](TForm1& f) { Hit(f.SpinButton1, false); }, Down(&TForm1::SpinButton1),
+     {C, 10, 50, 0, 0, 0}, kL6, Cursor::kKeep, Play::kAsBefore},
+    // Amplitude.
+    {"SpinButton2UpClick", kNoSetup, Up(&TForm1::SpinButton2), {C, 20, 55, 0, 0, 0}, kL7, Cursor::kRestart,
+     Play::kAsBefore},
+    {"SpinButton2DownClick", kNoSetup, Down(&TForm1::SpinButton2), {C, 20, 45, 0, 0, 0}, kL7, Cursor::kRestart,
+     Play::kAsBefore},
+    {"SpinButton2UpClickAt500", [](TForm1& f) { Hit(f.SpinButton2, true, 90); }, Up(&TForm1::SpinButton2),
+     {C, 20, 500, 0, 0, 0}, kL7, Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton2DownClickAt1", [](TForm1& f) { Hit(f.SpinButton2, false, 10); }, Down(&TForm1::SpinButton2),
+     {C, 20, 1, 0, 0, 0}, kL7, Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton2UpClickFrom1", [](TForm1& f) { Hit(f.SpinButton2, false, 10); }, Up(&TForm1::SpinButton2),
+     {C, 20, 5, 0, 0, 0}, kL7, Cursor::kRestart, Play::kAsBefore},
+    // Circular nodes.
+    {"SpinButton3UpClick", kNoSetup, Up(&TForm1::SpinButton3), {C, 20, 50, 1, 0, 0}, kL8, Cursor::kRestart,
+     Play::kAsBefore},
+    {"SpinButton3DownClick", [](TForm1& f) { Hit(f.SpinButton3, true, 2); }, Down(&TForm1::SpinButton3),
+     {C, 20, 50, 1, 0, 0}, kL8, Cursor::kRestart, Play::kAsBefore},
+    {"SpinButton3DownClickAt0", kNoSetup, Down(&TForm1::SpinButton3), {C, 20, 50, 0, 0, 0}, kL8,
+     Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton3UpClickAt10", [](TForm1& f) { Hit(f.SpinButton3, true, 10); }, Up(&TForm1::SpinButton3),
+     {C, 20, 50, 10, 0, 0}, kL8, Cursor::kRewindAPass, Play::kAsBefore},
+    // x nodes: the circle caps at 1, the other shapes at 10.
+    {"SpinButton4UpClick", kNoSetup, Up(&TForm1::SpinButton4), {C, 20, 50, 0, 1, 0}, kL9, Cursor::kRestart,
+     Play::kAsBefore},
+    {"SpinButton4UpClickAtTheCircleCap", [](TForm1& f) { Hit(f.SpinButton4, true); }, Up(&TForm1::SpinButton4),
+     {C, 20, 50, 0, 1, 0}, kL9, Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton4DownClick", [](TForm1& f) { Hit(f.SpinButton4, true); }, Down(&TForm1::SpinButton4),
+     {C, 20, 50, 0, 0, 0}, kL9, Cursor::kRestart, Play::kAsBefore},
+    {"SpinButton4DownClickAt0", kNoSetup, Down(&TForm1::SpinButton4), {C, 20, 50, 0, 0, 0}, kL9,
+     Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton4UpClickOnTheRectangle",
+     [](TForm1& f) {
+       Choose(f.RadioButton2);
+       Hit(f.SpinButton4, true, 3);
+     },
+     Up(&TForm1::SpinButton4), {R, 20, 50, 0, 4, 0}, kL9, Cursor::kRestart, Play::kAsBefore},
+    {"SpinButton4UpClickAt10OnTheRectangle",
+     [](TForm1& f) {
+       Choose(f.RadioButton2);
+       Hit(f.SpinButton4, true, 10);
+     },
+     Up(&TForm1::SpinButton4), {R, 20, 50, 0, 10, 0}, kL9, Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton4UpClickOnTheString",
+     [](TForm1& f) {
+       Choose(f.RadioButton3);
+       Hit(f.SpinButton4, true, 2);
+     },
+     Up(&TForm1::SpinButton4), {S, 20, 50, 0, 3, 0}, kL9, Cursor::kRestart, Play::kAsBefore},
+    // y nodes.
+    {"SpinButton5UpClick", kNoSetup, Up(&TForm1::SpinButton5), {C, 20, 50, 0, 0, 1}, kL10, Cursor::kRestart,
+     Play::kAsBefore},
+    {"SpinButton5UpClickAtTheCircleCap", [](TForm1& f) { Hit(f.SpinButton5, true); }, Up(&TForm1::SpinButton5),
+     {C, 20, 50, 0, 0, 1}, kL10, Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton5DownClickAt0", kNoSetup, Down(&TForm1::SpinButton5), {C, 20, 50, 0, 0, 0}, kL10,
+     Cursor::kRewindAPass, Play::kAsBefore},
+    {"SpinButton5UpClickOnTheRectangle",
+     [](TForm1& f) {
+       Choose(f.RadioButton2);
+       Hit(f.SpinButton5, true, 3);
+     },
+     Up(&TForm1::SpinButton5), {R, 20, 50, 0, 0, 4}, kL10, Cursor::kRestart, Play::kAsBefore},
+    {"SpinButton5DownClickOnTheRectangle",
+     [](TForm1& f) {
+       Choose(f.RadioButton2);
+       Hit(f.SpinButton5, true, 3);
+     },
+     Down(&TForm1::SpinButton5), {R, 20, 50, 0, 0, 2}, kL10, Cursor::kRestart, Play::kAsBefore},
+    // Shapes: a new pass, and ApplyMode's captions of the amplitude and the
+    // node counts; the slowdown's caption is not rewritten.
+    {"RadioButton3ClickFromTheCircle",
+     [](TForm1& f) {
+       Hit(f.SpinButton3, true, 2);
+       Hit(f.SpinButton4, true);
+     },
+     Pick(&TForm1::RadioButton3), {S, 20, 50, 2, 1, 0}, kApplyModeLabels, Cursor::kRestart, Play::kAsBefore},
+    {"RadioButton2ClickFromTheCircle", [](TForm1& f) { Hit(f.SpinButton5, true); }, Pick(&TForm1::RadioButton2),
+     {R, 20, 50, 0, 0, 1}, kApplyModeLabels, Cursor::kRestart, Play::kAsBefore},
+    {"RadioButton1ClickCapsTheLineCountsAndKeepsTheRings",
+     [](TForm1& f) {
+       Hit(f.SpinButton3, true);
+       Choose(f.RadioButton2);
+       Hit(f.SpinButton4, true, 7);
+       Hit(f.SpinButton5, true, 4);
+     },
+     Pick(&TForm1::RadioButton1), {C, 20, 50, 1, 1, 1}, kApplyModeLabels, Cursor::kRestart, Play::kAsBefore},
+    {"RadioButton2ClickAfterTheCircleCapped",
+     [](TForm1& f) {
+       Choose(f.RadioButton2);
+       Hit(f.SpinButton4, true, 7);
+       Hit(f.SpinButton5, true, 4);
+       Choose(f.RadioButton1);
+     },
+     Pick(&TForm1::RadioButton2), {R, 20, 50, 0, 1, 1}, kApplyModeLabels, Cursor::kRestart, Play::kAsBefore},
+    {"RadioButton1ClickFromTheStringBringsBackTheRings",
+     [](TForm1& f) {
+       Hit(f.SpinButton3, true, 2);
+       Choose(f.RadioButton3);
+       Hit(f.SpinButton4, true, 3);
+     },
+     Pick(&TForm1::RadioButton1), {C, 20, 50, 2, 1, 0}, kApplyModeLabels, Cursor::kRestart, Play::kAsBefore},
+    {"RadioButton3ClickFromTheRectangleKeepsTheNodes",
+     [](TForm1& f) {
+       Choose(f.RadioButton2);
+       Hit(f.SpinButton4, true, 5);
+       Hit(f.SpinButton5, true, 2);
+     },
+     Pick(&TForm1::RadioButton3), {S, 20, 50, 0, 5, 2}, kApplyModeLabels, Cursor::kRestart, Play::kAsBefore},
+    // A click on the checked radio button runs nothing.
+    {"RadioButton1ClickWhenChecked", kNoSetup, Pick(&TForm1::RadioButton1), {C, 20, 50, 0, 0, 0}, kNone,
+     Cursor::kKeep, Play::kAsBefore},
+    {"RadioButton3ClickWhenChecked", [](TForm1& f) { Choose(f.RadioButton3); }, Pick(&TForm1::RadioButton3),
+     {S, 20, 50, 0, 0, 0}, kNone, Cursor::kKeep, Play::kAsBefore},
+    // The player's buttons and the timer; "Folyamatos" is disabled while
+    // playing, so a click on it then does nothing.
+    {"Button1Click", kNoSetup, Push(&TForm1::Button1), {C, 20, 50, 0, 0, 0}, kNone, Cursor::kKeep,
+     Play::kPlaying},
+    {"Button2Click", kNoSetup, Push(&TForm1::Button2), {C, 20, 50, 0, 0, 0}, kNone, Cursor::kStepIfStopped,
+     Play::kStopped},
+    {"Button3Click", kNoSetup, Push(&TForm1::Button3), {C, 20, 50, 0, 0, 0}, kNone, Cursor::kKeep,
+     Play::kClosed},
+    {"Timer1Timer", kNoSetup, [](TForm1& f) { emit f.Timer1->OnTimer(); }, {C, 20, 50, 0, 0, 0}, kNone,
+     Cursor::kStep, Play::kAsBefore, true},
+};
+
+// Where play is when the action comes.
+struct Stage {
+  const char* name;
+  int ticks;  // including the first
+  bool stopped;
+  bool inPass;
+  std::int32_t framePos;
+};
+
+const Stage kStages[] = {
+    {"InAPass", 1 + 4, false, true, 4},
+    {"InReplay", 1 + 16 + 3, false, false, 3},
+    {"StoppedInAPass", 1 + 4, true, true, 4},
+    {"StoppedInReplay", 1 + 16 + 3, true, false, 3},
+};
+
+// Captions, visibility and checked states of each shape.
+struct ShapeView {
   TWaveMode mode;
   const char* label4;
   bool yBand, ringBand;
   const char* formula;
 };
 
-// Captions, visibility and checked states per shape; the slowdown,
-// amplitude and x bands are always shown; nothing moves or changes size
-// except the labels that fit their new text.
-TEST_F(FormFixture, EachShapeShowsItsBandsAndCaptions) {
-  const std::vector<ShapeCase> cases = {
-      {"string", [](TForm1& f) { return f.RadioButton3; }, wmString, "x csomópont", false, false, kFormulaString},
-      {"rectangle", [](TForm1& f) { return f.RadioButton2; }, wmRectangle, "x csomóvonal", true, false,
-       kFormulaMembrane},
-      {"circle", [](TForm1& f) { return f.RadioButton1; }, wmCircle, "x csomóvonal", true, true, kFormulaMembrane},
-      {"string again", [](TForm1& f) { return f.RadioButton3; }, wmString, "x csomópont", false, false,
-       kFormulaString},
+const ShapeView& ViewOf(TWaveMode m) {
+  static const ShapeView views[] = {
+      {wmString, "x csomópont", false, false, kFormulaString},
+      {wmCircle, "x csomóvonal", true, true, kFormulaMembrane},
+      {wmRectangle, "x csomóvonal", true, false, kFormulaMembrane},
   };
+  for (const ShapeView& v : views)
+    if (v.mode == m) return v;
+  return views[1];
+}
+
+struct Case {
+  const Row* row;
+  const Stage* stage;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.row->name << " " << c.stage->name; }
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (const Row& r : kRows)
+    for (const Stage& s : kStages)
+      if (!(r.playingOnly && s.stopped)) cases.push_back({&r, &s});
+  return cases;
+}
+
+class Wiring : public FormFixture, public ::testing::WithParamInterface<Case> {
+ protected:
+  std::vector<TLabel*> ValueLabels() const {
+    return {form->Label6, form->Label7, form->Label8, form->Label9, form->Label10};
+  }
+  std::vector<std::int32_t> ValuesShown() const {
+    const WaveParameters& p = form->Params;
+    return {p.Slowdown, p.Amplitude, p.RingNodes, p.XNodes, p.YNodes};
+  }
+  void CheckShape(TWaveMode mode) const {
+    const ShapeView& v = ViewOf(mode);
+    EXPECT_EQ(form->RadioButton1->isChecked(), mode == wmCircle);
+    EXPECT_EQ(form->RadioButton2->isChecked(), mode == wmRectangle);
+    EXPECT_EQ(form->RadioButton3->isChecked(), mode == wmString);
+    EXPECT_STREQ(form->Params.FormulaText, v.formula);
+    EXPECT_EQ(form->Label4->Caption().toStdString(), v.label4);
+    // The string leaves these two as they were: from the circle of the
+    // first activation on they read the same.
+    EXPECT_EQ(form->Label5->Caption().toStdString(), "y csomóvonal");
+    EXPECT_EQ(form->Label3->Caption().toStdString(), "Körcsomók");
+    const TForm1& f = *form;
+    const struct {
+      const QWidget* w;
+      const char* name;
+      bool shown;
+    } bands[] = {{f.Label5, "Label5", v.yBand},      {f.Label10, "Label10", v.yBand},
+                 {f.SpinButton5, "SpinButton5", v.yBand}, {f.Label3, "Label3", v.ringBand},
+                 {f.Label8, "Label8", v.ringBand},   {f.SpinButton3, "SpinButton3", v.ringBand},
+                 {f.Label1, "Label1", true},          {f.Label6, "Label6", true},
+                 {f.SpinButton1, "SpinButton1", true}, {f.Label2, "Label2", true},
+                 {f.Label7, "Label7", true},          {f.SpinButton2, "SpinButton2", true},
+                 {f.Label4, "Label4", true},          {f.Label9, "Label9", true},
+                 {f.SpinButton4, "SpinButton4", true}};
+    for (const auto& b : bands) EXPECT_EQ(!b.w->isHidden(), b.shown) << b.name;
+  }
+  void CheckPlay(bool playing) const {
+    EXPECT_EQ(form->Timer1->Enabled(), playing);
+    EXPECT_EQ(form->Button1->isEnabled(), !playing);
+    EXPECT_TRUE(form->Button2->isEnabled());
+  }
+};
+
+TEST_P(Wiring, ActionDoesWhatItsRowSays) {
+  const Row& row = *GetParam().row;
+  const Stage& stage = *GetParam().stage;
+  row.setup(*form);
+  Tick(stage.ticks);
+  if (stage.stopped) form->Button2->click();
+  ASSERT_EQ(form->Timer1->Enabled(), !stage.stopped);
+  ASSERT_EQ(form->Params.NeedsRender, stage.inPass);
+  ASSERT_EQ(form->Params.FramePos, stage.framePos);
+
+  // Every value label reads "?" before the action, so that a caption the
+  // action writes, and only such a caption, reads a number afterwards.
+  for (TLabel* l : ValueLabels()) l->SetCaption(QStringLiteral("?"));
   std::vector<std::pair<QWidget*, QRect>> fixed;
   for (QWidget* w : std::initializer_list<QWidget*>{
            form->SpinButton1, form->SpinButton2, form->SpinButton3, form->SpinButton4, form->SpinButton5,
            form->RadioButton1, form->RadioButton2, form->RadioButton3, form->Button1, form->Button2, form->Button3,
-           form->Bevel1, form->Bevel2, form->Bevel4, form->Label6, form->Label7, form->Label9, form->Label10,
-           form->Label8})
+           form->Bevel1, form->Bevel2, form->Bevel4, form->Picture})
     fixed.emplace_back(w, w->geometry());
+  std::vector<QPoint> labelCorners;
+  for (TLabel* l : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label7,
+                    form->Label8, form->Label9, form->Label10})
+    labelCorners.push_back(l->pos());
+  ReferenceFrames::Set& before = ReferenceFor(form->Params);
+  const Raster shownBefore = form->Picture->Shown();
+  const int shown = form->Picture->FramesShown();
+  const std::int32_t interval = form->Timer1->Interval();
 
-  for (const ShapeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Tick(4);
-    QTest::mouseClick(c.radio(*form), Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(form->Params.Mode, c.mode);
-    EXPECT_TRUE(form->Params.NeedsRender);
-    EXPECT_EQ(form->Params.FramePos, 0);
-    EXPECT_STREQ(form->Params.FormulaText, c.formula);
-    EXPECT_EQ(form->RadioButton3->isChecked(), c.mode == wmString);
-    EXPECT_EQ(form->RadioButton1->isChecked(), c.mode == wmCircle);
-    EXPECT_EQ(form->RadioButton2->isChecked(), c.mode == wmRectangle);
-    EXPECT_EQ(form->Label4->Caption(), QString::fromUtf8(c.label4));
-    // Captions a shape leaves alone keep their last text.
-    EXPECT_EQ(form->Label5->Caption(), QStringLiteral("y csomóvonal"));
-    EXPECT_EQ(form->Label3->Caption(), QStringLiteral("Körcsomók"));
-    for (QWidget* w : {static_cast<QWidget*>(form->Label5), static_cast<QWidget*>(form->Label10),
-                       static_cast<QWidget*>(form->SpinButton5)})
-      EXPECT_EQ(w->isVisible(), c.yBand);
-    for (QWidget* w : {static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->Label8),
-                       static_cast<QWidget*>(form->SpinButton3)})
-      EXPECT_EQ(w->isVisible(), c.ringBand);
-    for (QWidget* w : {static_cast<QWidget*>(form->Label9), static_cast<QWidget*>(form->Label4),
-                       static_cast<QWidget*>(form->SpinButton4), static_cast<QWidget*>(form->Label1),
-                       static_cast<QWidget*>(form->Label2), static_cast<QWidget*>(form->Label6),
-                       static_cast<QWidget*>(form->Label7)})
-      EXPECT_TRUE(w->isVisible());
-    for (const auto& f : fixed) EXPECT_EQ(f.first->geometry(), f.second);
-    EXPECT_EQ(form->Label4->geometry().topLeft(), QPoint(48, 200));
-    EXPECT_EQ(form->Label4->height(), 14);
+  row.act(*form);
+
+  // The values, and the captions the action wrote.
+  const WaveParameters& p = form->Params;
+  const Values& v = row.after;
+  EXPECT_EQ(p.Mode, v.mode);
+  EXPECT_EQ(p.Slowdown, v.slowdown);
+  EXPECT_EQ(p.Amplitude, v.amplitude);
+  EXPECT_EQ(p.RingNodes, v.rings);
+  EXPECT_EQ(p.XNodes, v.x);
+  EXPECT_EQ(p.YNodes, v.y);
+  const std::vector<TLabel*> labels = ValueLabels();
+  const std::vector<std::int32_t> values = ValuesShown();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const bool written = (row.writes & (1u << i)) != 0;
+    EXPECT_EQ(labels[i]->Caption().toStdString(), written ? std::to_string(values[i]) : "?")
+        << "Label" << 6 + i;
   }
+  CheckShape(v.mode);
+  for (const auto& f : fixed) EXPECT_EQ(f.first->geometry(), f.second) << f.first->metaObject()->className();
+  std::size_t i = 0;
+  for (TLabel* l : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label7,
+                    form->Label8, form->Label9, form->Label10})
+    EXPECT_EQ(l->pos(), labelCorners[i++]) << "the left edge of a label stays";
+  EXPECT_EQ(form->Label4->height(), 14);
+
+  // The cursor and the picture.
+  const bool step = row.cursor == Cursor::kStep || (row.cursor == Cursor::kStepIfStopped && stage.stopped);
+  const bool rewound = row.cursor == Cursor::kRestart || (row.cursor == Cursor::kRewindAPass && stage.inPass);
+  if (step) {
+    EXPECT_EQ(p.FramePos, stage.framePos + 1);
+    EXPECT_EQ(p.NeedsRender, stage.inPass);
+    EXPECT_EQ(form->Picture->FramesShown(), shown + 1);
+    EXPECT_TRUE(Shows(before[stage.framePos]));
+  } else {
+    EXPECT_EQ(p.FramePos, rewound ? 0 : stage.framePos);
+    EXPECT_EQ(p.NeedsRender, rewound || stage.inPass);
+    EXPECT_EQ(form->Picture->FramesShown(), shown) << "only a step draws";
+    EXPECT_TRUE(form->Picture->Shown().SamePixels(shownBefore));
+  }
+
+  // The play state; only a tick assigns the interval.
+  if (row.play == Play::kClosed) {
+    EXPECT_TRUE(form->Closed());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->ThePlayer().Released());
+    for (const auto& slot : form->ThePlayer().Frames) EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(form->Timer1, nullptr);
+    // Whatever still arrives does nothing.
+    Tick(3);
+    form->Button2Click();
+    form->Button1Click();
+    QTest::qWait(30);
+    EXPECT_EQ(form->Picture->FramesShown(), shown);
+    return;
+  }
+  const bool playing = row.play == Play::kAsBefore ? !stage.stopped : row.play == Play::kPlaying;
+  CheckPlay(playing);
+  EXPECT_EQ(form->Timer1->Interval(), step && !stage.stopped ? p.Slowdown : interval);
+
+  // The next step shows the frame at the cursor of the values now in
+  // force; a tick takes the slowdown over.
+  const std::int32_t next = p.FramePos;
+  ReferenceFrames::Set& now = ReferenceFor(p);
+  if (form->Timer1->Enabled()) {
+    Tick();
+    EXPECT_EQ(form->Timer1->Interval(), v.slowdown);
+  } else {
+    form->Button2->click();
+    EXPECT_EQ(form->Timer1->Interval(), interval) << "a step leaves the timer alone";
+  }
+  EXPECT_TRUE(Shows(now[next])) << "the frame after the action";
 }
 
-TEST_F(FormFixture, ChoosingTheCircleCapsTheLineCountsAtOnce) {
-  form->RadioButton2->click();
-  for (int i = 0; i < 7; ++i) ClickHalf(form->SpinButton4, true);
-  for (int i = 0; i < 4; ++i) ClickHalf(form->SpinButton5, true);
-  ClickHalf(form->SpinButton3, true);
-  ASSERT_EQ(form->Label9->Caption(), QStringLiteral("7"));
-  ASSERT_EQ(form->Label10->Caption(), QStringLiteral("4"));
-  Tick(5);
+INSTANTIATE_TEST_SUITE_P(Table, Wiring, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           return std::string(i.param.row->name) + "_" + i.param.stage->name;
+                         });
 
-  form->RadioButton1->click();
-  EXPECT_EQ(form->Label9->Caption(), QStringLiteral("1"));
-  EXPECT_EQ(form->Label10->Caption(), QStringLiteral("1"));
-  EXPECT_EQ(form->Label8->Caption(), QStringLiteral("1"));  // ring value kept
-  EXPECT_TRUE(form->Params.NeedsRender);
-  EXPECT_EQ(form->Params.FramePos, 0);
-
-  form->RadioButton2->click();
-  EXPECT_EQ(form->Label9->Caption(), QStringLiteral("1"));
-  EXPECT_EQ(form->Label10->Caption(), QStringLiteral("1"));
-
-  // The string keeps the x value; back on the circle the ring band returns.
-  form->RadioButton3->click();
-  EXPECT_EQ(form->Label9->Caption(), QStringLiteral("1"));
-  form->RadioButton1->click();
-  EXPECT_TRUE(form->Label8->isVisible());
-  EXPECT_EQ(form->Label8->Caption(), QStringLiteral("1"));
-}
-
-// ---------------------------------------------------------------- radio group
-
-TEST_F(FormFixture, ClickingTheCheckedRadioButtonRunsNothing) {
-  Tick(1 + 16 + 3);  // replaying
-  ASSERT_FALSE(form->Params.NeedsRender);
-  QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {}, QPoint(8, 8));
-  EXPECT_TRUE(form->RadioButton1->isChecked());
-  EXPECT_FALSE(form->Params.NeedsRender);
-  EXPECT_EQ(form->Params.FramePos, 3);
-  // Unchecked button: checked, and its handler runs.
-  QTest::mouseClick(form->RadioButton3, Qt::LeftButton, {}, QPoint(8, 8));
-  EXPECT_TRUE(form->RadioButton3->isChecked());
-  EXPECT_FALSE(form->RadioButton1->isChecked());
-  EXPECT_EQ(form->Params.Mode, wmString);
-  EXPECT_TRUE(form->Params.NeedsRender);
-}
+// ---------------------------------------------------------------- radio buttons from code
 
 TEST_F(FormFixture, CheckingFromCodeRunsTheHandlerOnlyOnARealChange) {
   struct Step {
@@ -457,45 +531,25 @@ TEST_F(FormFixture, CheckingFromCodeRunsTheHandlerOnlyOnARealChange) {
 
 // ---------------------------------------------------------------- closing
 
-struct CloseCase {
-  const char* name;
-  int ticks;  // including the first
-  bool stop;
-  bool byButton;  // else a close request of the window manager
-};
-
-class CloseFixture : public FormFixture, public ::testing::WithParamInterface<CloseCase> {};
-
-TEST_P(CloseFixture, ClosingReleasesTheCacheAndNoTickOrStepFollows) {
-  const CloseCase& c = GetParam();
-  Tick(c.ticks);
-  if (c.stop) form->Button2->click();
+// "Kilépés" is a row of the table; a close request of the window manager
+// takes the same way, and a second request changes nothing.
+TEST_F(FormFixture, ACloseRequestOfTheWindowManagerClosesAsKilepesDoes) {
+  Tick(6);
   const int shown = form->Picture->FramesShown();
-  if (c.byButton)
-    form->Button3->click();
-  else
-    form->close();
+  form->close();
   EXPECT_TRUE(form->Closed());
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(form->ThePlayer().Released());
   for (const auto& slot : form->ThePlayer().Frames) EXPECT_EQ(slot, nullptr);
   EXPECT_EQ(form->Timer1, nullptr);
-  // Whatever still arrives does nothing.
   Tick(3);
   form->Button2Click();
-  form->Button1Click();
   QTest::qWait(30);
   EXPECT_EQ(form->Picture->FramesShown(), shown);
-  form->close();  // a second request changes nothing
+  form->close();
   EXPECT_TRUE(form->Closed());
+  EXPECT_EQ(form->Picture->FramesShown(), shown);
 }
-
-INSTANTIATE_TEST_SUITE_P(Moments, CloseFixture,
-                         ::testing::Values(CloseCase{"DuringPass", 6, false, true},
-                                           CloseCase{"DuringReplay", 1 + 16 + 4, false, true},
-                                           CloseCase{"WhileStopped", 1 + 16 + 4, true, true},
-                                           CloseCase{"ByTheWindowManagerDuringPass", 6, false, false}),
-                         [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
 TEST(LiveClose, NoTickComesAfterTheWindowCloses) {
   TForm1 form;
