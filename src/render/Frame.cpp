@@ -1,13 +1,11 @@
 #include "Frame.h"
 
-#include <QFontInfo>
-#include <QString>
 #include <algorithm>
 #include <cstring>
 
 #include "Extended.h"
 #include "ExtendedMath.h"
-#include "PixelFont.h"
+#include "LabelCells.h"
 
 // The projection carries its intermediates in Extended (64-bit significand,
 // round to nearest even) and truncates them toward zero.
@@ -46,21 +44,6 @@ PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
   return PixelPoint{static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy)};
 }
 
-QFont LabelFont() { return PixelFont(11, false); }
-
-bool LabelFontAvailable(std::string& reason) {
-  const QFont font = LabelFont();
-  // QFontInfo names the face Qt actually resolved for the request, after
-  // fontconfig's substitutions; an exact family name is the only proof.
-  const QString resolved = QFontInfo(font).family();
-  if (resolved.compare(font.family(), Qt::CaseInsensitive) == 0) return true;
-  reason = "the label font " + font.family().toStdString() + " is not installed (" +
-           (resolved.isEmpty() ? std::string("no font was found at all")
-                               : "the labels would be drawn in " + resolved.toStdString() + " instead") +
-           "); install the Debian package fonts-liberation2";
-  return false;
-}
-
 void DrawScene(Raster& c) {
   c.BrushColor = clWhite;
   c.Clear();
@@ -78,14 +61,14 @@ void DrawScene(Raster& c) {
 }
 
 FrameRenderer::FrameRenderer(const WaveParameters& params)
-    : params_(params), view_(TheViewAngle()), font_(LabelFont()) {
+    : params_(params), view_(TheViewAngle()) {
   DrawScene(scene_);
-  kiteres_ = TextCell(QString::fromUtf8("Kitérés"), font_);
-  labelX_ = TextCell(QStringLiteral("X"), font_);
-  labelY_ = TextCell(QStringLiteral("Y"), font_);
-  formulaString_ = TextCell(QString::fromUtf8(kFormulaString), font_);
-  formulaMembrane_ = TextCell(QString::fromUtf8(kFormulaMembrane), font_);
-  noFormula_ = TextCell(QString(), font_);
+  kiteres_ = LabelCell("Kitérés");
+  labelX_ = LabelCell("X");
+  labelY_ = LabelCell("Y");
+  formulaString_ = LabelCell(kFormulaString);
+  formulaMembrane_ = LabelCell(kFormulaMembrane);
+  noFormula_ = LabelCell("");
   WorkBitmap.BrushColor = clBackdrop;
   WorkBitmap.Clear();
   ResetHorizon();

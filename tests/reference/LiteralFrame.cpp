@@ -10,6 +10,7 @@
 
 #include "ExtendedMath.h"
 #include "Frame.h"
+#include "TextCells.h"
 
 namespace quelmora::reference {
 
