@@ -13,6 +13,7 @@
 
 #include "ExportOptions.h"
 #include "Frame.h"
+#include "TextCells.h"
 #include "FrameExport.h"
 #include "WaveParameters.h"
 

@@ -44,8 +44,7 @@ class Player {
   // As the window's creation: allocates the renderer (sample buffer,
   // horizons, work bitmap) and the kFrameCount frame slots, each filled
   // with the backdrop colour; sets the circle, a rendering pass due at
-  // frame 0, FirstTick and LastFrame. Needs a QGuiApplication (the labels'
-  // font).
+  // frame 0, FirstTick and LastFrame.
   Player(WaveParameters& params, ITimer& timer, IPlayerView& view);
   ~Player();
   Player(const Player&) = delete;

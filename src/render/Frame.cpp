@@ -1,18 +1,14 @@
 #include "Frame.h"
 
-#include <QFontInfo>
-#include <QString>
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstring>
 
-#include "PixelFont.h"
+#include "Extended.h"
+#include "ExtendedMath.h"
+#include "LabelCells.h"
 
-// The projection carries its intermediates in long double and truncates
-// them; the pixels it yields are those of the x87 extended type.
-static_assert(LDBL_MANT_DIG == 64,
-              "the frames depend on the x87 extended type: long double must have a 64-bit significand");
+// The projection carries its intermediates in Extended (64-bit significand,
+// round to nearest even) and truncates them toward zero.
 
 namespace quelmora {
 
@@ -24,40 +20,28 @@ constexpr double kFirstPreviousY = -2000.0;
 }  // namespace
 
 ViewAngle TheViewAngle() {
-  return ViewAngle{static_cast<double>(std::cos(0.5L)), static_cast<double>(std::sin(0.5L))};
+  const Extended angle(0.5);
+  return ViewAngle{static_cast<double>(Cos(angle)), static_cast<double>(Sin(angle))};
 }
 
-// The conversions to int below truncate an extended value. Plain x86-64
-// code does that by switching the x87 rounding mode to truncation and back
-// around every value (fldcw), which stalls the FPU and dominated the frame
-// time; SSE3's fisttp truncates whatever the mode. Both give the same
-// integers; the loader picks the clone the CPU supports.
-#if defined(__GNUC__) && defined(__x86_64__)
+// The conversions to int below truncate an extended value. With the x87
+// type, plain x86-64 code does that by switching the x87 rounding mode to
+// truncation and back around every value (fldcw), which stalls the FPU and
+// dominated the frame time; SSE3's fisttp truncates whatever the mode. Both
+// give the same integers; the loader picks the clone the CPU supports. The
+// portable type truncates in integer arithmetic and needs no clone.
+#if defined(__GNUC__) && defined(__x86_64__) && QUELMORA_HAVE_HARD_EXTENDED && !defined(QUELMORA_SOFT_EXTENDED)
 __attribute__((target_clones("sse3", "default")))
 #endif
 PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
-  const long double x = X, y = Y, z = Z, C = v.C, S = v.S;
+  using E = Extended;
+  const E x(X), y(Y), z(Z), C(v.C), S(v.S);
   const double B = static_cast<double>(y * C - z * S);  // depth after the rotation
   const double A = static_cast<double>(z * C + y * S);  // height after the rotation
-  const long double d = static_cast<long double>(B) + 500.0L;
-  const long double sx = x * 1000.0L / d + 130.0L;
-  const long double sy = 165.0L - static_cast<long double>(A) * 1000.0L / d;
+  const E d = E(B) + E(500.0);
+  const E sx = x * E(1000.0) / d + E(130.0);
+  const E sy = E(165.0) - E(A) * E(1000.0) / d;
   return PixelPoint{static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy)};
-}
-
-QFont LabelFont() { return PixelFont(11, false); }
-
-bool LabelFontAvailable(std::string& reason) {
-  const QFont font = LabelFont();
-  // QFontInfo names the face Qt actually resolved for the request, after
-  // fontconfig's substitutions; an exact family name is the only proof.
-  const QString resolved = QFontInfo(font).family();
-  if (resolved.compare(font.family(), Qt::CaseInsensitive) == 0) return true;
-  reason = "the label font " + font.family().toStdString() + " is not installed (" +
-           (resolved.isEmpty() ? std::string("no font was found at all")
-                               : "the labels would be drawn in " + resolved.toStdString() + " instead") +
-           "); install the Debian package fonts-liberation2";
-  return false;
 }
 
 void DrawScene(Raster& c) {
@@ -77,14 +61,14 @@ void DrawScene(Raster& c) {
 }
 
 FrameRenderer::FrameRenderer(const WaveParameters& params)
-    : params_(params), view_(TheViewAngle()), font_(LabelFont()) {
+    : params_(params), view_(TheViewAngle()) {
   DrawScene(scene_);
-  kiteres_ = TextCell(QString::fromUtf8("Kitérés"), font_);
-  labelX_ = TextCell(QStringLiteral("X"), font_);
-  labelY_ = TextCell(QStringLiteral("Y"), font_);
-  formulaString_ = TextCell(QString::fromUtf8(kFormulaString), font_);
-  formulaMembrane_ = TextCell(QString::fromUtf8(kFormulaMembrane), font_);
-  noFormula_ = TextCell(QString(), font_);
+  kiteres_ = LabelCell("Kitérés");
+  labelX_ = LabelCell("X");
+  labelY_ = LabelCell("Y");
+  formulaString_ = LabelCell(kFormulaString);
+  formulaMembrane_ = LabelCell(kFormulaMembrane);
+  noFormula_ = LabelCell("");
   WorkBitmap.BrushColor = clBackdrop;
   WorkBitmap.Clear();
   ResetHorizon();

@@ -4,9 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
-#include <QFont>
 
 #include "Horizon.h"
 #include "Raster.h"
@@ -34,24 +31,13 @@ struct PixelPoint {
 // toward zero).
 PixelPoint Project(double X, double Y, double Z, const ViewAngle& v);
 
-// The font of the picture's labels: the 11-pixel regular pixel font.
-QFont LabelFont();
-
-// Whether the fonts at hand draw the labels in the face LabelFont() names.
-// A missing face is not an error to Qt: it silently draws with whatever
-// fontconfig offers instead, and every label changes shape and width. False
-// when another face would stand in; reason then says, on one line, which
-// face Qt would use and which Debian package brings the right one. Needs a
-// QGuiApplication.
-bool LabelFontAvailable(std::string& reason);
-
 // Draws the fixed part of every frame: white raster, displacement axis, the
 // base plane's outline and the backdrop around it. Leaves the brush white.
 void DrawScene(Raster& canvas);
 
 // Owns the sample buffer, the horizons and the work bitmap, and turns the
 // current parameters into frame pictures. Everything is allocated in the
-// constructor (which needs a QGuiApplication for the fonts); sampling and
+// constructor, which copies the label cells (LabelCells.h); sampling and
 // drawing a frame allocate nothing.
 class FrameRenderer {
  public:
@@ -82,7 +68,6 @@ class FrameRenderer {
   const WaveParameters& params_;
   SurfaceSampler sampler_;
   ViewAngle view_;
-  QFont font_;
   Raster scene_;  // the picture before the surface
   TextCell kiteres_, labelX_, labelY_, formulaString_, formulaMembrane_, noFormula_;
   const TextCell& FormulaCell() const;

@@ -1,10 +1,5 @@
 #include "Raster.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -119,29 +114,6 @@ void Raster::Draw(int x, int y, const Raster& src) {
 bool Raster::SamePixels(const Raster& other) const {
   return width_ == other.width_ && height_ == other.height_ &&
          std::memcmp(bits_.get(), other.bits_.get(), static_cast<std::size_t>(width_) * height_ * 4) == 0;
-}
-
-TextCell::TextCell(const QString& text, const QFont& font) {
-  const QFontMetrics fm(font);
-  width_ = fm.horizontalAdvance(text);
-  height_ = fm.height();
-  // Draw on a transparent canvas with a wide margin, so that glyph pixels
-  // that overhang the cell are kept too.
-  const int margin = 16;
-  QImage img(width_ + 2 * margin, height_ + 2 * margin, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  {
-    QPainter painter(&img);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(margin, margin + fm.ascent(), text);
-  }
-  for (int yy = 0; yy < img.height(); ++yy) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(yy));
-    for (int xx = 0; xx < img.width(); ++xx)
-      if (qAlpha(line[xx]) != 0)
-        dots_.push_back(Dot{static_cast<std::int16_t>(xx - margin), static_cast<std::int16_t>(yy - margin)});
-  }
 }
 
 }  // namespace quelmora

@@ -1,18 +1,16 @@
 // A raster of our own with the canvas operations the pictures need: a pen
 // position, pixel writes, one-pixel lines, rectangle fill, 4-connected flood
 // fill, opaque text and whole-raster copies. Pixels are stored as
-// 0xFFRRGGBB words, row by row, which is QImage::Format_RGB32: the window
-// shows a raster without converting it.
+// 0xFFRRGGBB words, row by row, which is Qt's 32-bit RGB image format: the
+// window shows a raster without converting it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Palette.h"
-
-class QFont;
-class QString;
 
 namespace quelmora {
 
@@ -21,16 +19,18 @@ constexpr int kFrameHeight = 337;
 
 // A text pre-rendered in one font: its cell (advance width by the font's
 // height) and the pixels its glyphs set, relative to the cell's top-left
-// corner. Writing it is exact and allocation-free.
+// corner. Writing it is exact and allocation-free. The picture's labels come
+// as data (LabelCells.h); the font machinery that draws them lives outside
+// the core (src/text/TextCells.h).
 class TextCell {
  public:
-  TextCell() = default;
-  TextCell(const QString& text, const QFont& font);
-  int width() const { return width_; }
-  int height() const { return height_; }
   struct Dot {
     std::int16_t dx, dy;
   };
+  TextCell() = default;
+  TextCell(int width, int height, std::vector<Dot> dots) : width_(width), height_(height), dots_(std::move(dots)) {}
+  int width() const { return width_; }
+  int height() const { return height_; }
   const std::vector<Dot>& dots() const { return dots_; }
 
  private:

@@ -14,6 +14,7 @@
 
 #include "Form1.h"
 #include "Frame.h"
+#include "TextCells.h"
 #include "StartupOptions.h"
 
 namespace {

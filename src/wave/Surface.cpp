@@ -1,12 +1,9 @@
 #include "Surface.h"
 
-#include <cfloat>
-#include <cmath>
+#include "ExtendedMath.h"
 
-// Every stored value below is the double nearest an extended intermediate;
-// the samples, and so the frames, are those of the x87 extended type.
-static_assert(LDBL_MANT_DIG == 64,
-              "the frames depend on the x87 extended type: long double must have a 64-bit significand");
+// Every stored value below is the double nearest an extended intermediate
+// (64-bit significand, round to nearest even), whichever type carries it.
 
 namespace quelmora {
 
@@ -18,51 +15,53 @@ constexpr int kCircleSamples = 1185;
 
 SampleBuffer::SampleBuffer() : Points(new TWavePoint[MaxPoints]) {}
 
-long double EnvelopeSine(std::int32_t nodes, double pos) {
-  const long double k = static_cast<long double>(nodes + 1) * kPi;
-  return std::sin(k * (static_cast<long double>(pos) - 50.0L) / 2.0L / 50.0L);
+template <class E>
+E EnvelopeSine(std::int32_t nodes, double pos) {
+  const E k = E(nodes + 1) * E::Pi();
+  return Sin(k * (E(pos) - E(50.0)) / E(2.0) / E(50.0));
 }
 
-long double RadialSine(std::int32_t ringNodes, double r) {
-  const long double k = static_cast<long double>(ringNodes + 1) * kPi;
-  return std::sin(k * static_cast<long double>(r) / 2.0L / 25.0L);
+template <class E>
+E RadialSine(std::int32_t ringNodes, double r) {
+  const E k = E(ringNodes + 1) * E::Pi();
+  return Sin(k * E(r) / E(2.0) / E(25.0));
 }
 
-double RowStep() { return static_cast<double>(2.0L * 50.0L / 30.0L); }
+double RowStep() { return static_cast<double>(Extended(2.0) * Extended(50.0) / Extended(30.0)); }
 
 namespace {
 
-double Add(double a, double b) {
-  return static_cast<double>(static_cast<long double>(a) + static_cast<long double>(b));
-}
+template <class E>
+struct Stored {
+  static double Add(double a, double b) { return static_cast<double>(E(a) + E(b)); }
 
-// Stored half-width of a circle row.
-double HalfWidth(double Y) {
-  const long double y = Y;
-  return static_cast<double>(std::sqrt(50.0L * 50.0L - y * y));
-}
+  // Stored half-width of a circle row.
+  static double HalfWidth(double Y) {
+    const E y(Y);
+    return static_cast<double>(Sqrt(E(50.0) * E(50.0) - y * y));
+  }
 
-double Radius(double X, double Y) {
-  const long double x = X, y = Y;
-  return static_cast<double>(std::sqrt(x * x + y * y));
-}
+  static double Radius(double X, double Y) {
+    const E x(X), y(Y);
+    return static_cast<double>(Sqrt(x * x + y * y));
+  }
 
-// Stored product of an extended factor and a stored double.
-double Times(long double s, double z) { return static_cast<double>(s * static_cast<long double>(z)); }
+  // Stored product of an extended factor and a stored double.
+  static double Times(E s, double z) { return static_cast<double>(s * E(z)); }
 
-// The radial factor A = F * 50 / 3 / (RingNodes + 1), never stored.
-long double RadialFactor(double F, std::int32_t ringNodes) {
-  return static_cast<long double>(F) * 50.0L / 3.0L / static_cast<long double>(ringNodes + 1);
-}
+  // The radial factor A = F * 50 / 3 / (RingNodes + 1), never stored.
+  static E RadialFactor(double F, std::int32_t ringNodes) {
+    return E(F) * E(50.0) / E(3.0) / E(ringNodes + 1);
+  }
 
-double RadialStage(long double sr, long double A, double r) {
-  return static_cast<double>((sr * A) / static_cast<long double>(r));
-}
+  static double RadialStage(E sr, E A, double r) { return static_cast<double>((sr * A) / E(r)); }
+};
 
 }  // namespace
 
 // Grid and sine terms of the shape and node counts last prepared.
-struct SurfaceSampler::Tables {
+template <class E>
+struct BasicSurfaceSampler<E>::Tables {
   bool valid = false;
   TWaveMode mode = wmString;
   std::int32_t xNodes = -1, yNodes = -1, ringNodes = -1;
@@ -75,36 +74,40 @@ struct SurfaceSampler::Tables {
   double circleR[kCircleSamples];
 
   // Sine terms of the prepared node counts.
-  long double sx[kColumns];           // x envelope per column
-  long double sy[kRows];              // y envelope per row
-  long double circleSx[kCircleSamples];
-  long double circleSr[kCircleSamples];
+  E sx[kColumns];           // x envelope per column
+  E sy[kRows];              // y envelope per row
+  E circleSx[kCircleSamples];
+  E circleSr[kCircleSamples];
 };
 
-SurfaceSampler::SurfaceSampler() : t_(new Tables) {
+template <class E>
+BasicSurfaceSampler<E>::BasicSurfaceSampler() : t_(new Tables) {
+  using S = Stored<E>;
   Tables& t = *t_;
   int j = 0;
-  for (double X = -50.0; X <= 50.0 && j < kColumns; X = Add(X, 2.0)) t.column[j++] = X;
-  const double rowStep = RowStep();
+  for (double X = -50.0; X <= 50.0 && j < kColumns; X = S::Add(X, 2.0)) t.column[j++] = X;
+  const double rowStep = static_cast<double>(E(2.0) * E(50.0) / E(30.0));
   double Y = -50.0;
   int n = 0;
   for (int row = 0; row < kRows; ++row) {
     t.rowY[row] = Y;
     t.circleRowStart[row] = n;
-    const double H = HalfWidth(Y);
-    for (double X = -H; X <= H && n < kCircleSamples; X = Add(X, 2.0)) {
+    const double H = S::HalfWidth(Y);
+    for (double X = -H; X <= H && n < kCircleSamples; X = S::Add(X, 2.0)) {
       t.circleX[n] = X;
-      t.circleR[n] = Radius(X, Y);
+      t.circleR[n] = S::Radius(X, Y);
       ++n;
     }
-    Y = Add(Y, rowStep);
+    Y = S::Add(Y, rowStep);
   }
   t.circleRowStart[kRows] = n;
 }
 
-SurfaceSampler::~SurfaceSampler() = default;
+template <class E>
+BasicSurfaceSampler<E>::~BasicSurfaceSampler() = default;
 
-void SurfaceSampler::Prepare(const WaveParameters& p) {
+template <class E>
+void BasicSurfaceSampler<E>::Prepare(const WaveParameters& p) {
   Tables& t = *t_;
   const bool same = t.valid && t.mode == p.Mode && t.xNodes == p.XNodes &&
                     (p.Mode == wmString || t.yNodes == p.YNodes) &&
@@ -115,41 +118,43 @@ void SurfaceSampler::Prepare(const WaveParameters& p) {
   t.yNodes = p.YNodes;
   t.ringNodes = p.RingNodes;
   if (p.Mode == wmString || p.Mode == wmRectangle)
-    for (int j = 0; j < kColumns; ++j) t.sx[j] = EnvelopeSine(p.XNodes, t.column[j]);
+    for (int j = 0; j < kColumns; ++j) t.sx[j] = EnvelopeSine<E>(p.XNodes, t.column[j]);
   if (p.Mode == wmRectangle || p.Mode == wmCircle)
-    for (int row = 0; row < kRows; ++row) t.sy[row] = EnvelopeSine(p.YNodes, t.rowY[row]);
+    for (int row = 0; row < kRows; ++row) t.sy[row] = EnvelopeSine<E>(p.YNodes, t.rowY[row]);
   if (p.Mode == wmCircle) {
     for (int k = 0; k < t.circleRowStart[kRows]; ++k) {
-      t.circleSx[k] = EnvelopeSine(p.XNodes, t.circleX[k]);
-      t.circleSr[k] = RadialSine(p.RingNodes, t.circleR[k]);
+      t.circleSx[k] = EnvelopeSine<E>(p.XNodes, t.circleX[k]);
+      t.circleSr[k] = RadialSine<E>(p.RingNodes, t.circleR[k]);
     }
   }
   t.valid = true;
 }
 
-void SurfaceSampler::Sample(const WaveParameters& p, double F, SampleBuffer& out) {
+template <class E>
+void BasicSurfaceSampler<E>::Sample(const WaveParameters& p, double F, SampleBuffer& out) {
+  using S = Stored<E>;
   if (p.Mode != wmString && p.Mode != wmRectangle && p.Mode != wmCircle) return;
   Prepare(p);
   const Tables& t = *t_;
   switch (p.Mode) {
     case wmString:
-      for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], 0.0, Times(t.sx[j], F));
+      for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], 0.0, S::Times(t.sx[j], F));
       break;
     case wmRectangle:
       for (int row = 0; row < kRows; ++row) {
         const double Y = t.rowY[row];
-        const long double sy = t.sy[row];
-        for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], Y, Times(sy, Times(t.sx[j], F)));
+        const E sy = t.sy[row];
+        for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], Y, S::Times(sy, S::Times(t.sx[j], F)));
       }
       break;
     case wmCircle: {
-      const long double A = RadialFactor(F, p.RingNodes);
+      const E A = S::RadialFactor(F, p.RingNodes);
       for (int row = 0; row < kRows; ++row) {
         const double Y = t.rowY[row];
-        const long double sy = t.sy[row];
+        const E sy = t.sy[row];
         for (int k = t.circleRowStart[row]; k < t.circleRowStart[row + 1]; ++k) {
-          const double z = RadialStage(t.circleSr[k], A, t.circleR[k]);
-          out.Append(t.circleX[k], Y, Times(sy, Times(t.circleSx[k], z)));
+          const double z = S::RadialStage(t.circleSr[k], A, t.circleR[k]);
+          out.Append(t.circleX[k], Y, S::Times(sy, S::Times(t.circleSx[k], z)));
         }
       }
       break;
@@ -157,14 +162,23 @@ void SurfaceSampler::Sample(const WaveParameters& p, double F, SampleBuffer& out
   }
 }
 
-}  // namespace quelmora
-
-namespace quelmora {
-
-double PhaseFactor(std::int32_t k, std::int32_t lastFrame, std::int32_t amplitude) {
-  constexpr long double kTwoPi = 2.0L * kPi;  // 6.283185307179586477
-  const long double angle = static_cast<long double>(k) * kTwoPi / static_cast<long double>(lastFrame);
-  return static_cast<double>(std::cos(angle) * static_cast<long double>(amplitude));
+template <class E>
+double PhaseFactorIn(std::int32_t k, std::int32_t lastFrame, std::int32_t amplitude) {
+  const E twoPi = E(2.0) * E::Pi();  // 6.283185307179586477, exact double of pi
+  const E angle = E(k) * twoPi / E(lastFrame);
+  return static_cast<double>(Cos(angle) * E(amplitude));
 }
+
+// Both types where both exist, so that one binary can compare them.
+#define QUELMORA_INSTANTIATE(E)                                                      \
+  template E EnvelopeSine<E>(std::int32_t, double);                                 \
+  template E RadialSine<E>(std::int32_t, double);                                   \
+  template class BasicSurfaceSampler<E>;                                            \
+  template double PhaseFactorIn<E>(std::int32_t, std::int32_t, std::int32_t);
+QUELMORA_INSTANTIATE(SoftExtended)
+#if QUELMORA_HAVE_HARD_EXTENDED
+QUELMORA_INSTANTIATE(HardExtended)
+#endif
+#undef QUELMORA_INSTANTIATE
 
 }  // namespace quelmora

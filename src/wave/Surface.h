@@ -1,7 +1,7 @@
 // Sampling of the displaced surface for one phase of the oscillation.
 //
-// Arithmetic: every intermediate is carried in long double (the x87 extended
-// type, 64-bit significand) and rounded to double exactly where a value is
+// Arithmetic: every intermediate is carried in Extended (a 64-bit
+// significand, round to nearest even) and rounded to double exactly where a value is
 // stored: F, the grid constants, each row's Y, the circle's half-width H,
 // each X, each radius r, and Z after each stage of its product. The pictures
 // drawn from these samples are compared bit for bit, so the order of every
@@ -11,13 +11,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "Extended.h"
 #include "Palette.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
-
-// The extended value nearest pi (significand C90FDAA22168C235).
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 struct TWavePoint {
   double X;
@@ -44,25 +42,30 @@ struct SampleBuffer {
   }
 };
 
-// The three sine terms, each evaluated left to right at extended precision.
-long double EnvelopeSine(std::int32_t nodes, double pos);   // x or y envelope
-long double RadialSine(std::int32_t ringNodes, double r);
+// The sine terms, each evaluated left to right at extended precision with
+// the correctly rounded Sin of ExtendedMath.h; E is SoftExtended or, where
+// it exists, HardExtended.
+template <class E>
+E EnvelopeSine(std::int32_t nodes, double pos);  // x or y envelope
+template <class E>
+E RadialSine(std::int32_t ringNodes, double r);
 
 // Grid constants, as stored.
 double RowStep();  // 2 * 50 / 30 stored: the double nearest 10/3
 
 // The sampler used for drawing. No sine depends on the phase factor, so the
 // grid and its sine terms are computed once per shape and node counts and
-// kept in long double; a frame then costs a few multiplications per sample.
-// Its output is bit-identical to sampling every value on the spot (the
-// tests hold a literal sampler to compare with). Allocates only in its
-// constructor.
-class SurfaceSampler {
+// kept at extended precision; a frame then costs a few multiplications per
+// sample. Its output is bit-identical to sampling every value on the spot
+// (the tests hold a literal sampler to compare with), and the same for both
+// extended types. Allocates only in its constructor.
+template <class E>
+class BasicSurfaceSampler {
  public:
-  SurfaceSampler();
-  ~SurfaceSampler();
-  SurfaceSampler(const SurfaceSampler&) = delete;
-  SurfaceSampler& operator=(const SurfaceSampler&) = delete;
+  BasicSurfaceSampler();
+  ~BasicSurfaceSampler();
+  BasicSurfaceSampler(const BasicSurfaceSampler&) = delete;
+  BasicSurfaceSampler& operator=(const BasicSurfaceSampler&) = delete;
 
   // Appends the samples of the current shape for phase factor F.
   void Sample(const WaveParameters& p, double F, SampleBuffer& out);
@@ -73,6 +76,8 @@ class SurfaceSampler {
   std::unique_ptr<Tables> t_;
 };
 
+using SurfaceSampler = BasicSurfaceSampler<Extended>;
+
 }  // namespace quelmora
 
 namespace quelmora {
@@ -80,6 +85,10 @@ namespace quelmora {
 // The phase factor handed to the sampler for frame k of a period cut at
 // lastFrame: cos(k * 2pi / lastFrame) * amplitude, at extended precision,
 // stored as a double. Frames 0 and lastFrame share the factor +amplitude.
-double PhaseFactor(std::int32_t k, std::int32_t lastFrame, std::int32_t amplitude);
+template <class E>
+double PhaseFactorIn(std::int32_t k, std::int32_t lastFrame, std::int32_t amplitude);
+inline double PhaseFactor(std::int32_t k, std::int32_t lastFrame, std::int32_t amplitude) {
+  return PhaseFactorIn<Extended>(k, lastFrame, amplitude);
+}
 
 }  // namespace quelmora

@@ -8,11 +8,6 @@
 #include <cstdio>
 #include <vector>
 
-#if QUELMORA_GOLDEN_QT_FONTS
-#include <QGuiApplication>
-#include <cstdlib>
-#endif
-
 #include "Frame.h"
 #include "FrameSpace.h"
 
@@ -23,11 +18,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUT.bin\n", argv[0]);
     return 2;
   }
-#if QUELMORA_GOLDEN_QT_FONTS
-  // The label font comes from Qt's font machinery.
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-#endif
   const auto start = std::chrono::steady_clock::now();
   WaveParameters p;
   FrameRenderer renderer(p);

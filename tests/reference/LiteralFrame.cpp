@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ExtendedMath.h"
 #include "Frame.h"
+#include "TextCells.h"
 
 namespace quelmora::reference {
 
@@ -29,7 +31,7 @@ void TextOut(Raster& canvas, int x, int y, const QString& text, const QFont& fon
 
 namespace {
 
-using Ext = long double;
+using Ext = Extended;
 
 // The floating horizon of one frame: per column 0..1000 the span of rows
 // drawn so far, empty (-1000, +1000) at the start.
@@ -98,8 +100,8 @@ void DrawSceneLines(Raster& canvas) {
 
 void DrawFrame(Raster& canvas, const SampleBuffer& samples, const char* formula) {
   // The view angle of 0.5 radians, its cosine and sine stored as doubles.
-  const double C = static_cast<double>(std::cos(0.5L));
-  const double S = static_cast<double>(std::sin(0.5L));
+  const double C = static_cast<double>(Cos(Ext(0.5)));
+  const double S = static_cast<double>(Sin(Ext(0.5)));
 
   // The scene, and the backdrop flooded in from outside the plane.
   DrawSceneLines(canvas);
@@ -116,10 +118,10 @@ void DrawFrame(Raster& canvas, const SampleBuffer& samples, const char* formula)
     const TWavePoint& P = samples.Points[static_cast<std::size_t>(i)];
     const bool same = P.Y == previousY;
     previousY = P.Y;
-    const double B = static_cast<double>(static_cast<Ext>(P.Y) * C - static_cast<Ext>(P.Z) * S);
-    const double A = static_cast<double>(static_cast<Ext>(P.Z) * C + static_cast<Ext>(P.Y) * S);
-    const std::int32_t sx = static_cast<std::int32_t>(static_cast<Ext>(P.X) * 1000.0L / (static_cast<Ext>(B) + 500.0L) + 130.0L);
-    const std::int32_t sy = static_cast<std::int32_t>(165.0L - static_cast<Ext>(A) * 1000.0L / (static_cast<Ext>(B) + 500.0L));
+    const double B = static_cast<double>(Ext(P.Y) * Ext(C) - Ext(P.Z) * Ext(S));
+    const double A = static_cast<double>(Ext(P.Z) * Ext(C) + Ext(P.Y) * Ext(S));
+    const std::int32_t sx = static_cast<std::int32_t>(Ext(P.X) * Ext(1000.0) / (Ext(B) + Ext(500.0)) + Ext(130.0));
+    const std::int32_t sy = static_cast<std::int32_t>(Ext(165.0) - Ext(A) * Ext(1000.0) / (Ext(B) + Ext(500.0)));
     if (same)
       horizons.Segment(canvas, sx, sy, P.Color);
     else

@@ -1,28 +1,29 @@
 #include "LiteralSampler.h"
 
-#include <cmath>
+#include "Extended.h"
+#include "ExtendedMath.h"
 
 namespace quelmora::reference {
 
 namespace {
 
-// Every intermediate is a long double; a value becomes a double only where
-// it is stored.
-using Ext = long double;
+// Every intermediate is extended; a value becomes a double only where it
+// is stored.
+using Ext = Extended;
 
-constexpr Ext kPiExt = 3.14159265358979323846264338327950288L;
+const Ext kPiExt = Ext::Pi();
 
 // sin(((n + 1) pi) (pos - 50) / 2 / 50), left to right.
 Ext Envelope(std::int32_t nodes, double pos) {
-  return std::sin(static_cast<Ext>(nodes + 1) * kPiExt * (static_cast<Ext>(pos) - 50.0L) / 2.0L / 50.0L);
+  return Sin(Ext(nodes + 1) * kPiExt * (Ext(pos) - Ext(50.0)) / Ext(2.0) / Ext(50.0));
 }
 
 // sin(((n + 1) pi) r / 2 / 25), left to right.
 Ext Radial(std::int32_t ringNodes, double r) {
-  return std::sin(static_cast<Ext>(ringNodes + 1) * kPiExt * static_cast<Ext>(r) / 2.0L / 25.0L);
+  return Sin(Ext(ringNodes + 1) * kPiExt * Ext(r) / Ext(2.0) / Ext(25.0));
 }
 
-double Sum(double a, double b) { return static_cast<double>(static_cast<Ext>(a) + static_cast<Ext>(b)); }
+double Sum(double a, double b) { return static_cast<double>(Ext(a) + Ext(b)); }
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void SampleSurface(const WaveParameters& p, double F, SampleBuffer& out) {
   switch (p.Mode) {
     case wmString:
       for (double X = -50.0; X <= 50.0; X = Sum(X, step)) {
-        const double Z = static_cast<double>(Envelope(p.XNodes, X) * static_cast<Ext>(F));
+        const double Z = static_cast<double>(Envelope(p.XNodes, X) * Ext(F));
         out.Append(X, 0.0, Z);
       }
       return;
@@ -41,25 +42,25 @@ void SampleSurface(const WaveParameters& p, double F, SampleBuffer& out) {
     default:
       return;
   }
-  const double rowStep = static_cast<double>(2.0L * 50.0L / 30.0L);
+  const double rowStep = static_cast<double>(Ext(2.0) * Ext(50.0) / Ext(30.0));
   double Y = -50.0;
   for (int row = 0; row < 30; ++row) {
     if (p.Mode == wmRectangle) {
       for (double X = -50.0; X <= 50.0; X = Sum(X, step)) {
         double Z = F;
-        Z = static_cast<double>(Envelope(p.XNodes, X) * static_cast<Ext>(Z));
-        Z = static_cast<double>(Envelope(p.YNodes, Y) * static_cast<Ext>(Z));
+        Z = static_cast<double>(Envelope(p.XNodes, X) * Ext(Z));
+        Z = static_cast<double>(Envelope(p.YNodes, Y) * Ext(Z));
         out.Append(X, Y, Z);
       }
     } else {
-      const double H = static_cast<double>(std::sqrt(50.0L * 50.0L - static_cast<Ext>(Y) * static_cast<Ext>(Y)));
+      const double H = static_cast<double>(Sqrt(Ext(50.0) * Ext(50.0) - Ext(Y) * Ext(Y)));
       for (double X = -H; X <= H; X = Sum(X, step)) {
-        const Ext x = X, y = Y;
-        const double r = static_cast<double>(std::sqrt(x * x + y * y));
-        const Ext A = static_cast<Ext>(F) * 50.0L / 3.0L / static_cast<Ext>(p.RingNodes + 1);
-        double Z = static_cast<double>(Radial(p.RingNodes, r) * A / static_cast<Ext>(r));
-        Z = static_cast<double>(Envelope(p.XNodes, X) * static_cast<Ext>(Z));
-        Z = static_cast<double>(Envelope(p.YNodes, Y) * static_cast<Ext>(Z));
+        const Ext x(X), y(Y);
+        const double r = static_cast<double>(Sqrt(x * x + y * y));
+        const Ext A = Ext(F) * Ext(50.0) / Ext(3.0) / Ext(p.RingNodes + 1);
+        double Z = static_cast<double>(Radial(p.RingNodes, r) * A / Ext(r));
+        Z = static_cast<double>(Envelope(p.XNodes, X) * Ext(Z));
+        Z = static_cast<double>(Envelope(p.YNodes, Y) * Ext(Z));
         out.Append(X, Y, Z);
       }
     }

@@ -16,6 +16,7 @@
 #include "Raster.h"
 #include "RenderTestSupport.h"
 #include "Surface.h"
+#include "TextCells.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
@@ -178,7 +179,7 @@ std::vector<Cell> LabelCells(const char* formula) {
     int x, y;
   };
   for (L l : {L{"Kitérés", 10, 5}, L{"X", 240, 110}, L{"Y", 8, 230}, L{formula, 118, 5}}) {
-    TextCell c(QString::fromUtf8(l.text), font);
+    TextCell c = RenderTextCell(QString::fromUtf8(l.text), font);
     out.push_back(Cell{l.text, l.x, l.y, c.width(), c.height(), c});
   }
   return out;

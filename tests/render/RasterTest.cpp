@@ -19,6 +19,7 @@
 #include "LiteralFrame.h"
 #include "Raster.h"
 #include "RenderTestSupport.h"
+#include "TextCells.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
@@ -349,7 +350,7 @@ TEST(RasterText, CellIsOpaqueInTheBrushColourWithUnblendedGlyphs) {
   const QFont font = LabelFont();
   for (const TextCase& c : kTexts) {
     SCOPED_TRACE(c.name);
-    const TextCell cell(QString::fromUtf8(c.text), font);
+    const TextCell cell = RenderTextCell(QString::fromUtf8(c.text), font);
     Raster r;  // white
     r.BrushColor = clBackdrop;
     r.FontColor = clNavy;
@@ -385,10 +386,10 @@ TEST(RasterText, CellIsOpaqueInTheBrushColourWithUnblendedGlyphs) {
 
 TEST(RasterText, CellGeometryFollowsTheFont) {
   const QFont font = LabelFont();
-  const TextCell x(QStringLiteral("X"), font), y(QStringLiteral("Y"), font);
-  const TextCell kiteres(QString::fromUtf8("Kitérés"), font);
-  const TextCell shortFormula(QString::fromUtf8(kFormulaString), font);
-  const TextCell longFormula(QString::fromUtf8(kFormulaMembrane), font);
+  const TextCell x = RenderTextCell(QStringLiteral("X"), font), y = RenderTextCell(QStringLiteral("Y"), font);
+  const TextCell kiteres = RenderTextCell(QString::fromUtf8("Kitérés"), font);
+  const TextCell shortFormula = RenderTextCell(QString::fromUtf8(kFormulaString), font);
+  const TextCell longFormula = RenderTextCell(QString::fromUtf8(kFormulaMembrane), font);
   const QFontMetrics fm(font);
   // One height for every text: the font's, at least its 11-pixel characters.
   for (const TextCell* c : {&x, &y, &kiteres, &shortFormula, &longFormula}) {
@@ -431,7 +432,7 @@ TEST(RasterText, PreRenderedCellAndDirectTextGiveTheSamePixels) {
         r->BrushColor = col.brush;
         r->FontColor = col.font;
       }
-      a.TextOut(c.at.x, c.at.y, TextCell(QString::fromUtf8(c.text), font));
+      a.TextOut(c.at.x, c.at.y, RenderTextCell(QString::fromUtf8(c.text), font));
       reference::TextOut(b, c.at.x, c.at.y, QString::fromUtf8(c.text), font);
       const std::vector<Px> diff = Changed(a, b);
       EXPECT_TRUE(diff.empty()) << diff.size() << " pixels differ, first " << (diff.empty() ? Px{} : diff[0]);

@@ -237,6 +237,57 @@ TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// The same stored samples and phase factors from the portable type and the
+// x87 unit, over every shape, node count, amplitude and frame of the space:
+// the sine tables, the radial factor and every stage of the product. (The
+// extended type's own tests run the grid's arithmetic chains with stand-in
+// sines; this runs the sampler itself with its real ones.)
+#if QUELMORA_HAVE_HARD_EXTENDED
+TEST(SurfaceSamplerTypes, SoftwareAndX87StoreTheSameSamples) {
+  const char* space = std::getenv("QUELMORA_FRAME_SPACE");
+  const bool sample = space != nullptr && std::strcmp(space, "sample") == 0;
+  BasicSurfaceSampler<SoftExtended> soft;
+  BasicSurfaceSampler<HardExtended> hard;
+  SampleBuffer a, b;
+  WaveParameters p;
+  long mismatches = 0, samples = 0;
+  for (int amp = 1; amp <= 500; amp += amp == 1 ? 4 : 5)
+    for (int k = 0; k < 16; ++k) {
+      const double Fs = PhaseFactorIn<SoftExtended>(k, 15, amp), Fh = PhaseFactorIn<HardExtended>(k, 15, amp);
+      ASSERT_EQ(std::memcmp(&Fs, &Fh, 8), 0) << "phase factor of frame " << k << " at amplitude " << amp;
+    }
+  for (TWaveMode mode : {wmString, wmCircle, wmRectangle}) {
+    const int xmax = mode == wmCircle ? 1 : 10;
+    const int ymax = mode == wmString ? 0 : (mode == wmCircle ? 1 : 10);
+    const int rmax = mode == wmCircle ? 10 : 0;
+    for (int x = 0; x <= xmax; ++x)
+      for (int y = 0; y <= ymax; ++y)
+        for (int r = 0; r <= rmax; ++r)
+          for (int amp : {1, 50, 295, 500})
+            for (int k = 0; k < 16; ++k) {
+              if (sample && (amp != 50 || (k != 0 && k != 3 && k != 7 && k != 11))) continue;
+              p.Mode = mode;
+              p.XNodes = x;
+              p.YNodes = y;
+              p.RingNodes = r;
+              const double F = PhaseFactorIn<HardExtended>(k, 15, amp);
+              a.PointCount = b.PointCount = 0;
+              soft.Sample(p, F, a);
+              hard.Sample(p, F, b);
+              ASSERT_EQ(a.PointCount, b.PointCount);
+              samples += a.PointCount;
+              for (int i = 0; i < a.PointCount; ++i) {
+                const TWavePoint &u = a.Points[i], &v = b.Points[i];
+                mismatches += std::memcmp(&u.X, &v.X, 8) != 0 || std::memcmp(&u.Y, &v.Y, 8) != 0 ||
+                              std::memcmp(&u.Z, &v.Z, 8) != 0 || u.Color != v.Color;
+              }
+            }
+  }
+  EXPECT_GT(samples, 0);
+  EXPECT_EQ(mismatches, 0) << "of " << samples << " samples";
+}
+#endif
+
 TEST(SurfaceBuffer, FullBufferDropsFurtherSamples) {
   SampleBuffer b;
   b.PointCount = MaxPoints - 10;

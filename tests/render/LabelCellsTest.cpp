@@ -1,0 +1,66 @@
+// The pre-rendered label cells the core compiles: one for every text the
+// frames draw, each a plausible glyph run. (That they are exactly what the
+// font draws is checked where Qt is at hand: LabelCellsQtTest.cpp.)
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "LabelCells.h"
+#include "WaveParameters.h"
+
+namespace quelmora {
+namespace {
+
+TEST(LabelCells, EveryTextTheFramesDrawHasACell) {
+  for (const char* text : {"Kitérés", "X", "Y", kFormulaString, kFormulaMembrane, ""}) {
+    SCOPED_TRACE(text);
+    const LabelCellData* d = FindLabelCell(text);
+    ASSERT_NE(d, nullptr);
+    const TextCell c = LabelCell(text);
+    EXPECT_EQ(c.width(), d->width);
+    EXPECT_EQ(c.height(), d->height);
+    ASSERT_EQ(c.dots().size(), static_cast<std::size_t>(d->dotCount));
+    if (d->dotCount > 0) {
+      EXPECT_EQ(std::memcmp(c.dots().data(), d->dots, c.dots().size() * sizeof(TextCell::Dot)), 0);
+    }
+  }
+  const TextCell none = LabelCell("no such label");
+  EXPECT_EQ(FindLabelCell("no such label"), nullptr);
+  EXPECT_EQ(none.width(), 0);
+  EXPECT_TRUE(none.dots().empty());
+}
+
+TEST(LabelCells, CellsHoldDistinctGlyphPixelsInsideTheirLine) {
+  std::set<std::string> texts;
+  ASSERT_GT(kLabelCellCount, 0);
+  const int height = kLabelCells[0].height;
+  for (std::int32_t i = 0; i < kLabelCellCount; ++i) {
+    const LabelCellData& d = kLabelCells[i];
+    SCOPED_TRACE(d.text);
+    EXPECT_TRUE(texts.insert(d.text).second) << "listed twice";
+    EXPECT_EQ(d.height, height) << "one font, one line height";
+    if (d.text[0] == '\0') {
+      EXPECT_EQ(d.width, 0);
+      EXPECT_EQ(d.dotCount, 0);
+      continue;
+    }
+    EXPECT_GT(d.width, 0);
+    EXPECT_GT(d.dotCount, 0);
+    std::set<std::pair<int, int>> seen;
+    for (std::int32_t k = 0; k < d.dotCount; ++k) {
+      const TextCell::Dot& dot = d.dots[k];
+      EXPECT_TRUE(seen.insert({dot.dx, dot.dy}).second) << "dot " << dot.dx << "," << dot.dy << " twice";
+      // Glyphs may overhang the advance by a pixel or two, never far.
+      EXPECT_GE(dot.dx, -2);
+      EXPECT_LT(dot.dx, d.width + 2);
+      EXPECT_GE(dot.dy, 0);
+      EXPECT_LT(dot.dy, d.height);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelmora
