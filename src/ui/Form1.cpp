@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "FrameExport.h"
 #include "PixelFont.h"
@@ -427,6 +429,8 @@ void TForm1::ZoomReset() { SetZoom(1); }
 void TForm1::SetZoom(int zoom) {
   zoom = std::clamp(zoom, 1, kMaxZoom);
   if (zoom == zoom_ || closed_) return;
+  QElapsedTimer took;
+  took.start();
   QWidget* before = ScreenWindow();
   const QPoint corner = before->pos();
   const bool visible = before->isVisible();
@@ -468,6 +472,10 @@ void TForm1::SetZoom(int zoom) {
     now->raise();
   }
   if (focus) focus->setFocus(Qt::OtherFocusReason);
+  if (visible && std::getenv("QUELMORA_TRACE_ZOOM")) {
+    now->repaint();  // the whole window drawn at the new size before the time is taken
+    std::fprintf(stderr, "quelmora: zoom %d in %.1f ms\n", zoom_, took.nsecsElapsed() / 1e6);
+  }
 }
 
 QImage TForm1::PictureImage() const {

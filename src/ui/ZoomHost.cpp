@@ -2,8 +2,22 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace quelmora {
+
+namespace {
+
+// Carries events to the form and its changes to the view, and draws
+// nothing: the view draws the enlarged form itself.
+class CarrierProxy : public QGraphicsProxyWidget {
+ public:
+  explicit CarrierProxy(Qt::WindowFlags flags) : QGraphicsProxyWidget(nullptr, flags) {}
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
+}  // namespace
 
 ZoomHost::ZoomHost(QWidget* form)
     : QGraphicsView(static_cast<QWidget*>(nullptr)), form_(form) {
@@ -22,11 +36,12 @@ ZoomHost::ZoomHost(QWidget* form)
   auto* scene = new QGraphicsScene(this);
   scene->setSceneRect(0, 0, form->width(), form->height());
   setScene(scene);
-  proxy_ = scene->addWidget(form, form->windowFlags());
+  proxy_ = new CarrierProxy(form->windowFlags());
+  proxy_->setWidget(form);
+  scene->addItem(proxy_);
   proxy_->setPos(0, 0);
-  // Drawn once at the designed size, into a cache the view enlarges; only
-  // what changes is drawn again.
-  proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache, form->size());
+  // The scene only carries the events to the form, at its designed
+  // coordinates, and says which parts changed; paintEvent draws.
   scene->setFocusItem(proxy_);
 }
 
@@ -37,6 +52,28 @@ void ZoomHost::SetZoom(int zoom) {
   setTransform(QTransform::fromScale(zoom, zoom));
   setFixedSize(form_->width() * zoom, form_->height() * zoom);
   setSceneRect(0, 0, form_->width(), form_->height());
+}
+
+void ZoomHost::paintEvent(QPaintEvent* e) {
+  const int z = zoom_;
+  const QRect exposed = e->rect();
+  // The designed pixels under the exposed part.
+  const QRect source = QRect(QPoint(exposed.left() / z, exposed.top() / z),
+                             QPoint(exposed.right() / z, exposed.bottom() / z))
+                           .intersected(QRect(QPoint(0, 0), form_->size()));
+  if (source.isEmpty()) return;
+  // The scene's own pass draws nothing, but keeps its account of what was
+  // shown, through which later changes of the form reach this view.
+  QGraphicsView::paintEvent(e);
+  if (designed_.size() != form_->size()) designed_ = QImage(form_->size(), QImage::Format_RGB32);
+  {
+    QPainter p(&designed_);
+    form_->render(&p, source.topLeft(), QRegion(source), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
+  // One pass, nearest neighbour: each designed pixel becomes a z x z block.
+  QPainter p(viewport());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QRect(source.topLeft() * z, source.size() * z), designed_, source);
 }
 
 void ZoomHost::ReleaseForm() {

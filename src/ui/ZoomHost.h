@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QImage>
 
 class QGraphicsProxyWidget;
 
@@ -23,7 +24,13 @@ class ZoomHost : public QGraphicsView {
   // Gives the form back as a top-level widget of its own, hidden.
   void ReleaseForm();
 
+ protected:
+  // Draws the designed window at its own size into an image, only where
+  // the view needs it, and shows that part enlarged, pixel by pixel.
+  void paintEvent(QPaintEvent* e) override;
+
  private:
+  QImage designed_;  // the designed window at 1x
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;
