@@ -690,6 +690,24 @@ TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
   }
 }
 
+// Dragging the banner moves the enlarged window by as much as the pointer
+// moved, in screen pixels.
+TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
+  OwnXServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("20"),
+                               QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                               QStringLiteral("350"), QStringLiteral("50"), QStringLiteral("sleep"),
+                               QStringLiteral("0.1"), QStringLiteral("mousemove"), QStringLiteral("400"),
+                               QStringLiteral("80"), QStringLiteral("sleep"), QStringLiteral("0.1"),
+                               QStringLiteral("mouseup"), QStringLiteral("1")}));
+  QTest::qWait(300);
+  EXPECT_EQ(program.Geometry().toStdString(), "1034x796+100+60");
+}
+
 // Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0 at run time: the top-left
 // corner stays, and a window larger than the screen starts at its corner.
 TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
