@@ -7,7 +7,8 @@
 // 16-bit screen, and refused in one line on an 8-bit one.
 //
 // The X tools used: Xvfb (xvfb), xwininfo and xprop (x11-utils), xrdb
-// (x11-xserver-utils), import (imagemagick), xdotool for the clicks.
+// (x11-xserver-utils), import (imagemagick), xdotool for the clicks and keys,
+// xclip to read the clipboard.
 // Without a window manager on the server, the stay-on-top request is checked as the property the program sets on its
 // window (_NET_WM_STATE_ABOVE), and frameless as its Motif hints (no
 // decorations); no manager is there to act on them.
