@@ -3,6 +3,8 @@
 #   docs/window.png    a screenshot of the real window under Xvfb, after it
 #                      has rendered its first pass and been stopped
 #   docs/membrane.gif  one period of a circular membrane, by quelmora-export
+#   docs/window-zoom2.png  the window at --zoom 2 with a rectangle preset,
+#                      stopped the same way
 # Usage: scripts/make-readme-pictures.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,4 +35,16 @@ xvfb-run -a -s "-screen 0 640x480x24" bash -c '
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 ' _ "$APP"
-echo "docs/window.png and docs/membrane.gif written"
+# The projector: zoom 2, a preset, stopped; "Egy lépés" is at twice its place.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  "$1" -geometry +0+0 --zoom 2 --shape rectangle --x-nodes 2 --y-nodes 1 --amplitude 80 &
+  pid=$!
+  sleep 2
+  xdotool mousemove 268 108 click 1 mousemove 1270 1010
+  sleep 0.3
+  import -window root -crop 1034x796+0+0 +repage docs/window-zoom2.png
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+' _ "$APP"
+echo "docs/window.png, docs/window-zoom2.png and docs/membrane.gif written"

@@ -13,7 +13,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
-  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick time
+  xvfb xauth x11-utils x11-xserver-utils xdotool xclip imagemagick time
   valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev

@@ -1,12 +1,11 @@
 #include "ExportOptions.h"
 
-#include <limits>
 
 namespace quelmora {
 
 namespace {
 
-enum class Opt { Shape, XNodes, YNodes, RingNodes, Amplitude, Slowdown, Frame, Png, Gif };
+enum class Opt { Frame, Png, Gif, Zoom };
 
 struct OptionInfo {
   const char* name;
@@ -14,52 +13,21 @@ struct OptionInfo {
   const char* takes;  // the values it takes, as the error messages say it
 };
 
+// The exporter's own options; the picture options are PictureOptions'.
 const OptionInfo kOptions[] = {
-    {"--shape", Opt::Shape, "string, circle or rectangle"},
-    {"--x-nodes", Opt::XNodes, "a whole number from 0 to 10 (0 or 1 with the circle)"},
-    {"--y-nodes", Opt::YNodes, "a whole number from 0 to 10 (0 or 1 with the circle)"},
-    {"--ring-nodes", Opt::RingNodes, "a whole number from 0 to 10"},
-    {"--amplitude", Opt::Amplitude, "1 or a multiple of 5 from 5 to 500"},
-    {"--slowdown", Opt::Slowdown, "a multiple of 10 from 10 to 200 (milliseconds)"},
     {"--frame", Opt::Frame, "a frame number from 0 to 15"},
     {"--png", Opt::Png, "a file name"},
     {"--gif", Opt::Gif, "a file name"},
+    {"--zoom", Opt::Zoom, "a whole number from 1 to 6"},
 };
-constexpr int kOptionCount = sizeof(kOptions) / sizeof(kOptions[0]);
+constexpr int kOwnCount = sizeof(kOptions) / sizeof(kOptions[0]);
+constexpr int kPictureCount = 6;
 
 const char* const kOptionList =
     "--shape, --x-nodes, --y-nodes, --ring-nodes, --amplitude, --slowdown, --frame, --png, "
-    "--gif, --help, --version";
-
-const OptionInfo* FindOption(const std::string& name) {
-  for (const OptionInfo& o : kOptions)
-    if (name == o.name) return &o;
-  return nullptr;
-}
+    "--gif, --zoom, --help, --version";
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-std::string BadValue(const OptionInfo& o, const std::string& value) {
-  if (value.empty()) return std::string(o.name) + " takes " + o.takes + ", not an empty value";
-  return std::string(o.name) + " takes " + o.takes + ", not " + Quoted(value);
-}
-
-bool RangeOk(Opt id, std::int64_t v) {
-  switch (id) {
-    case Opt::XNodes:
-    case Opt::YNodes:
-    case Opt::RingNodes:
-      return IsValidNodeCount(v);
-    case Opt::Amplitude:
-      return IsValidAmplitude(v);
-    case Opt::Slowdown:
-      return IsValidSlowdown(v);
-    case Opt::Frame:
-      return v >= 0 && v <= kLastFrame;
-    default:
-      return false;
-  }
-}
 
 ParseResult Fail(std::string message) {
   ParseResult r;
@@ -70,32 +38,12 @@ ParseResult Fail(std::string message) {
 
 }  // namespace
 
-bool ParseStrictInt(const std::string& text, std::int64_t& value, bool& negativeZero) {
-  negativeZero = false;
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) i = 1;
-  if (i == text.size()) return false;
-  std::int64_t v = 0;
-  // Anything beyond 32 bits is out of every range; stopping there keeps the
-  // accumulator far from overflow.
-  constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-    if (v > kLimit) return false;
-  }
-  negativeZero = negative && v == 0;
-  value = negative ? -v : v;
-  return true;
-}
-
 ParseResult ParseExportOptions(const std::vector<std::string>& args) {
   ParseResult result;
   ExportOptions& out = result.Options;
-  bool seen[kOptionCount] = {};
-  std::string xText, yText;  // as typed, for the circle's message
+  // Seen options: the picture options first, in PictureOption order, then
+  // the exporter's own.
+  bool seen[kPictureCount + kOwnCount] = {};
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -124,13 +72,18 @@ ParseResult ParseExportOptions(const std::vector<std::string>& args) {
     }
     if (name == "--help" || name == "--version") return Fail(name + " takes no value");
 
-    const OptionInfo* o = FindOption(name);
-    if (o == nullptr) {
+    const PictureOptionInfo* picture = FindPictureOption(name);
+    const OptionInfo* own = nullptr;
+    for (const OptionInfo& o : kOptions)
+      if (name == o.name) own = &o;
+    if (picture == nullptr && own == nullptr) {
       return Fail("unknown option " + Quoted(name) + "; the options are " + kOptionList);
     }
-    const int index = static_cast<int>(o - kOptions);
+    const char* const optName = picture ? picture->name : own->name;
+    const char* const takes = picture ? picture->takes : own->takes;
+    const int index = picture ? static_cast<int>(picture->id) : kPictureCount + static_cast<int>(own - kOptions);
     if (seen[index]) {
-      return Fail(std::string(o->name) + " is given twice; give it once, with " + o->takes);
+      return Fail(std::string(optName) + " is given twice; give it once, with " + takes);
     }
     seen[index] = true;
 
@@ -139,79 +92,43 @@ ParseResult ParseExportOptions(const std::vector<std::string>& args) {
       // next option: "--frame --png x" lacks the frame, it does not name
       // the frame "--png".
       if (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0) {
-        return Fail(std::string(o->name) + " needs a value: " + o->takes);
+        return Fail(std::string(optName) + " needs a value: " + takes);
       }
       value = args[++i];
     }
 
-    switch (o->id) {
-      case Opt::Shape:
-        if (value == "string")
-          out.Shape = wmString;
-        else if (value == "circle")
-          out.Shape = wmCircle;
-        else if (value == "rectangle")
-          out.Shape = wmRectangle;
-        else
-          return Fail(BadValue(*o, value));
-        break;
-
+    std::string message;
+    if (picture) {
+      if (!SetPictureOption(*picture, value, out, message)) return Fail(message);
+      continue;
+    }
+    switch (own->id) {
       case Opt::Png:
       case Opt::Gif: {
-        const ExportFormat format = o->id == Opt::Png ? ExportFormat::Png : ExportFormat::Gif;
+        const ExportFormat format = own->id == Opt::Png ? ExportFormat::Png : ExportFormat::Gif;
         if (out.Format != ExportFormat::None && out.Format != format)
           return Fail("--png and --gif cannot be combined; give exactly one of them, with a file name");
         // A name that starts with '-' is far more likely a slip than a
         // file; "./-name" still reaches such a file.
-        if (value.empty() || value[0] == '-') return Fail(BadValue(*o, value) + " (write ./" +
-                                                           (value.empty() ? "NAME" : value) +
-                                                           " for a name starting with '-')");
+        if (value.empty() || value[0] == '-')
+          return Fail(BadOptionValue(own->name, own->takes, value) + " (write ./" +
+                      (value.empty() ? "NAME" : value) + " for a name starting with '-')");
         out.Format = format;
         out.Target = value;
         break;
       }
-
-      default: {
-        std::int64_t v = 0;
-        bool negativeZero = false;
-        if (!ParseStrictInt(value, v, negativeZero)) return Fail(BadValue(*o, value));
-        // "-0" equals 0, but nobody who means 0 types a minus sign: the
-        // user slipped, perhaps meant another number, and silently taking
-        // it as 0 would hide the mistake. Every numeric option refuses it.
-        if (negativeZero) return Fail(BadValue(*o, value) + " (no sign is allowed)");
-        if (!RangeOk(o->id, v)) return Fail(BadValue(*o, value));
-        const auto n = static_cast<std::int32_t>(v);
-        switch (o->id) {
-          case Opt::XNodes:
-            out.XNodes = n;
-            xText = value;
-            break;
-          case Opt::YNodes:
-            out.YNodes = n;
-            yText = value;
-            break;
-          case Opt::RingNodes:
-            out.RingNodes = n;
-            break;
-          case Opt::Amplitude:
-            out.Amplitude = n;
-            break;
-          case Opt::Slowdown:
-            out.Slowdown = n;
-            break;
-          case Opt::Frame:
-            out.Frame = n;
-            break;
-          default:
-            break;
-        }
+      case Opt::Frame:
+        if (!ParseOptionInt(own->name, own->takes, value, 0, kLastFrame, out.Frame, message)) return Fail(message);
         break;
-      }
+      case Opt::Zoom:
+        if (!ParseOptionInt(own->name, own->takes, value, 1, kMaxExportZoom, out.Zoom, message))
+          return Fail(message);
+        break;
     }
   }
 
-  const bool frameGiven = seen[static_cast<int>(Opt::Frame)];
-  const bool slowdownGiven = seen[static_cast<int>(Opt::Slowdown)];
+  const bool frameGiven = seen[kPictureCount + static_cast<int>(Opt::Frame)];
+  const bool slowdownGiven = seen[static_cast<int>(PictureOption::Slowdown)];
   switch (out.Format) {
     case ExportFormat::None:
       return Fail("no output: give --png FILE with --frame K (0 to 15), or --gif FILE");
@@ -226,30 +143,15 @@ ParseResult ParseExportOptions(const std::vector<std::string>& args) {
       break;
   }
 
-  // The circle has at most one nodal line along each axis; the window caps
-  // both counts at 1, here a larger count is a mistake to report.
-  if (out.Shape == wmCircle) {
-    if (out.XNodes > 1)
-      return Fail("--x-nodes takes 0 or 1 with the circle (0 to 10 with --shape string or rectangle), not " +
-                  Quoted(xText));
-    if (out.YNodes > 1)
-      return Fail("--y-nodes takes 0 or 1 with the circle (0 to 10 with --shape string or rectangle), not " +
-                  Quoted(yText));
-  }
+  std::string message;
+  if (!CheckPictureOptions(out, message)) return Fail(message);
 
   result.Outcome = ParseOutcome::Run;
   return result;
 }
 
 void ApplyExportOptions(const ExportOptions& options, WaveParameters& params) {
-  params.ResetParameters();
-  params.XNodes = options.XNodes;
-  params.YNodes = options.YNodes;
-  params.RingNodes = options.RingNodes;
-  params.Amplitude = options.Amplitude;
-  params.Slowdown = options.Slowdown;
-  params.SelectShape(options.Shape);
-  params.ApplyShape();
+  ApplyPictureOptions(options, params);
 }
 
 std::string ExportUsage() {
@@ -277,6 +179,8 @@ std::string ExportUsage() {
       "                   a resolution of 10 ms, so every value is kept exactly\n"
       "                   (many viewers show frames shorter than 20 ms slower)\n"
       "  --gif FILE       write frames 0 to 15 as a looping animated GIF\n"
+      "  --zoom N         enlarge every pixel to an N x N block, N from 1 to 6\n"
+      "                   (default 1): the picture as the window shows it at zoom N\n"
       "  -h, --help       show this help and exit\n"
       "  --version        show the version and exit\n"
       "\n"

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "PictureOptions.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
 
 enum class ExportFormat { None, Png, Gif };
 
-struct ExportOptions {
-  // The window's defaults: circle, no nodes, amplitude 50, slowdown 20.
-  TWaveMode Shape = wmCircle;
-  std::int32_t XNodes = 0;
-  std::int32_t YNodes = 0;
-  std::int32_t RingNodes = 0;
-  std::int32_t Amplitude = 50;
-  std::int32_t Slowdown = 20;
+// The largest enlargement of --zoom, the same as the window's.
+constexpr std::int32_t kMaxExportZoom = 6;
+
+// The picture options (shape, nodes, amplitude, slowdown) as the window
+// reads them, and the exporter's own.
+struct ExportOptions : PictureOptions {
   std::int32_t Frame = -1;  // -1 until --frame is given
   ExportFormat Format = ExportFormat::None;
   std::string Target;  // the file named by --png or --gif
+  std::int32_t Zoom = 1;  // every pixel becomes a Zoom x Zoom block
 };
 
 enum class ParseOutcome { Run, Help, Version, Error };
@@ -39,12 +39,6 @@ struct ParseResult {
 // Parses the arguments after the program name. --help and --version win
 // over everything after them; an error met before them is reported first.
 ParseResult ParseExportOptions(const std::vector<std::string>& args);
-
-// Strict decimal integer: digits only, optionally after one '-'. Writes the
-// value and returns true, or returns false for anything else (empty text,
-// a '+' or blank, trailing characters, a value beyond 32 bits). "-0" parses
-// as the negative zero it is spelt as: negativeZero is set and the value is 0.
-bool ParseStrictInt(const std::string& text, std::int64_t& value, bool& negativeZero);
 
 // Loads the options into the shared parameters the same way the window
 // does at start-up and on a choice of shape: defaults first, then the

@@ -118,13 +118,13 @@ int main(int argc, char** argv) {
   bool encoded = false;
   if (options.Format == ExportFormat::Png) {
     renderer.RenderFrame(options.Frame);
-    encoded = EncodePng(renderer.WorkBitmap, data, error);
+    encoded = EncodePng(Enlarge(renderer.WorkBitmap, options.Zoom), data, error);
   } else {
     std::vector<Raster> frames;
     frames.reserve(kFrameCount);
     for (std::int32_t k = 0; k < kFrameCount; ++k) {
       renderer.RenderFrame(k);
-      frames.push_back(renderer.WorkBitmap);
+      frames.push_back(Enlarge(renderer.WorkBitmap, options.Zoom));
     }
     encoded = EncodeGif(frames, GifDelayFor(options.Slowdown), data, error);
   }

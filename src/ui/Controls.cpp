@@ -145,7 +145,7 @@ void TPanel::mousePressEvent(QMouseEvent* e) {
     QWidget::mousePressEvent(e);
     return;
   }
-  QWidget* top = window();
+  QWidget* top = MovedWindow();
   QWindow* handle = top->windowHandle();
   // Let the window manager move the window; where it cannot, follow the
   // pointer ourselves.
@@ -160,12 +160,12 @@ void TPanel::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
     return;
   }
-  window()->move(windowStart_ + (e->globalPosition().toPoint() - dragStart_));
+  MovedWindow()->move(windowStart_ + (e->globalPosition().toPoint() - dragStart_));
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* e) {
   if (dragging_ && e->button() == Qt::LeftButton) {
-    window()->move(windowStart_ + (e->globalPosition().toPoint() - dragStart_));
+    MovedWindow()->move(windowStart_ + (e->globalPosition().toPoint() - dragStart_));
     dragging_ = false;
     return;
   }

@@ -78,6 +78,9 @@ class TPanel : public QWidget {
 
   // A press of the left button and a drag move the whole window.
   void SetMovesWindow(bool moves) { movesWindow_ = moves; }
+  // The window the drag moves: the panel's own when null (the default);
+  // the enlarged window that shows this one at a zoom above 1.
+  void SetMovedWindow(QWidget* window) { movedWindow_ = window; }
 
   // The colour behind a control placed on a panel (on its client area):
   // the panel's colour; none for a control that is not on a panel.
@@ -93,6 +96,7 @@ class TPanel : public QWidget {
  private:
   class ClientArea;
   void PlaceClient();
+  QWidget* MovedWindow() { return movedWindow_ ? movedWindow_ : window(); }
   Border border_;
   bool raisedBevel_;
   TColor color_ = clBlack;
@@ -100,6 +104,7 @@ class TPanel : public QWidget {
   QString caption_;
   QWidget* client_;
   bool movesWindow_ = false;
+  QWidget* movedWindow_ = nullptr;
   bool dragging_ = false;
   QPoint dragStart_;
   QPoint windowStart_;

@@ -1,11 +1,23 @@
 #include "Form1.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "FrameExport.h"
 #include "PixelFont.h"
+#include "ZoomHost.h"
 
 namespace quelmora {
 
@@ -159,6 +171,11 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 
 TForm1::~TForm1() {
   for (QWidget* w : tabOrder_) w->removeEventFilter(this);
+  if (host_) {
+    host_->ReleaseForm();
+    delete host_;
+    host_ = nullptr;
+  }
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -187,12 +204,21 @@ void TForm1::FormActivate() {
   player_->Renderer().ResetHorizon();
   Params.FramePos = 0;
   Params.ResetParameters();
+  if (hasPreset_) {
+    ApplyPictureOptions(preset_, Params);
+    Label6->SetCaption(Number(Params.Slowdown));
+  }
   ApplyMode();
   Button1Click();  // the button's click, whatever its state
 }
 
+void TForm1::SetPreset(const PictureOptions& preset) {
+  preset_ = preset;
+  hasPreset_ = true;
+}
+
 void TForm1::MoveToStartupPosition() {
-  if (startup_.HasPosition) move(startup_.X, startup_.Y);
+  if (startup_.HasPosition) ScreenWindow()->move(startup_.X, startup_.Y);
 }
 
 // ---------------------------------------------------------------- shutdown
@@ -223,6 +249,7 @@ void TForm1::Button1Click() { player_->Button1Click(); }
 void TForm1::Button2Click() { player_->Button2Click(); }
 
 void TForm1::ShowFrame(const Raster& frame, int x, int y) {
+  shown_ = {Params.Mode, Params.XNodes, Params.YNodes, Params.RingNodes, Params.Amplitude, Params.FramePos};
   if (Picture->pos() != QPoint(x, y)) Picture->move(x, y);
   Picture->Show(frame);
 }
@@ -389,6 +416,146 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   if (QWidget* to = NextInTabOrder(from, forward, false))
     to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
+}
+
+// ---------------------------------------------------------------- the projector
+
+QWidget* TForm1::ScreenWindow() { return host_ && zoom_ > 1 ? static_cast<QWidget*>(host_) : this; }
+
+void TForm1::ZoomIn() { SetZoom(std::min(zoom_ + 1, kMaxZoom)); }
+void TForm1::ZoomOut() { SetZoom(std::max(zoom_ - 1, 1)); }
+void TForm1::ZoomReset() { SetZoom(1); }
+
+void TForm1::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, 1, kMaxZoom);
+  if (zoom == zoom_ || closed_) return;
+  QElapsedTimer took;
+  took.start();
+  QWidget* before = ScreenWindow();
+  const QPoint corner = before->pos();
+  const bool visible = before->isVisible();
+  QWidget* focus = focusWidget();
+  QScreen* screen = before->screen();
+
+  if (zoom == 1) {
+    // Back to the window itself, as it is at start-up.
+    zoom_ = 1;
+    Panel2->SetMovedWindow(nullptr);
+    host_->hide();
+    host_->ReleaseForm();
+    host_->deleteLater();
+    host_ = nullptr;
+  } else {
+    if (!host_) {
+      hide();
+      host_ = new ZoomHost(this);
+      Panel2->SetMovedWindow(host_);
+    }
+    zoom_ = zoom;
+    host_->SetZoom(zoom);
+    show();  // in the view: shows the proxy, never a window of its own
+  }
+
+  QWidget* now = ScreenWindow();
+  QPoint at = corner;
+  if (screen) {
+    // The whole window on the screen it was on, its corner kept where it can.
+    const QRect area = screen->availableGeometry();
+    const QSize size = zoom_ > 1 ? host_->size() : this->size();
+    at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - size.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - size.height())));
+  }
+  now->move(at);
+  if (visible) {
+    now->show();
+    now->activateWindow();
+    now->raise();
+  }
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  if (visible && std::getenv("QUELMORA_TRACE_ZOOM")) {
+    now->repaint();  // the whole window drawn at the new size before the time is taken
+    std::fprintf(stderr, "quelmora: zoom %d in %.1f ms\n", zoom_, took.nsecsElapsed() / 1e6);
+  }
+}
+
+QImage TForm1::PictureImage() const {
+  if (!Picture->HasFrame()) return QImage();
+  const Raster enlarged = Enlarge(Picture->Shown(), zoom_);
+  return QImage(reinterpret_cast<const uchar*>(enlarged.bits()), enlarged.width(), enlarged.height(),
+                enlarged.bytesPerLine(), QImage::Format_RGB32)
+      .copy();
+}
+
+void TForm1::CopyPicture() {
+  const QImage image = PictureImage();
+  if (image.isNull()) return;
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+QString TForm1::PictureFileName() const {
+  static const char* const kShape[] = {"hur", "kor", "teglalap"};
+  QString name = QStringLiteral("quelmora-%1-x%2-y%3-r%4-a%5-f%6")
+                     .arg(QLatin1String(kShape[static_cast<int>(shown_.Mode)]))
+                     .arg(shown_.XNodes)
+                     .arg(shown_.YNodes)
+                     .arg(shown_.RingNodes)
+                     .arg(shown_.Amplitude)
+                     .arg(shown_.Frame, 2, 10, QLatin1Char('0'));
+  if (zoom_ > 1) name += QStringLiteral("-z%1").arg(zoom_);
+  return name + QStringLiteral(".png");
+}
+
+QString TForm1::PictureFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+  return QDir::homePath();
+}
+
+QString TForm1::SavePicture() {
+  if (!Picture->HasFrame()) return QString();
+  const QString folder = PictureFolder();
+  const QString name = PictureFileName();
+  const QString stem = name.left(name.size() - 4);
+  QString path = QDir(folder).filePath(name);
+  for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+    path = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(stem).arg(n));
+
+  std::string error;
+  QByteArray data;
+  AtomicFile file(QFile::encodeName(path).toStdString());
+  if (!EncodePng(Enlarge(Picture->Shown(), zoom_), data, error) || !file.Open(error) || !file.Commit(data, error)) {
+    std::fprintf(stderr, "quelmora: cannot save the picture as %s: %s\n", QFile::encodeName(path).constData(),
+                 error.c_str());
+    ShowInBanner(QStringLiteral("Mentés sikertelen: ") + QString::fromLocal8Bit(error.c_str()));
+    return QString();
+  }
+  ShowInBanner(QFileInfo(path).fileName());
+  return path;
+}
+
+void TForm1::ShowInBanner(const QString& text) {
+  Panel2->SetCaption(text);
+  if (!bannerTimer_.isSingleShot()) {
+    bannerTimer_.setSingleShot(true);
+    connect(&bannerTimer_, &QTimer::timeout, this, [this] { Panel2->SetCaption(QStringLiteral("Quelmora")); });
+  }
+  bannerTimer_.start(4000);
+}
+
+void InstallProjectorKeys(TForm1* form) {
+  auto bind = [form](const QKeySequence& keys, void (TForm1::*action)()) {
+    auto* shortcut = new QShortcut(keys, form);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, form, action);
+  };
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TForm1::ZoomIn);
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TForm1::ZoomIn);
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TForm1::ZoomOut);
+  bind(QKeySequence(Qt::CTRL | Qt::Key_0), &TForm1::ZoomReset);
+  bind(QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::CopyPicture);
+  QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), form), &QShortcut::activated, form,
+                   [form] { form->SavePicture(); });
+  for (QShortcut* s : form->findChildren<QShortcut*>()) s->setContext(Qt::ApplicationShortcut);
 }
 
 }  // namespace quelmora

@@ -2,15 +2,21 @@
 // picture area, and the start-up and shutdown of the program.
 #pragma once
 
+#include <QImage>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
 #include "Controls.h"
 #include "Player.h"
+#include "PictureOptions.h"
 #include "StartupOptions.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
+
+class ZoomHost;
 
 class TForm1 : public QWidget, private IPlayerView {
   Q_OBJECT
@@ -80,6 +86,37 @@ class TForm1 : public QWidget, private IPlayerView {
   void Button2Click();
   void Button1Click();
 
+  // The picture shown first instead of the defaults: applied at the first
+  // activation, after the defaults and before the first tick.
+  void SetPreset(const PictureOptions& preset);
+
+  // The projector. At zoom N (1 to kMaxZoom) every pixel of the window is
+  // shown as an N x N block; at 1 the window is itself on the screen, above
+  // 1 an enlarged view of it. A change keeps the window's top-left corner
+  // where it can and the whole window on its screen.
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomReset();
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+  // The window on the screen: this one at zoom 1, else the enlarged view.
+  QWidget* ScreenWindow();
+  // The frame now shown, enlarged by the zoom; null before the first frame.
+  QImage PictureImage() const;
+  // Ctrl+C: the frame now shown to the clipboard, as an image.
+  void CopyPicture();
+  // Ctrl+S: the frame now shown as a PNG in the pictures folder (the home
+  // folder when there is none), under a name that says what it shows and
+  // never over an existing file. The banner shows the file's name, or why
+  // it could not be written, for a few seconds. Returns the path written,
+  // empty on failure.
+  QString SavePicture();
+  // The name Ctrl+S gives the picture now shown, without a folder or a
+  // "-2" suffix: quelmora-kor-x1-y0-r2-a50-f07.png.
+  QString PictureFileName() const;
+  // Where Ctrl+S writes: the pictures folder, else the home folder.
+  static QString PictureFolder();
+
   Player& ThePlayer() { return *player_; }
   bool Activated() const { return activated_; }
   bool Closed() const { return closed_; }
@@ -105,12 +142,29 @@ class TForm1 : public QWidget, private IPlayerView {
   bool Button2Enabled() const override;
   void MoveToStartupPosition() override;
 
+  void ShowInBanner(const QString& text);
+
   StartupPosition startup_;
+  bool hasPreset_ = false;
+  PictureOptions preset_;
+  int zoom_ = 1;
+  ZoomHost* host_ = nullptr;
+  QTimer bannerTimer_;
+  // What the picture shows: the parameters and the frame at ShowFrame.
+  struct Shown {
+    TWaveMode Mode = wmCircle;
+    std::int32_t XNodes = 0, YNodes = 0, RingNodes = 0, Amplitude = 0, Frame = 0;
+  } shown_;
   std::unique_ptr<Player> player_;
   std::vector<QWidget*> tabOrder_;
   bool activated_ = false;
   bool closed_ = false;
 };
+
+// Binds the projector's keys for the window: Ctrl+Plus (and Ctrl+=)
+// zooms in, Ctrl+Minus zooms out, Ctrl+0 goes back to zoom 1, Ctrl+C copies
+// and Ctrl+S saves the picture.
+void InstallProjectorKeys(TForm1* form);
 
 // The one window of the program.
 extern TForm1* Form1;

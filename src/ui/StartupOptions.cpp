@@ -106,20 +106,70 @@ bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& 
   return true;
 }
 
+int FitZoom(int width, int height, int availableWidth, int availableHeight) {
+  int zoom = 1;
+  while (zoom < kMaxZoom && width * (zoom + 1) <= availableWidth && height * (zoom + 1) <= availableHeight) ++zoom;
+  return zoom;
+}
+
+namespace {
+
+const char* const kZoomTakes = "a whole number from 1 to 6, or fit";
+
+}  // namespace
+
 CommandLine ParseCommandLine(int& argc, char** argv) {
   CommandLine cl;
   bool help = false, version = false;
   std::string firstError;
+  auto fail = [&firstError](const std::string& message) {
+    if (firstError.empty()) firstError = message;
+  };
+  bool seenPicture[6] = {};
+  bool seenZoom = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     const char* inlineValue = nullptr;
     const std::string name = OptionName(arg, &inlineValue);
+    // The picture options and --zoom, spelt with two dashes as
+    // quelmora-export spells them.
+    const std::string dashed = std::strncmp(arg, "--", 2) == 0 ? "--" + name : std::string();
+    const PictureOptionInfo* picture = dashed.empty() ? nullptr : FindPictureOption(dashed);
+    if (picture || dashed == "--zoom") {
+      const char* const optName = picture ? picture->name : "--zoom";
+      const char* const takes = picture ? picture->takes : kZoomTakes;
+      bool& seen = picture ? seenPicture[static_cast<int>(picture->id)] : seenZoom;
+      if (seen) fail(std::string(optName) + " is given twice; give it once, with " + takes);
+      seen = true;
+      const char* value = inlineValue;
+      if (!value) {
+        if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
+          fail(std::string(optName) + " needs a value: " + takes);
+          continue;
+        }
+        value = argv[++i];
+      }
+      std::string message;
+      if (picture) {
+        cl.HasPreset = true;
+        if (!SetPictureOption(*picture, value, cl.preset, message)) fail(message);
+      } else if (std::strcmp(value, "fit") == 0) {
+        cl.zoom.Fit = true;
+      } else {
+        std::int32_t factor = 1;
+        if (ParseOptionInt("--zoom", kZoomTakes, value, 1, kMaxZoom, factor, message))
+          cl.zoom.Factor = factor;
+        else
+          fail(message);
+      }
+      continue;  // removed from argv
+    }
     if (name == "qwindowgeometry" || name == "geometry") {
       const char* value = inlineValue;
       if (!value) {
         if (i + 1 >= argc) {
-          if (firstError.empty()) firstError = std::string("option ") + arg + " needs a value such as +X+Y";
+          fail(std::string("option ") + arg + " needs a value such as +X+Y");
           continue;
         }
         value = argv[++i];
@@ -128,8 +178,8 @@ CommandLine ParseCommandLine(int& argc, char** argv) {
       StartupPosition pos;
       if (ParseGeometry(value, pos, error)) {
         cl.position = pos;
-      } else if (firstError.empty()) {
-        firstError = error;
+      } else {
+        fail(error);
       }
       continue;  // removed from argv
     }
@@ -139,6 +189,10 @@ CommandLine ParseCommandLine(int& argc, char** argv) {
   }
   argc = kept;
   argv[argc] = nullptr;
+  if (firstError.empty()) {
+    std::string message;
+    if (!CheckPictureOptions(cl.preset, message)) firstError = message;
+  }
   if (help)
     cl.action = CommandLine::Action::Help;
   else if (version)
@@ -302,6 +356,20 @@ std::string UsageText() {
          "                 move the window to screen position X,Y on the first\n"
          "                 animation tick (WxH+X+Y is accepted; the size is ignored).\n"
          "                 Without it the window stays at 141,107.\n"
+         "  --shape string|circle|rectangle\n"
+         "                 the shape shown at start-up (default circle)\n"
+         "  --x-nodes N    nodal lines across x, for the string nodal points;\n"
+         "                 0 to 10, 0 or 1 with the circle (default 0)\n"
+         "  --y-nodes N    nodal lines across y; 0 to 10, 0 or 1 with the circle\n"
+         "  --ring-nodes N circular nodes of the circle, 0 to 10 (default 0)\n"
+         "  --amplitude A  1 or a multiple of 5 from 5 to 500 (default 50)\n"
+         "  --slowdown MS  pause between frames, a multiple of 10 from 10 to 200\n"
+         "                 milliseconds (default 20)\n"
+         "                 (the same options and values as quelmora-export; each\n"
+         "                 takes its value as the next argument or after '=')\n"
+         "  --zoom N|fit   enlarge the whole window, every pixel to an N x N block,\n"
+         "                 N from 1 to 6; fit: the largest N whose window fits the\n"
+         "                 screen (default 1)\n"
          "  --help         show this text and exit\n"
          "  --version      show the version and exit\n"
          "  Qt's own options (for example -platform, -display) are passed on to Qt.\n"
@@ -317,6 +385,11 @@ std::string UsageText() {
          "                  on a spin button: Up and Space step up, Down steps down,\n"
          "                  Left and Right do nothing; Tab leaves it\n"
          "  Enter, Space    press the focused button; Space selects the focused shape\n"
+         "  Ctrl+Plus, Ctrl+Minus, Ctrl+0\n"
+         "                  zoom in, zoom out, back to zoom 1\n"
+         "  Ctrl+C          copy the picture now shown to the clipboard\n"
+         "  Ctrl+S          save the picture now shown as a PNG in the Pictures\n"
+         "                  folder (else the home folder); the banner names the file\n"
          "\n"
          "Drag the blue banner (\"Quelmora\") to move the window; \"Kilépés\" quits.\n"
          "Every size is in screen pixels, whatever the desktop's DPI or scale factor.\n"

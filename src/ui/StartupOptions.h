@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "PictureOptions.h"
+
 namespace quelmora {
 
 // The position the window moves to on its first tick, when one was given.
@@ -15,10 +17,25 @@ struct StartupPosition {
   int Y = 0;
 };
 
+// The largest zoom of the window.
+constexpr int kMaxZoom = 6;
+
+// How much the window is enlarged: every pixel becomes a Factor x Factor
+// block. Fit asks for the largest factor whose window fits the screen.
+struct ZoomRequest {
+  int Factor = 1;
+  bool Fit = false;
+};
+
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
   StartupPosition position;
+  // The picture shown first (--shape, --x-nodes, ...); HasPreset when any
+  // of those options was given.
+  bool HasPreset = false;
+  PictureOptions preset;
+  ZoomRequest zoom;
   std::string error;  // one line, for Action::Error
 };
 
@@ -27,10 +44,15 @@ struct CommandLine {
 // Offsets counted from the right or bottom edge (-X-Y) are not supported.
 bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& error);
 
-// Reads the options this program handles and removes the geometry options
-// from argv (argc follows); every other argument stays for Qt. The last
-// geometry given wins.
+// Reads the options this program handles and removes them from argv (argc
+// follows); every other argument stays for Qt. The last geometry given
+// wins; the picture options and --zoom may each be given once, and take
+// what quelmora-export takes, with its messages.
 CommandLine ParseCommandLine(int& argc, char** argv);
+
+// The largest zoom, from 1 to kMaxZoom, at which a window of the given
+// size fits into the available area; 1 when even that does not fit.
+int FitZoom(int width, int height, int availableWidth, int availableHeight);
 
 // The arguments that Qt left unconsumed, as one error line; empty when none.
 std::string LeftoverArgumentsError(int argc, char** argv);

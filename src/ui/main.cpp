@@ -110,13 +110,22 @@ int main(int argc, char** argv) {
   if (!quelmora::LabelFontAvailable(fontProblem)) std::fprintf(stderr, "quelmora: %s\n", fontProblem.c_str());
 
   quelmora::Form1 = new quelmora::TForm1(cl.position);
+  if (cl.HasPreset) quelmora::Form1->SetPreset(cl.preset);
+  quelmora::InstallProjectorKeys(quelmora::Form1);
   if (std::getenv("QUELMORA_TRACE_FIRST_FRAME")) {
     quelmora::Form1->Picture->OnFirstPaint = [] {
       std::fputs("quelmora: first frame painted\n", stderr);
       std::fflush(stderr);
     };
   }
-  quelmora::Form1->show();
+  int zoom = cl.zoom.Factor;
+  if (cl.zoom.Fit && screen) {
+    const QRect area = screen->availableGeometry();
+    zoom = quelmora::FitZoom(quelmora::TForm1::kClientWidth, quelmora::TForm1::kClientHeight, area.width(),
+                             area.height());
+  }
+  if (zoom > 1) quelmora::Form1->SetZoom(zoom);
+  quelmora::Form1->ScreenWindow()->show();
   const int status = app.exec();
   delete quelmora::Form1;
   return status;

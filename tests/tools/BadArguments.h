@@ -96,6 +96,10 @@ inline const std::vector<BadArgumentCase>& BadArgumentCases() {
       {"RingNodesEleven", {"--ring-nodes", "11", "--gif", "@"}, "--ring-nodes", "0 to 10"},
       {"XNodesMinusOne", {"--shape", "string", "--x-nodes", "-1", "--gif", "@"}, "--x-nodes", "0 to 10"},
       {"Frame16", {"--frame", "16", "--png", "@"}, "--frame", "0 to 15"},
+      {"ZoomZero", {"--zoom", "0", "--gif", "@"}, "--zoom", "1 to 6"},
+      {"Zoom7", {"--zoom", "7", "--frame", "0", "--png", "@"}, "--zoom", "1 to 6"},
+      {"ZoomFitIsTheWindowsOnly", {"--zoom", "fit", "--gif", "@"}, "--zoom", "1 to 6"},
+      {"ZoomTwice", {"--zoom", "2", "--zoom", "2", "--gif", "@"}, "--zoom", "twice"},
       // The circle's cap, whichever order the options come in.
       {"CircleByDefaultXNodes2", {"--x-nodes", "2", "--gif", "@"}, "--x-nodes", "0 or 1 with the circle"},
       {"CircleYNodes2", {"--shape", "circle", "--y-nodes", "2", "--gif", "@"}, "--y-nodes", "0 or 1 with the circle"},

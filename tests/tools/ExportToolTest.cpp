@@ -342,6 +342,51 @@ const Picture kGifs[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, GifFromTheProgram, ::testing::ValuesIn(kGifs),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Every pixel of `want` as a zoom x zoom block of `got` (zoom * width wide).
+::testing::AssertionResult SameEnlarged(const std::uint32_t* got, const Raster& want, int zoom) {
+  const int width = want.width() * zoom, height = want.height() * zoom;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t g = got[y * width + x] | 0xFF000000u;
+      const std::uint32_t w = want.bits()[(y / zoom) * want.width() + x / zoom];
+      if (g != w)
+        return ::testing::AssertionFailure() << "(" << x << ", " << y << "): " << std::hex << g << " instead of " << w;
+    }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ZoomFromTheProgram, PngAndGifHoldEveryPixelAsABlock) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Picture p = {"Rectangle", {"--shape", "rectangle", "--x-nodes", "2", "--y-nodes", "1"},
+                     wmRectangle, 2, 1, 0, 50, 6, 2};
+  Reference reference(p);
+  for (int zoom : {1, 3, 6}) {
+    SCOPED_TRACE(zoom);
+    std::vector<std::string> args = p.options;
+    args.insert(args.end(), {"--zoom", std::to_string(zoom), "--frame", "6", "--png", "z.png"});
+    const RunResult r = RunTool(args, dir.path());
+    ASSERT_TRUE(r.exited);
+    ASSERT_EQ(r.status, 0) << r.err;
+    QImage image;
+    ASSERT_TRUE(image.load(dir.filePath("z.png"), "PNG"));
+    ASSERT_EQ(image.size(), QSize(kFrameWidth * zoom, kFrameHeight * zoom));
+    image = image.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(SameEnlarged(reinterpret_cast<const std::uint32_t*>(image.constBits()), reference.Frame(6), zoom));
+  }
+  std::vector<std::string> args = p.options;
+  args.insert(args.end(), {"--zoom=2", "--gif", "z.gif"});
+  const RunResult r = RunTool(args, dir.path());
+  ASSERT_TRUE(r.exited);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const DecodedGif gif = DecodeGif(ReadFileBytes(dir.filePath("z.gif").toStdString()));
+  ASSERT_EQ(gif.error, "");
+  EXPECT_EQ(gif.width, 2 * kFrameWidth);
+  EXPECT_EQ(gif.height, 2 * kFrameHeight);
+  ASSERT_EQ(gif.frames.size(), 16u);
+  for (int k = 0; k < 16; ++k) EXPECT_TRUE(SameEnlarged(gif.frames[k].data(), reference.Frame(k), 2)) << k;
+}
+
 // --- Replacing files, and failing to ------------------------------------------
 
 TEST(ExportToolFiles, ReplacesAnExistingFileWhole) {

@@ -7,7 +7,8 @@
 // 16-bit screen, and refused in one line on an 8-bit one.
 //
 // The X tools used: Xvfb (xvfb), xwininfo and xprop (x11-utils), xrdb
-// (x11-xserver-utils), import (imagemagick), xdotool for the clicks.
+// (x11-xserver-utils), import (imagemagick), xdotool for the clicks and keys,
+// xclip to read the clipboard.
 // Without a window manager on the server, the stay-on-top request is checked as the property the program sets on its
 // window (_NET_WM_STATE_ABOVE), and frameless as its Motif hints (no
 // decorations); no manager is there to act on them.
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -97,9 +99,9 @@ bool Matches(const QImage& screen, QPoint at, const Raster& frame, bool reduce16
 // -noreset keeps the resources xrdb sets after xrdb has disconnected.
 class OwnXServer {
  public:
-  explicit OwnXServer(int depth) {
+  explicit OwnXServer(int depth, const QString& size = QStringLiteral("1024x768")) {
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1024x768x%1").arg(depth),
+                                         QStringLiteral("0"), QStringLiteral("%1x%2").arg(size).arg(depth),
                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!xvfb_.waitForStarted(5000)) return;
     QElapsedTimer t;
@@ -496,6 +498,239 @@ TEST_F(XvfbDesktops, WithItsFontTheWindowSaysNothingAboutFonts) {
   const WindowShot& shot = Reference();
   ASSERT_FALSE(shot.window.isNull());
   EXPECT_FALSE(shot.err.contains(QStringLiteral("font"))) << shot.err.left(2000).toStdString();
+}
+
+// ---------------------------------------------------------------- zoom
+
+// The program at a zoom on a server of its own, at the screen's top-left
+// corner, with a home of its own for Ctrl+S.
+class ZoomedProgram {
+ public:
+  ZoomedProgram(const OwnXServer& server, const QStringList& args, const QString& home) : server_(server) {
+    QProcessEnvironment env = server.Env();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    program_.setProcessEnvironment(env);
+    program_.start(QStringLiteral(QUELMORA_BINARY), QStringList{QStringLiteral("-geometry"), QStringLiteral("+0+0")} + args);
+    program_.waitForStarted(5000);
+  }
+  ~ZoomedProgram() {
+    if (program_.state() != QProcess::NotRunning) {
+      program_.kill();
+      program_.waitForFinished(5000);
+    }
+  }
+  bool WaitForFirstFrame() {
+    QElapsedTimer t;
+    t.start();
+    while (!err_.contains(QStringLiteral("first frame painted")) && t.elapsed() < 10000 &&
+           program_.state() == QProcess::Running) {
+      program_.waitForReadyRead(50);
+      err_ += QString::fromLocal8Bit(program_.readAllStandardError());
+    }
+    return err_.contains(QStringLiteral("first frame painted"));
+  }
+  QString Err() { return err_ + QString::fromLocal8Bit(program_.readAllStandardError()); }
+  // xdotool with its arguments; true when it succeeded.
+  bool Xdotool(const QStringList& args) {
+    return Tool(QStringLiteral("xdotool"), args, 15000, server_.Env()).exitCode == 0;
+  }
+  // A click at a point of the designed window, on the screen at the zoom.
+  bool Click(int zoom, int x, int y) {
+    return Xdotool({QStringLiteral("mousemove"), QString::number(x * zoom + zoom / 2),
+                    QString::number(y * zoom + zoom / 2), QStringLiteral("click"), QStringLiteral("1")});
+  }
+  // The window on the screen (mapped; at a zoom above 1 the designed
+  // window has an unmapped one besides the enlarged view).
+  QString Geometry() {
+    const ToolResult id = Tool(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                QStringLiteral("^Quelmora$")},
+                               15000, server_.Env());
+    const ToolResult info =
+        Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id.out.trimmed()}, 15000, server_.Env());
+    return QStringLiteral("%1x%2+%3+%4")
+        .arg(Field(info.out, QStringLiteral("Width")))
+        .arg(Field(info.out, QStringLiteral("Height")))
+        .arg(Field(info.out, QStringLiteral("Absolute upper-left X")))
+        .arg(Field(info.out, QStringLiteral("Absolute upper-left Y")));
+  }
+
+ private:
+  const OwnXServer& server_;
+  QProcess program_;
+  QString err_;
+};
+
+// Every zoom x zoom block of `image` is one colour.
+bool BlocksUniform(const QImage& image, int zoom, QPoint* first) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) != (image.pixel(x - x % zoom, y - y % zoom) & 0xFFFFFFu)) {
+        if (first) *first = QPoint(x, y);
+        return false;
+      }
+  return true;
+}
+
+QImage Reduced(const QImage& image, int zoom) {
+  QImage out(image.width() / zoom, image.height() / zoom, QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, image.pixel(x * zoom, y * zoom));
+  return out;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The same clicks, a 1050 ms hold and keys at zoom 1, 2 and 3: each zoomed
+// window, reduced by its zoom, is the window at zoom 1 pixel for pixel, and
+// every block is one colour. The hold fires eight clicks as at zoom 1
+// (amplitude 50 to 90); Ctrl+C and Ctrl+S give the picture shown, enlarged.
+TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
+  OwnXServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
+  // What the steps below lead to: the circle with one line along x,
+  // amplitude 90, stopped at frame 2.
+  WaveParameters p;
+  p.ResetParameters();
+  p.XNodes = 1;
+  p.Amplitude = 90;
+  p.ApplyShape();
+  const Raster& frame2 = SharedReferenceFrames().For(p).Frame(2);
+
+  QImage designed;
+  for (int zoom : {1, 2, 3}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Pictures"))));
+    ZoomedProgram program(server, {QStringLiteral("--zoom"), QString::number(zoom), QStringLiteral("--x-nodes"),
+                                   QStringLiteral("1")},
+                          home.path());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+    EXPECT_EQ(program.Geometry(), QStringLiteral("%1x%2+0+0").arg(517 * zoom).arg(398 * zoom));
+
+    ASSERT_TRUE(program.Click(zoom, 8 + 2 + 92 + 32, 24 + 2 + 16 + 12)) << "xdotool (package xdotool) is needed";
+    // The upper half of the amplitude's spin button, held for 1050 ms.
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QString::number((8 + 2 + 24 + 10) * zoom),
+                                 QString::number((24 + 2 + 88 + 6) * zoom), QStringLiteral("mousedown"),
+                                 QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("1.05"),
+                                 QStringLiteral("mouseup"), QStringLiteral("1")}));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(program.Click(zoom, 8 + 2 + 92 + 32, 24 + 2 + 16 + 12));
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1599"), QStringLiteral("1249")}));
+    QTest::qWait(300);
+    const QImage window = GrabScreen(server.Env()).copy(0, 0, 517 * zoom, 398 * zoom);
+    ASSERT_FALSE(window.isNull());
+    QPoint at;
+    EXPECT_TRUE(BlocksUniform(window, zoom, &at)) << at.x() << "," << at.y();
+    const QImage reduced = Reduced(window, zoom);
+    EXPECT_TRUE(Matches(reduced, QPoint(kPictureLeft, kPictureTop), frame2)) << "not frame 2 of amplitude 90";
+    if (zoom == 1) {
+      designed = reduced;
+    } else {
+      ASSERT_FALSE(designed.isNull());
+      EXPECT_EQ(DifferingOutsidePicture(designed, reduced, false, &at), 0) << at.x() << "," << at.y();
+      EXPECT_EQ(reduced, designed);
+      window.save(QStringLiteral("xvfb-zoom%1.png").arg(zoom));
+    }
+
+    // Ctrl+C and Ctrl+S, with the keyboard's focus on the window.
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Quelmora$"),
+                                 QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
+                                 QStringLiteral("ctrl+c"), QStringLiteral("ctrl+s")}));
+    QTest::qWait(300);
+    const ToolResult clip =
+        Tool(QStringLiteral("sh"),
+             {QStringLiteral("-c"), QStringLiteral("xclip -selection clipboard -t image/png -o | base64 -w0")}, 15000,
+             server.Env());
+    QImage copied;
+    copied.loadFromData(QByteArray::fromBase64(clip.out.toLatin1()), "PNG");
+    ASSERT_EQ(copied.size(), QSize(309 * zoom, 337 * zoom)) << "xclip (package xclip) is needed";
+    const QImage shown = window.copy(kPictureLeft * zoom, kPictureTop * zoom, 309 * zoom, 337 * zoom);
+    copied = copied.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        differing += (copied.pixel(x, y) & 0xFFFFFFu) != (shown.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(differing, 0) << "pixels of the clipboard's image unlike the screen";
+
+    const QString name = QStringLiteral("quelmora-kor-x1-y0-r0-a90-f02%1.png")
+                             .arg(zoom > 1 ? QStringLiteral("-z%1").arg(zoom) : QString());
+    QTemporaryDir out;
+    const QString exported = out.filePath(QStringLiteral("x.png"));
+    const ToolResult tool = Tool(QStringLiteral(QUELMORA_EXPORT_TOOL),
+                                 {QStringLiteral("--x-nodes"), QStringLiteral("1"), QStringLiteral("--amplitude"),
+                                  QStringLiteral("90"), QStringLiteral("--frame"), QStringLiteral("2"),
+                                  QStringLiteral("--zoom"), QString::number(zoom), QStringLiteral("--png"), exported});
+    ASSERT_EQ(tool.exitCode, 0);
+    const QByteArray saved = FileBytes(home.filePath(QStringLiteral("Pictures/") + name));
+    EXPECT_FALSE(saved.isEmpty()) << name.toStdString() << program.Err().toStdString();
+    EXPECT_EQ(saved, FileBytes(exported));
+  }
+}
+
+// --zoom fit: the largest zoom whose window fits the screen.
+TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
+  struct Case {
+    const char* screen;
+    const char* geometry;
+  };
+  for (const Case& c : {Case{"1920x1080", "1034x796+0+0"}, Case{"800x600", "517x398+0+0"}}) {
+    SCOPED_TRACE(c.screen);
+    OwnXServer server(24, QString::fromLatin1(c.screen));
+    ASSERT_TRUE(server.Ready());
+    QTemporaryDir home;
+    ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("fit")}, home.path());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+    EXPECT_EQ(program.Geometry().toStdString(), c.geometry);
+  }
+}
+
+// Dragging the banner moves the enlarged window by as much as the pointer
+// moved, in screen pixels.
+TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
+  OwnXServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("20"),
+                               QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                               QStringLiteral("350"), QStringLiteral("50"), QStringLiteral("sleep"),
+                               QStringLiteral("0.1"), QStringLiteral("mousemove"), QStringLiteral("400"),
+                               QStringLiteral("80"), QStringLiteral("sleep"), QStringLiteral("0.1"),
+                               QStringLiteral("mouseup"), QStringLiteral("1")}));
+  QTest::qWait(300);
+  EXPECT_EQ(program.Geometry().toStdString(), "1034x796+100+60");
+}
+
+// Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0 at run time: the top-left
+// corner stays, and a window larger than the screen starts at its corner.
+TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
+  OwnXServer server(24, QStringLiteral("1280x1024"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  auto key = [&](const char* keys) {
+    // Focus first, then the keys through the keyboard (XTEST), not sent to
+    // a window that the zoom may replace before the keys are released.
+    EXPECT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
+    EXPECT_TRUE(program.Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}));
+    QTest::qWait(300);
+    return program.Geometry().toStdString();
+  };
+  EXPECT_EQ(key("ctrl+plus"), "1034x796+0+0");
+  EXPECT_EQ(key("ctrl+equal"), "1551x1194+0+0");
+  EXPECT_EQ(key("ctrl+minus"), "1034x796+0+0");
+  EXPECT_EQ(key("ctrl+0"), "517x398+0+0");
+  EXPECT_EQ(key("ctrl+minus"), "517x398+0+0");
 }
 
 }  // namespace

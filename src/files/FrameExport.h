@@ -13,6 +13,10 @@
 
 namespace quelmora {
 
+// The frame with every pixel enlarged to a zoom x zoom block (zoom >= 1),
+// as the window shows it at that zoom.
+Raster Enlarge(const Raster& frame, int zoom);
+
 // One frame as a PNG (8-bit RGB, lossless), through Qt's image writer.
 bool EncodePng(const Raster& frame, QByteArray& out, std::string& error);
 

@@ -1,0 +1,345 @@
+// The projector's pieces that need no real screen: the start-up presets
+// through the one parser both programs share (and through both programs),
+// the first frame of a preset, Ctrl+S and Ctrl+C, and the zoom's choice of
+// factor for a screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ExportOptions.h"
+#include "Frame.h"
+#include "FrameExport.h"
+#include "PictureOptions.h"
+#include "StartupOptions.h"
+#include "UiRig.h"
+
+namespace quelmora {
+namespace {
+
+using testing::FormFixture;
+
+// ---------------------------------------------------------------- presets
+
+struct PresetCase {
+  const char* label;
+  std::vector<std::string> args;  // the picture options only
+  bool accepted;
+};
+
+const std::vector<PresetCase>& PresetCases() {
+  static const std::vector<PresetCase> kCases = {
+      {"string", {"--shape", "string"}, true},
+      {"circle", {"--shape=circle"}, true},
+      {"rectangle with nodes", {"--shape", "rectangle", "--x-nodes", "10", "--y-nodes", "0"}, true},
+      {"circle with one line each and rings", {"--x-nodes", "1", "--y-nodes", "1", "--ring-nodes", "10"}, true},
+      {"amplitude 1", {"--amplitude", "1"}, true},
+      {"amplitude 500", {"--amplitude=500"}, true},
+      {"slowdown limits", {"--slowdown", "10"}, true},
+      {"slowdown 200", {"--slowdown", "200"}, true},
+      {"unknown shape", {"--shape", "drum"}, false},
+      {"shape in capitals", {"--shape", "String"}, false},
+      {"empty shape", {"--shape", ""}, false},
+      {"nodes above 10", {"--shape", "string", "--x-nodes", "11"}, false},
+      {"negative nodes", {"--ring-nodes", "-1"}, false},
+      {"minus zero", {"--y-nodes", "-0"}, false},
+      {"circle caps x", {"--x-nodes", "2"}, false},
+      {"circle caps y", {"--shape", "circle", "--y-nodes", "3"}, false},
+      {"amplitude off its step", {"--amplitude", "7"}, false},
+      {"amplitude 0", {"--amplitude", "0"}, false},
+      {"amplitude 505", {"--amplitude", "505"}, false},
+      {"slowdown off its step", {"--slowdown", "15"}, false},
+      {"slowdown 0", {"--slowdown", "0"}, false},
+      {"slowdown 210", {"--slowdown", "210"}, false},
+      {"plus sign", {"--amplitude", "+50"}, false},
+      {"blank", {"--amplitude", " 50"}, false},
+      {"beyond 32 bits", {"--x-nodes", "99999999999"}, false},
+      {"missing value", {"--amplitude"}, false},
+      {"value is an option", {"--amplitude", "--shape", "string"}, false},
+      {"given twice", {"--x-nodes", "1", "--x-nodes", "1"}, false},
+  };
+  return kCases;
+}
+
+// The window's parser on a command line, as main() gives it.
+CommandLine ParseWindow(const std::vector<std::string>& args) {
+  std::vector<std::string> storage = {"quelmora"};
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(storage.size());
+  return ParseCommandLine(argc, argv.data());
+}
+
+// The exporter takes the same picture options; a GIF is the output that
+// allows every one of them (--slowdown included).
+ParseResult ParseExport(std::vector<std::string> args) {
+  args.push_back("--gif");
+  args.push_back("x.gif");
+  return ParseExportOptions(args);
+}
+
+TEST(Presets, BothProgramsTakeAndRefuseTheSameValuesWithTheSameMessage) {
+  for (const PresetCase& c : PresetCases()) {
+    SCOPED_TRACE(c.label);
+    const CommandLine window = ParseWindow(c.args);
+    const ParseResult exporter = ParseExport(c.args);
+    EXPECT_EQ(window.action == CommandLine::Action::Run, c.accepted) << window.error;
+    EXPECT_EQ(exporter.Outcome == ParseOutcome::Run, c.accepted) << exporter.Message;
+    if (c.accepted) {
+      EXPECT_TRUE(window.HasPreset);
+      const PictureOptions& a = window.preset;
+      const ExportOptions& b = exporter.Options;
+      EXPECT_EQ(a.Shape, b.Shape);
+      EXPECT_EQ(a.XNodes, b.XNodes);
+      EXPECT_EQ(a.YNodes, b.YNodes);
+      EXPECT_EQ(a.RingNodes, b.RingNodes);
+      EXPECT_EQ(a.Amplitude, b.Amplitude);
+      EXPECT_EQ(a.Slowdown, b.Slowdown);
+    } else {
+      EXPECT_EQ(window.error, exporter.Message);
+      EXPECT_EQ(window.error.find('\n'), std::string::npos);
+    }
+  }
+}
+
+TEST(Presets, TheProgramRefusesABadPresetInOneLineBeforeAnyWindow) {
+  // No display at all: the refusal comes before one is looked for.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(v));
+  for (const PresetCase& c : PresetCases()) {
+    if (c.accepted) continue;
+    SCOPED_TRACE(c.label);
+    QStringList args;
+    for (const std::string& a : c.args) args << QString::fromStdString(a);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QUELMORA_BINARY), args);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "quelmora: " + ParseExport(c.args).Message + "\n");
+  }
+}
+
+TEST(Presets, ZoomTakesOneToSixOrFit) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    int factor;
+    bool fit;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, 1, false},          {{"--zoom", "1"}, true, 1, false}, {{"--zoom=6"}, true, 6, false},
+      {{"--zoom", "fit"}, true, 1, true}, {{"--zoom", "0"}, false, 1, false}, {{"--zoom", "7"}, false, 1, false},
+      {{"--zoom", "2x"}, false, 1, false}, {{"--zoom"}, false, 1, false},
+      {{"--zoom", "2", "--zoom", "2"}, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    const CommandLine cl = ParseWindow(c.args);
+    ASSERT_EQ(cl.action == CommandLine::Action::Run, c.ok) << (c.args.empty() ? "" : c.args.back());
+    if (!c.ok) {
+      EXPECT_NE(cl.error.find("--zoom"), std::string::npos) << cl.error;
+      continue;
+    }
+    EXPECT_EQ(cl.zoom.Factor, c.factor);
+    EXPECT_EQ(cl.zoom.Fit, c.fit);
+  }
+}
+
+TEST(Presets, FitZoomIsTheLargestFactorThatFits) {
+  EXPECT_EQ(FitZoom(517, 398, 1920, 1080), 2);
+  EXPECT_EQ(FitZoom(517, 398, 3840, 2160), 5);
+  EXPECT_EQ(FitZoom(517, 398, 1551, 1194), 3);
+  EXPECT_EQ(FitZoom(517, 398, 1550, 1194), 2);
+  EXPECT_EQ(FitZoom(517, 398, 800, 600), 1);
+  EXPECT_EQ(FitZoom(517, 398, 400, 300), 1);
+  EXPECT_EQ(FitZoom(517, 398, 10000, 10000), 6);
+}
+
+// The exporter's frame k for the options.
+Raster ExportedFrame(const ExportOptions& options, int k) {
+  WaveParameters params;
+  ApplyExportOptions(options, params);
+  FrameRenderer renderer(params);
+  renderer.RenderFrame(k);
+  return renderer.WorkBitmap;
+}
+
+class PresetFixture : public FormFixture {
+ protected:
+  void SetUp() override {}
+  void OpenWith(const std::vector<std::string>& args) {
+    const CommandLine cl = ParseWindow(args);
+    ASSERT_EQ(cl.action, CommandLine::Action::Run) << cl.error;
+    form = std::make_unique<TForm1>(cl.position);
+    Form1 = form.get();
+    form->Timer1->SetManual(true);
+    form->SetPreset(cl.preset);
+    form->show();
+  }
+};
+
+TEST_F(PresetFixture, ThePresetIsTheFirstFrameAndThePanelShowsIt) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* x;  // the panel's x caption
+    bool yShown, ringsShown;
+  };
+  const std::vector<Case> cases = {
+      {{"--shape", "string", "--x-nodes", "3", "--amplitude", "120", "--slowdown", "70"}, "x csomópont", false, false},
+      {{"--shape", "rectangle", "--x-nodes", "2", "--y-nodes", "4", "--amplitude", "5"}, "x csomóvonal", true, false},
+      {{"--x-nodes", "1", "--ring-nodes", "3", "--amplitude", "1"}, "x csomóvonal", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    OpenWith(c.args);
+    const ExportOptions exported = ParseExport(c.args).Options;
+    EXPECT_EQ(form->Params.Mode, exported.Shape);
+    EXPECT_EQ(form->Label4->Caption(), QString::fromUtf8(c.x));
+    EXPECT_EQ(form->Label9->Caption(), QString::number(exported.XNodes));
+    EXPECT_EQ(form->Label10->Caption(), QString::number(exported.YNodes));
+    EXPECT_EQ(form->Label8->Caption(), QString::number(exported.RingNodes));
+    EXPECT_EQ(form->Label7->Caption(), QString::number(exported.Amplitude));
+    EXPECT_EQ(form->Label6->Caption(), QString::number(exported.Slowdown));
+    EXPECT_EQ(form->Label10->isVisibleTo(form.get()), c.yShown);
+    EXPECT_EQ(form->Label8->isVisibleTo(form.get()), c.ringsShown);
+    EXPECT_EQ(form->RadioButton3->isChecked(), exported.Shape == wmString);
+    EXPECT_EQ(form->RadioButton2->isChecked(), exported.Shape == wmRectangle);
+    Tick();  // the first tick positions the window and draws nothing
+    EXPECT_FALSE(form->Picture->HasFrame());
+    EXPECT_EQ(form->Timer1->Interval(), exported.Slowdown);
+    Tick();
+    ASSERT_TRUE(form->Picture->HasFrame());
+    EXPECT_TRUE(form->Picture->Shown().SamePixels(ExportedFrame(exported, 0)));
+  }
+}
+
+// ---------------------------------------------------------------- Ctrl+S, Ctrl+C
+
+QByteArray Exported(const QStringList& args) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("x.png"));
+  QProcess p;
+  p.start(QStringLiteral(QUELMORA_EXPORT_TOOL), args + QStringList{QStringLiteral("--png"), file});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QByteArray();
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SaveFixture : public PresetFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    oldHome_ = qgetenv("HOME");
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toLocal8Bit());
+    pictures_ = home_.filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures_));
+  }
+  void TearDown() override {
+    qputenv("HOME", oldHome_);
+    if (oldConfig_.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", oldConfig_);
+    PresetFixture::TearDown();
+  }
+  // Stops play after the first frame and steps until frame k is shown.
+  void StepTo(int k) {
+    Tick(2);  // positions, then shows frame 0
+    form->Button2Click();  // stops
+    for (int i = 0; i < k; ++i) form->Button2Click();
+  }
+
+  QTemporaryDir home_;
+  QString pictures_;
+  QByteArray oldHome_, oldConfig_;
+};
+
+TEST_F(SaveFixture, CtrlSWritesTheExportersFileAndNeverOverwrites) {
+  OpenWith({"--shape", "circle", "--x-nodes", "1", "--ring-nodes", "2"});
+  StepTo(7);
+  ASSERT_EQ(TForm1::PictureFolder(), pictures_);
+  const QString first = form->SavePicture();
+  EXPECT_EQ(first, QDir(pictures_).filePath(QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07.png")));
+  const QByteArray expected =
+      Exported({QStringLiteral("--x-nodes"), QStringLiteral("1"), QStringLiteral("--ring-nodes"), QStringLiteral("2"),
+                QStringLiteral("--frame"), QStringLiteral("7")});
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_EQ(Contents(first), expected);
+  EXPECT_EQ(form->Panel2->Caption(), QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07.png"));
+
+  // Again: a new name, the first file as it was.
+  const QString second = form->SavePicture();
+  EXPECT_EQ(second, QDir(pictures_).filePath(QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07-2.png")));
+  EXPECT_EQ(Contents(second), expected);
+  EXPECT_EQ(Contents(first), expected);
+  EXPECT_EQ(QDir(pictures_).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  // The banner shows its caption again after a few seconds.
+  QTRY_COMPARE_WITH_TIMEOUT(form->Panel2->Caption(), QStringLiteral("Quelmora"), 6000);
+}
+
+TEST_F(SaveFixture, WithoutAPicturesFolderTheHomeFolderTakesTheFile) {
+  ASSERT_TRUE(QDir(pictures_).removeRecursively());
+  OpenWith({"--shape", "string", "--x-nodes", "3", "--amplitude", "200"});
+  StepTo(0);
+  const QString path = form->SavePicture();
+  EXPECT_EQ(path, QDir(home_.path()).filePath(QStringLiteral("quelmora-hur-x3-y0-r0-a200-f00.png")));
+  EXPECT_EQ(Contents(path), Exported({QStringLiteral("--shape"), QStringLiteral("string"), QStringLiteral("--x-nodes"),
+                                      QStringLiteral("3"), QStringLiteral("--amplitude"), QStringLiteral("200"),
+                                      QStringLiteral("--frame"), QStringLiteral("0")}));
+}
+
+TEST_F(SaveFixture, AnUnwritableFolderIsSaidInTheBannerAndNothingBreaks) {
+  // The pictures folder in /proc, where nobody, root included, creates a file.
+  ASSERT_TRUE(QDir().mkpath(home_.filePath(QStringLiteral("config"))));
+  QFile dirs(home_.filePath(QStringLiteral("config/user-dirs.dirs")));
+  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+  dirs.write("XDG_PICTURES_DIR=\"/proc/self\"\n");
+  dirs.close();
+  ASSERT_EQ(TForm1::PictureFolder(), QStringLiteral("/proc/self"));
+  OpenWith({"--shape", "rectangle"});
+  StepTo(3);
+  EXPECT_TRUE(form->SavePicture().isEmpty());
+  EXPECT_TRUE(form->Panel2->Caption().startsWith(QStringLiteral("Mentés sikertelen")))
+      << form->Panel2->Caption().toStdString();
+  EXPECT_TRUE(QDir(pictures_).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  form->Button2Click();  // the window goes on
+  EXPECT_TRUE(form->Picture->HasFrame());
+  QTRY_COMPARE_WITH_TIMEOUT(form->Panel2->Caption(), QStringLiteral("Quelmora"), 6000);
+}
+
+TEST_F(SaveFixture, CtrlCPutsThePictureOnTheClipboardAtTheZoom) {
+  OpenWith({"--shape", "rectangle", "--x-nodes", "2"});
+  StepTo(4);
+  const Raster& shown = form->Picture->Shown();
+  for (int zoom : {1, 2, 3}) {
+    SCOPED_TRACE(zoom);
+    form->SetZoom(zoom);
+    QApplication::clipboard()->clear();
+    form->CopyPicture();
+    const QImage image = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(309 * zoom, 337 * zoom));
+    bool same = true;
+    for (int y = 0; y < image.height() && same; ++y)
+      for (int x = 0; x < image.width() && same; ++x)
+        same = (image.pixel(x, y) & 0xFFFFFFu) == (shown.bits()[(y / zoom) * 309 + x / zoom] & 0xFFFFFFu);
+    EXPECT_TRUE(same);
+  }
+}
+
+}  // namespace
+}  // namespace quelmora
