@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
@@ -24,6 +25,15 @@
 #include "Timer.h"
 
 namespace quelmora {
+
+// The window's property that is true once the keyboard has been used: from
+// then on the focused control draws a focus mark of strong contrast instead
+// of the style's faint one. Before any key the window looks as designed.
+inline constexpr char kKeyboardFocusProperty[] = "quelmoraKeyboardInUse";
+// True when `control` has the focus and its window has seen a key.
+bool ShowsKeyboardFocus(const QWidget* control);
+// A solid rectangle outline one pixel wide inside `r`, in `color`.
+void DrawKeyboardFocusMark(QPainter& p, const QRect& r, const QColor& color);
 
 // $00BBGGRR to a QColor.
 inline QColor ToQColor(TColor c) {

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "PixelFont.h"
@@ -355,7 +358,9 @@ void TForm1::SpinButton1DownClick() {
 // Qt's own focus chain leaves out controls that take no Tab focus, and would
 // send the focus from a spin button to wherever it was created. The arrow
 // keys go to the next (Right, Down) or previous (Left, Up) control, spin
-// buttons included; a spin button keeps the arrows to itself.
+// buttons included. A spin button keeps Up and Down to itself (they click
+// its halves) and passes the focus on with Right and Left, so the arrows
+// reach every control.
 QWidget* TForm1::NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const {
   const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), from);
   if (it == tabOrder_.end()) return nullptr;
@@ -371,10 +376,23 @@ QWidget* TForm1::NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) 
   return nullptr;
 }
 
+bool TForm1::HandleDirectKey(QKeyEvent* e) {
+  if (!keyboardInUse_) {
+    keyboardInUse_ = true;
+    setProperty(kKeyboardFocusProperty, true);
+    for (QWidget* w : tabOrder_) w->update();
+  }
+  const KeyBinding* b = FindKeyBinding(e->key(), e->modifiers());
+  if (!b) return false;
+  RunKeyAction(b->action);
+  return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
   auto* key = static_cast<QKeyEvent*>(e);
   auto* from = qobject_cast<QWidget*>(watched);
+  if (HandleDirectKey(key)) return true;
   const int k = key->key();
   if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -384,11 +402,89 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     return true;
   }
   if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
-  if (qobject_cast<TSpinButton*>(watched)) return false;
+  if (qobject_cast<TSpinButton*>(watched) && (k == Qt::Key_Up || k == Qt::Key_Down)) return false;
   const bool forward = k == Qt::Key_Right || k == Qt::Key_Down;
   if (QWidget* to = NextInTabOrder(from, forward, false))
     to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  if (HandleDirectKey(e)) return;
+  QWidget::keyPressEvent(e);
+}
+
+bool TForm1::RunKeyAction(KeyAction action) {
+  if (closed_) return false;
+  // A shape is chosen through its radio button, so the group's rules hold:
+  // the checked one fires nothing.
+  auto choose = [](TRadioButton* b) {
+    if (!b->isVisible() || !b->isEnabled()) return false;
+    b->click();
+    return true;
+  };
+  auto step = [this](TSpinButton* s, void (TForm1::*handler)()) {
+    if (!s->isVisible() || !s->isEnabled()) return false;
+    (this->*handler)();
+    return true;
+  };
+  auto hook = [](const std::function<void()>& f) {
+    if (!f) return false;
+    f();
+    return true;
+  };
+  switch (action) {
+    case KeyAction::ShapeString: return choose(RadioButton3);
+    case KeyAction::ShapeCircle: return choose(RadioButton1);
+    case KeyAction::ShapeRectangle: return choose(RadioButton2);
+    case KeyAction::XNodesUp: return step(SpinButton4, &TForm1::SpinButton4UpClick);
+    case KeyAction::XNodesDown: return step(SpinButton4, &TForm1::SpinButton4DownClick);
+    case KeyAction::YNodesUp: return step(SpinButton5, &TForm1::SpinButton5UpClick);
+    case KeyAction::YNodesDown: return step(SpinButton5, &TForm1::SpinButton5DownClick);
+    case KeyAction::RingNodesUp: return step(SpinButton3, &TForm1::SpinButton3UpClick);
+    case KeyAction::RingNodesDown: return step(SpinButton3, &TForm1::SpinButton3DownClick);
+    case KeyAction::AmplitudeUp: return step(SpinButton2, &TForm1::SpinButton2UpClick);
+    case KeyAction::AmplitudeDown: return step(SpinButton2, &TForm1::SpinButton2DownClick);
+    case KeyAction::SlowdownUp: return step(SpinButton1, &TForm1::SpinButton1UpClick);
+    case KeyAction::SlowdownDown: return step(SpinButton1, &TForm1::SpinButton1DownClick);
+    case KeyAction::Play:
+      if (!Button1->isVisible() || !Button1->isEnabled()) return false;
+      Button1Click();
+      return true;
+    case KeyAction::Step:
+      if (!Button2->isVisible() || !Button2->isEnabled()) return false;
+      Button2Click();
+      return true;
+    case KeyAction::Quit: Button3Click(); return true;
+    case KeyAction::Help: ShowKeyHelp(); return true;
+    case KeyAction::ZoomIn: return hook(OnZoomIn);
+    case KeyAction::ZoomOut: return hook(OnZoomOut);
+    case KeyAction::ZoomReset: return hook(OnZoomReset);
+    case KeyAction::CopyPicture: return hook(OnCopyPicture);
+    case KeyAction::SavePicture: return hook(OnSavePicture);
+  }
+  return false;
+}
+
+void TForm1::ShowKeyHelp() {
+  if (!keyHelp_) {
+    auto* dialog = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    dialog->setWindowTitle(QStringLiteral("Quelmora: billentyűk"));
+    dialog->setAccessibleName(dialog->windowTitle());
+    auto* layout = new QVBoxLayout(dialog);
+    QString rows;
+    for (const KeyBinding& b : KeyTable())
+      rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                  .arg(QString::fromUtf8(b.keyName).toHtmlEscaped(), QString::fromUtf8(b.hungarian).toHtmlEscaped());
+    auto* text = new QLabel(QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows), dialog);
+    text->setTextFormat(Qt::RichText);
+    text->setObjectName(QStringLiteral("KeyTable"));
+    layout->addWidget(text);
+    keyHelp_ = dialog;
+  }
+  keyHelp_->show();
+  keyHelp_->raise();
+  keyHelp_->activateWindow();
 }
 
 }  // namespace quelmora

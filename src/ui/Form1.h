@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "Controls.h"
+#include "Keys.h"
 #include "Player.h"
 #include "StartupOptions.h"
 #include "WaveParameters.h"
@@ -86,13 +88,35 @@ class TForm1 : public QWidget, private IPlayerView {
   // The panel's controls in tab order.
   const std::vector<QWidget*>& PanelTabOrder() const { return tabOrder_; }
 
+  // The direct keys (Keys.h): each does what the click it stands for does,
+  // through the same handler; a key whose control is hidden or disabled
+  // does nothing. True when the action was carried out.
+  bool RunKeyAction(KeyAction action);
+  // The small window listing the keys (F1); null until first shown.
+  QWidget* KeyHelpWindow() const { return keyHelp_; }
+  void ShowKeyHelp();
+  // True from the first key press on: the focused control then carries a
+  // clearly visible focus mark.
+  bool KeyboardInUse() const { return keyboardInUse_; }
+
+  // Hooks of the picture keys; each does nothing while empty.
+  std::function<void()> OnZoomIn;
+  std::function<void()> OnZoomOut;
+  std::function<void()> OnZoomReset;
+  std::function<void()> OnCopyPicture;
+  std::function<void()> OnSavePicture;
+
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void ApplyMode();
+  // Marks the keyboard as in use (the first time, every control repaints)
+  // and runs the direct key of `e`, if it is one; true when it was.
+  bool HandleDirectKey(QKeyEvent* e);
   // The control after (or before) `from` in the panel's tab order that is
   // shown and enabled, and a tab stop if asked; null when there is none.
   QWidget* NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const;
@@ -110,6 +134,8 @@ class TForm1 : public QWidget, private IPlayerView {
   std::vector<QWidget*> tabOrder_;
   bool activated_ = false;
   bool closed_ = false;
+  bool keyboardInUse_ = false;
+  QWidget* keyHelp_ = nullptr;
 };
 
 // The one window of the program.

@@ -7,6 +7,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "ControlPaint.h"
+#include "Controls.h"
 
 namespace quelmora {
 
@@ -64,7 +65,11 @@ void TSpinButton::paintEvent(QPaintEvent*) {
       for (int col = 0; col < kGlyphWidth; ++col)
         if (GlyphPixel(h, col, row)) p.fillRect(o.x() + col, o.y() + row, 1, 1, Qt::black);
   }
-  if (hasFocus()) {
+  if (ShowsKeyboardFocus(this)) {
+    // Black on the face, clear of the glyphs: the face's own edges would
+    // not stand out enough.
+    DrawKeyboardFocusMark(p, rect().adjusted(2, 2, -2, -2), Qt::black);
+  } else if (hasFocus()) {
     QStyleOptionFocusRect fr;
     fr.initFrom(this);
     fr.rect = rect().adjusted(2, 2, -2, -2);
@@ -151,9 +156,6 @@ void TSpinButton::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Down:
       Fire(kLower);
       return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-      return;  // kept, and ignored
     default:
       QWidget::keyPressEvent(e);
   }

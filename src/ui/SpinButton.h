@@ -16,7 +16,7 @@ namespace quelmora {
 // press, without making up repeats that came late. The pointer leaving the
 // pressed half stops the repeats and cancels the click at release; coming
 // back resumes them. With the focus, Up and Space click the upper half and
-// Down the lower half; Left and Right do nothing.
+// Down the lower half; the window moves the focus on with Left and Right.
 class TSpinButton : public QWidget {
   Q_OBJECT
  public:

@@ -1,5 +1,7 @@
 #include "StartupOptions.h"
 
+#include "Keys.h"
+
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
@@ -291,7 +293,7 @@ bool WriteToStdout(const std::string& text) {
 }
 
 std::string UsageText() {
-  return "Usage: quelmora [options]\n"
+  return std::string("Usage: quelmora [options]\n"
          "\n"
          "Quelmora animates standing waves: a vibrating string, a circular membrane\n"
          "and a rectangular membrane, over one period, in a borderless window that\n"
@@ -315,8 +317,11 @@ std::string UsageText() {
          "                  Down) or previous (Left, Up) control, spin buttons\n"
          "                  included\n"
          "                  on a spin button: Up and Space step up, Down steps down,\n"
-         "                  Left and Right do nothing; Tab leaves it\n"
+         "                  Right and Left move on to the next or previous control\n"
          "  Enter, Space    press the focused button; Space selects the focused shape\n"
+         "\n"
+         "Direct keys, from any control (a key of a hidden control does nothing):\n") +
+         KeyTableText(Language::English) +
          "\n"
          "Drag the blue banner (\"Quelmora\") to move the window; \"Kilépés\" quits.\n"
          "Every size is in screen pixels, whatever the desktop's DPI or scale factor.\n"
