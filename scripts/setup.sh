@@ -14,6 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick time
+  # the window through AT-SPI: a session bus, the accessibility bus, Python's client
+  dbus-daemon at-spi2-core python3-pyatspi python3-gi
   valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev

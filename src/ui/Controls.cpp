@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "ControlPaint.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -210,6 +211,18 @@ void TLabel::SetCaption(const QString& caption) {
   caption_ = caption;
   Fit();
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    auto* spin = qobject_cast<TSpinButton*>(labelFor_);
+    if (spin && spin->ValueLabel() == this) {
+      QAccessibleValueChangeEvent changed(spin, caption_.toInt());
+      QAccessible::updateAccessibility(&changed);
+    } else if (spin) {
+      QAccessibleEvent spinNamed(spin, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&spinNamed);
+    }
+  }
 }
 
 void TLabel::Fit() {
@@ -337,6 +350,12 @@ void TFrameView::Show(const Raster& frame) {
   hasFrame_ = true;
   ++framesShown_;
   update();
+}
+
+void TFrameView::DescriptionChanged() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TFrameView::paintEvent(QPaintEvent* e) {

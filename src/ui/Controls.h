@@ -131,6 +131,11 @@ class TLabel : public QWidget {
   TColor TextColor() const { return textColor_; }
   bool Opaque() const { return opaque_; }
   TColor Background() const { return background_; }
+  // The control this label names or whose value it shows: assistive
+  // technology hears of every change of caption, and of the control's value
+  // when this is its value label.
+  void SetLabelFor(QWidget* control) { labelFor_ = control; }
+  QWidget* LabelFor() const { return labelFor_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -143,6 +148,7 @@ class TLabel : public QWidget {
   bool opaque_;
   TColor background_;
   bool autoSize_;
+  QWidget* labelFor_ = nullptr;
   PaintBuffer buffer_;
 };
 
@@ -201,6 +207,10 @@ class TFrameView : public QWidget {
   int FramesShown() const { return framesShown_; }
   // Called once, after the first frame has been painted.
   std::function<void()> OnFirstPaint;
+  // What the picture shows, in words, for assistive technology.
+  std::function<QString()> Describe;
+  // Tells assistive technology that the description changed.
+  void DescriptionChanged();
 
  protected:
   void paintEvent(QPaintEvent*) override;

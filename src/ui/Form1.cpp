@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "PixelFont.h"
 
 namespace quelmora {
@@ -22,6 +23,7 @@ QString Number(std::int32_t v) { return QString::number(v); }
 
 TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), startup_(startup) {
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("Quelmora"));
   setFixedSize(kClientWidth, kClientHeight);
   move(kLeft, kTop);
@@ -119,6 +121,18 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 
   Picture = new TFrameView(this, clNavy);
   Picture->setGeometry(kPictureLeft, kPictureTop, kFrameWidth, kFrameHeight);
+
+  // For assistive technology: each spin button is named by its caption and
+  // shows its value label's number; names lose the captions' padding.
+  SpinButton1->SetLabels(Label1, Label6, kMinSlowdown, kMaxSlowdown, kSlowdownStep);
+  SpinButton2->SetLabels(Label2, Label7, kMinAmplitude, kMaxAmplitude, kAmplitudeStep);
+  SpinButton4->SetLabels(Label4, Label9, 0, kMaxNodes, 1);
+  SpinButton5->SetLabels(Label5, Label10, 0, kMaxNodes, 1);
+  SpinButton3->SetLabels(Label3, Label8, 0, kMaxNodes, 1);
+  for (TRadioButton* b : {RadioButton1, RadioButton2, RadioButton3}) b->setAccessibleName(b->text().trimmed());
+  Panel1->setAccessibleName(QCoreApplication::translate("TForm1", "Beállítások"));
+  Picture->setAccessibleName(QCoreApplication::translate("Picture", "Kép"));
+  Picture->Describe = [this] { return PictureDescription(); };
 
   // Tab order of the panel; the spin buttons are in it, though they are no
   // tab stops (eventFilter follows this order for Tab and the arrows).
@@ -222,12 +236,51 @@ void TForm1::Button3Click() { close(); }
 // ---------------------------------------------------------------- the player
 
 void TForm1::Timer1Timer() { player_->Timer1Timer(); }
-void TForm1::Button1Click() { player_->Button1Click(); }
-void TForm1::Button2Click() { player_->Button2Click(); }
+void TForm1::Button1Click() {
+  player_->Button1Click();
+  Picture->DescriptionChanged();
+}
+void TForm1::Button2Click() {
+  player_->Button2Click();
+  Picture->DescriptionChanged();
+}
 
 void TForm1::ShowFrame(const Raster& frame, int x, int y) {
+  shownFrame_ = Params.FramePos;
   if (Picture->pos() != QPoint(x, y)) Picture->move(x, y);
   Picture->Show(frame);
+}
+
+QString TForm1::PictureDescription() const {
+  QString shape;
+  QString nodes;
+  switch (Params.Mode) {
+    case wmString:
+      shape = QCoreApplication::translate("Picture", "húr");
+      nodes = QCoreApplication::translate("Picture", "csomópont: %1").arg(Params.XNodes);
+      break;
+    case wmCircle:
+      shape = QCoreApplication::translate("Picture", "kör alakú membrán");
+      nodes = QCoreApplication::translate("Picture", "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3")
+                  .arg(Params.XNodes)
+                  .arg(Params.YNodes)
+                  .arg(Params.RingNodes);
+      break;
+    case wmRectangle:
+      shape = QCoreApplication::translate("Picture", "téglalap alakú membrán");
+      nodes = QCoreApplication::translate("Picture", "x csomóvonal: %1, y csomóvonal: %2")
+                  .arg(Params.XNodes)
+                  .arg(Params.YNodes);
+      break;
+  }
+  const bool playing = Timer1 && Timer1->Enabled();
+  return QCoreApplication::translate("Picture", "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6")
+      .arg(shape, nodes)
+      .arg(Params.Amplitude)
+      .arg(shownFrame_ + 1)
+      .arg(kFrameCount)
+      .arg(playing ? QCoreApplication::translate("Picture", "folyamatos lejátszás")
+                   : QCoreApplication::translate("Picture", "megállítva"));
 }
 
 void TForm1::SetButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
@@ -285,6 +338,7 @@ void TForm1::ApplyMode() {
   Label8->SetCaption(Number(Params.RingNodes));
   Label9->SetCaption(Number(Params.XNodes));
   Label10->SetCaption(Number(Params.YNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::RadioButton1Click() {
@@ -305,41 +359,49 @@ void TForm1::RadioButton3Click() {
 void TForm1::SpinButton4UpClick() {
   Params.XNodesUp();
   Label9->SetCaption(Number(Params.XNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton4DownClick() {
   Params.XNodesDown();
   Label9->SetCaption(Number(Params.XNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton5UpClick() {
   Params.YNodesUp();
   Label10->SetCaption(Number(Params.YNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton5DownClick() {
   Params.YNodesDown();
   Label10->SetCaption(Number(Params.YNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton3UpClick() {
   Params.RingNodesUp();
   Label8->SetCaption(Number(Params.RingNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton3DownClick() {
   Params.RingNodesDown();
   Label8->SetCaption(Number(Params.RingNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton2UpClick() {
   Params.AmplitudeUp();
   Label7->SetCaption(Number(Params.Amplitude));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton2DownClick() {
   Params.AmplitudeDown();
   Label7->SetCaption(Number(Params.Amplitude));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton1UpClick() {

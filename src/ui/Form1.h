@@ -98,6 +98,9 @@ class TForm1 : public QWidget, private IPlayerView {
   // True from the first key press on: the focused control then carries a
   // clearly visible focus mark.
   bool KeyboardInUse() const { return keyboardInUse_; }
+  // What the picture shows, in words: the shape, its node counts, the
+  // amplitude, which of the 16 frames is shown and whether it plays.
+  QString PictureDescription() const;
 
   // Hooks of the picture keys; each does nothing while empty.
   std::function<void()> OnZoomIn;
@@ -135,6 +138,7 @@ class TForm1 : public QWidget, private IPlayerView {
   bool activated_ = false;
   bool closed_ = false;
   bool keyboardInUse_ = false;
+  int shownFrame_ = 0;
   QWidget* keyHelp_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "SpinButton.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,19 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
   repeat_.setTimerType(Qt::PreciseTimer);
   connect(&repeat_, &QTimer::timeout, this, &TSpinButton::RepeatDue);
 }
+
+void TSpinButton::SetLabels(TLabel* caption, TLabel* value, int minimum, int maximum, int step) {
+  caption_ = caption;
+  value_ = value;
+  minimum_ = minimum;
+  maximum_ = maximum;
+  step_ = step;
+  if (caption) caption->SetLabelFor(this);
+  if (value) value->SetLabelFor(this);
+}
+
+QString TSpinButton::UpActionName() { return QCoreApplication::translate("TSpinButton", "fel"); }
+QString TSpinButton::DownActionName() { return QCoreApplication::translate("TSpinButton", "le"); }
 
 QRect TSpinButton::UpperRect() const { return QRect(0, 0, width(), height() / 2); }
 
