@@ -8,6 +8,8 @@ PACKAGES=(
   # build
   cmake make g++ pkg-config dpkg-dev file
   qt6-base-dev libgif-dev
+  # translations: lupdate and lrelease, and their CMake functions
+  qt6-l10n-tools qt6-tools-dev
   # the font of every label and control
   fonts-liberation2
   # tests and benchmarks

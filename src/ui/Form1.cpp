@@ -19,6 +19,10 @@ namespace {
 
 QString Number(std::int32_t v) { return QString::number(v); }
 
+// A caption of the panel in the window's language; Hungarian captions keep
+// the design's padding.
+QString T(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
+
 }  // namespace
 
 TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
@@ -62,57 +66,57 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   auto value = [p](const QString& text) { return new TLabel(p, text, clBlack, true, clWhite, true); };
   auto place = [](QWidget* w, int l, int t, int width, int height) { w->setGeometry(l, t, width, height); };
 
-  Button1 = new TButton(p, QStringLiteral("Folyamatos"));
+  Button1 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Folyamatos")));
   place(Button1, 16, 16, 65, 25);
-  Button2 = new TButton(p, QStringLiteral("Egy lépés"));
+  Button2 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Egy lépés")));
   place(Button2, 92, 16, 65, 25);
   Button2->setEnabled(false);
 
   SpinButton1 = new TSpinButton(p);
   place(SpinButton1, 24, 56, 20, 25);
-  Label1 = caption(QStringLiteral("Lassítás"));
+  Label1 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Lassítás")));
   place(Label1, 48, 64, 41, 14);
   Label6 = value(QStringLiteral("20"));
   place(Label6, 136, 64, 12, 14);
 
   SpinButton2 = new TSpinButton(p);
   place(SpinButton2, 24, 88, 20, 25);
-  Label2 = caption(QStringLiteral("Amplitudó"));
+  Label2 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Amplitudó")));
   place(Label2, 48, 96, 47, 14);
   Label7 = value(QStringLiteral("50"));
   place(Label7, 136, 96, 12, 14);
 
-  RadioButton3 = new TRadioButton(p, QStringLiteral("Húr"), true, clYellow);
+  RadioButton3 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Húr")), true, clYellow);
   place(RadioButton3, 74, 136, 75, 17);
-  RadioButton1 = new TRadioButton(p, QStringLiteral("Kör"), false, clYellow);
+  RadioButton1 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Kör")), false, clYellow);
   place(RadioButton1, 24, 152, 49, 17);
-  RadioButton2 = new TRadioButton(p, QStringLiteral("Téglalap           "), true, clYellow);
+  RadioButton2 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Téglalap           ")), true, clYellow);
   place(RadioButton2, 74, 152, 75, 17);
   RadioButton1->setChecked(true);
   RadioButton1->UpdateTabStops();
 
   SpinButton4 = new TSpinButton(p);
   place(SpinButton4, 24, 192, 20, 25);
-  Label4 = caption(QStringLiteral("x csomóvonal"));
+  Label4 = caption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
   place(Label4, 48, 200, 67, 14);
   Label9 = value(QStringLiteral("0"));
   place(Label9, 144, 200, 6, 14);
 
   SpinButton5 = new TSpinButton(p);
   place(SpinButton5, 24, 232, 20, 25);
-  Label5 = caption(QStringLiteral("y csomóvonal"));
+  Label5 = caption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
   place(Label5, 48, 240, 67, 14);
   Label10 = value(QStringLiteral("0"));
   place(Label10, 144, 240, 6, 14);
 
   SpinButton3 = new TSpinButton(p);
   place(SpinButton3, 24, 272, 20, 25);
-  Label3 = caption(QStringLiteral("Körcsomók: "));
+  Label3 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók: ")));
   place(Label3, 48, 280, 60, 14);
   Label8 = value(QStringLiteral("0"));
   place(Label8, 144, 280, 6, 14);
 
-  Button3 = new TButton(p, QStringLiteral("Kilépés"));
+  Button3 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Kilépés")));
   place(Button3, 52, 324, 49, 25);
 
   // Every label sizes itself to its text from its placed left edge.
@@ -299,7 +303,7 @@ void TForm1::ApplyMode() {
 
   switch (Params.Mode) {
     case wmString:
-      Label4->SetCaption(QStringLiteral("x csomópont"));
+      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomópont")));
       Label9->setVisible(true);
       Label5->setVisible(false);
       Label10->setVisible(false);
@@ -309,9 +313,9 @@ void TForm1::ApplyMode() {
       SpinButton3->setVisible(false);
       break;
     case wmCircle:
-      Label4->SetCaption(QStringLiteral("x csomóvonal"));
-      Label5->SetCaption(QStringLiteral("y csomóvonal"));
-      Label3->SetCaption(QStringLiteral("Körcsomók"));
+      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
+      Label5->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
+      Label3->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók")));
       Label9->setVisible(true);
       Label5->setVisible(true);
       Label10->setVisible(true);
@@ -321,9 +325,9 @@ void TForm1::ApplyMode() {
       SpinButton3->setVisible(true);
       break;
     case wmRectangle:
-      Label4->SetCaption(QStringLiteral("x csomóvonal"));
-      Label5->SetCaption(QStringLiteral("y csomóvonal"));
-      Label3->SetCaption(QStringLiteral("Körcsomók"));
+      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
+      Label5->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
+      Label3->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók")));
       Label9->setVisible(true);
       Label5->setVisible(true);
       Label10->setVisible(true);
@@ -531,13 +535,13 @@ bool TForm1::RunKeyAction(KeyAction action) {
 void TForm1::ShowKeyHelp() {
   if (!keyHelp_) {
     auto* dialog = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    dialog->setWindowTitle(QStringLiteral("Quelmora: billentyűk"));
+    dialog->setWindowTitle(QCoreApplication::translate("TForm1", "Quelmora: billentyűk"));
     dialog->setAccessibleName(dialog->windowTitle());
     auto* layout = new QVBoxLayout(dialog);
     QString rows;
     for (const KeyBinding& b : KeyTable())
       rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                  .arg(QString::fromUtf8(b.keyName).toHtmlEscaped(), QString::fromUtf8(b.hungarian).toHtmlEscaped());
+                  .arg(QString::fromUtf8(b.keyName).toHtmlEscaped(), QString::fromUtf8(CurrentLanguage() == Language::English ? b.english : b.hungarian).toHtmlEscaped());
     auto* text = new QLabel(QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows), dialog);
     text->setTextFormat(Qt::RichText);
     text->setObjectName(QStringLiteral("KeyTable"));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Language.h"
+
 namespace quelmora {
 
 enum class KeyAction {
@@ -50,8 +52,6 @@ const std::vector<KeyBinding>& KeyTable();
 // The binding of a key press, or null. Ctrl+= counts as Ctrl+Plus (the
 // same key without Shift on most layouts), and Shift is ignored with Plus.
 const KeyBinding* FindKeyBinding(int key, Qt::KeyboardModifiers modifiers);
-
-enum class Language { Hungarian, English };
 
 // The table as plain text, one binding a line: the key name padded to a
 // column, then its description.

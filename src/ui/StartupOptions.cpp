@@ -135,6 +135,19 @@ CommandLine ParseCommandLine(int& argc, char** argv) {
       }
       continue;  // removed from argv
     }
+    if (name == "lang") {
+      const char* value = inlineValue;
+      if (!value) {
+        if (i + 1 >= argc) {
+          if (firstError.empty()) firstError = std::string("option ") + arg + " needs a language: hu or en";
+          continue;
+        }
+        value = argv[++i];
+      }
+      if (!ParseLanguage(value, cl.language) && firstError.empty())
+        firstError = std::string("unknown language \"") + value + "\" (hu or en)";
+      continue;  // removed from argv
+    }
     if (!inlineValue && (name == "help" || name == "h")) help = true;
     if (!inlineValue && name == "version") version = true;
     argv[kept++] = argv[i];
@@ -304,6 +317,8 @@ std::string UsageText() {
          "                 move the window to screen position X,Y on the first\n"
          "                 animation tick (WxH+X+Y is accepted; the size is ignored).\n"
          "                 Without it the window stays at 141,107.\n"
+         "  --lang hu|en   the window's language: hu (Hungarian, the default,\n"
+         "                 whatever the locale) or en (English)\n"
          "  --help         show this text and exit\n"
          "  --version      show the version and exit\n"
          "  Qt's own options (for example -platform, -display) are passed on to Qt.\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Language.h"
+
 namespace quelmora {
 
 // The position the window moves to on its first tick, when one was given.
@@ -19,6 +21,7 @@ struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
   StartupPosition position;
+  Language language = Language::Hungarian;  // --lang; never from the locale
   std::string error;  // one line, for Action::Error
 };
 

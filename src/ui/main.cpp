@@ -14,6 +14,7 @@
 
 #include "Form1.h"
 #include "Frame.h"
+#include "Language.h"
 #include "StartupOptions.h"
 
 namespace {
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   std::string fontProblem;
   if (!quelmora::LabelFontAvailable(fontProblem)) std::fprintf(stderr, "quelmora: %s\n", fontProblem.c_str());
 
+  if (!quelmora::UseLanguage(cl.language))
+    std::fprintf(stderr, "quelmora: the English translation cannot be loaded; the window stays Hungarian\n");
   quelmora::Form1 = new quelmora::TForm1(cl.position);
   if (std::getenv("QUELMORA_TRACE_FIRST_FRAME")) {
     quelmora::Form1->Picture->OnFirstPaint = [] {
