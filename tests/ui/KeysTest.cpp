@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -207,6 +208,16 @@ TEST(KeyTable, EveryBindingIsFoundFromItsKeyAndKeysAreUnique) {
     EXPECT_EQ(FindKeyBinding(k, Qt::NoModifier), nullptr) << k;
 }
 
+// The manual page spells accented letters as groff escapes.
+std::string Groff(std::string text) {
+  const std::pair<const char*, const char*> escapes[] = {
+      {"é", "\\['e]"}, {"ú", "\\['u]"}, {"ö", "\\[:o]"}, {"ó", "\\['o]"}, {"á", "\\['a]"}, {"í", "\\['i]"}};
+  for (const auto& [letter, escape] : escapes)
+    for (std::size_t at = text.find(letter); at != std::string::npos; at = text.find(letter, at))
+      text.replace(at, std::strlen(letter), escape);
+  return text;
+}
+
 std::string ReadSource(const char* relative) {
   QFile f(QStringLiteral(QUELMORA_SOURCE_DIR "/") + QString::fromUtf8(relative));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative;
@@ -223,7 +234,7 @@ TEST(KeyTable, HelpManualPageAndReadmeListEveryKey) {
     std::string name = b.keyName;
     EXPECT_NE(help.find("  " + name + std::string(name.size() < 12 ? 12 - name.size() : 0, ' ') + " " + b.english),
               std::string::npos);
-    EXPECT_NE(man.find(".B " + name + "\n" + b.english + "\n"), std::string::npos);
+    EXPECT_NE(man.find(".B " + name + "\n" + Groff(b.english) + "\n"), std::string::npos);
     EXPECT_NE(readme.find("| **" + name + "** | " + b.hungarian + " | " + b.english + " |"), std::string::npos);
   }
 }
