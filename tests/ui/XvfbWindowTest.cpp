@@ -275,7 +275,9 @@ TEST_F(XvfbWindow, KeysTypedOnTheServerDriveTheWindow) {
                                QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
                                QString::fromLatin1(k)},
                               15000, server_.Env());
-    if (check) EXPECT_EQ(r.exitCode, 0) << "xdotool (package xdotool) is needed: " << r.out.toStdString();
+    if (check) {
+      EXPECT_EQ(r.exitCode, 0) << "xdotool (package xdotool) is needed: " << r.out.toStdString();
+    }
     QTest::qWait(300);
   };
   const QPoint markCorner(kX + 8 + 2 + 24, kY + 24 + 2 + 152);     // RadioButton1's top-left
@@ -295,7 +297,9 @@ TEST_F(XvfbWindow, KeysTypedOnTheServerDriveTheWindow) {
   EXPECT_EQ(QColor(GrabScreen(server_.Env()).pixel(yBand)), face);
 
   key("Escape", false);
-  if (program_.state() != QProcess::NotRunning) ASSERT_TRUE(program_.waitForFinished(10000));
+  if (program_.state() != QProcess::NotRunning) {
+    ASSERT_TRUE(program_.waitForFinished(10000));
+  }
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
 }
