@@ -83,6 +83,7 @@ expected=(
   usr/share/man/man1/quelmora-export.1.gz
   usr/share/doc/quelmora/copyright
   usr/share/doc/quelmora/changelog.gz
+  usr/share/quelmora/translations/quelmora_en.qm
 )
 ICON_SIZES=(16 32 48 64 128 256)
 for size in "${ICON_SIZES[@]}"; do

@@ -8,12 +8,16 @@ PACKAGES=(
   # build
   cmake make g++ pkg-config dpkg-dev file
   qt6-base-dev libgif-dev
+  # translations: lupdate and lrelease, and their CMake functions
+  qt6-l10n-tools qt6-tools-dev
   # the font of every label and control
   fonts-liberation2
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip imagemagick time
+  # the window through AT-SPI: a session bus, the accessibility bus, Python's client
+  dbus-daemon at-spi2-core python3-pyatspi python3-gi
   valgrind heaptrack
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "ControlPaint.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,22 @@
 namespace quelmora {
 
 using namespace paint;
+
+bool ShowsKeyboardFocus(const QWidget* control) {
+  return control && control->hasFocus() && control->window()->property(kKeyboardFocusProperty).toBool();
+}
+
+void DrawKeyboardFocusMark(QPainter& p, const QRect& r, const QColor& color) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::NoBrush);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+  p.restore();
+}
 
 // ---------------------------------------------------------------- PaintBuffer
 
@@ -194,6 +211,18 @@ void TLabel::SetCaption(const QString& caption) {
   caption_ = caption;
   Fit();
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    auto* spin = qobject_cast<TSpinButton*>(labelFor_);
+    if (spin && spin->ValueLabel() == this) {
+      QAccessibleValueChangeEvent changed(spin, caption_.toInt());
+      QAccessible::updateAccessibility(&changed);
+    } else if (spin) {
+      QAccessibleEvent spinNamed(spin, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&spinNamed);
+    }
+  }
 }
 
 void TLabel::Fit() {
@@ -258,7 +287,10 @@ void TRadioButton::paintEvent(QPaintEvent*) {
   p.setFont(font());
   p.setPen(ToQColor(textColor_));
   p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
-  if (hasFocus()) {
+  if (ShowsKeyboardFocus(this)) {
+    // White on the deep navy panel, round the caption and the mark.
+    DrawKeyboardFocusMark(p, rect(), Qt::white);
+  } else if (hasFocus()) {
     QRect bound = p.boundingRect(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                                  text().trimmed().isEmpty() ? QStringLiteral(" ") : text());
     bound = bound.intersected(textArea).adjusted(-1, 0, 1, 0);
@@ -295,6 +327,8 @@ void TButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton opt;
   initStyleOption(&opt);
   style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+  // Black inside the light face.
+  if (ShowsKeyboardFocus(this)) DrawKeyboardFocusMark(p, rect().adjusted(3, 3, -3, -3), Qt::black);
   p.end();
   buffer_.CopyTo(this);
 }
@@ -316,6 +350,12 @@ void TFrameView::Show(const Raster& frame) {
   hasFrame_ = true;
   ++framesShown_;
   update();
+}
+
+void TFrameView::DescriptionChanged() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TFrameView::paintEvent(QPaintEvent* e) {

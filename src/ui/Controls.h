@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
@@ -24,6 +25,15 @@
 #include "Timer.h"
 
 namespace quelmora {
+
+// The window's property that is true once the keyboard has been used: from
+// then on the focused control draws a focus mark of strong contrast instead
+// of the style's faint one. Before any key the window looks as designed.
+inline constexpr char kKeyboardFocusProperty[] = "quelmoraKeyboardInUse";
+// True when `control` has the focus and its window has seen a key.
+bool ShowsKeyboardFocus(const QWidget* control);
+// A solid rectangle outline one pixel wide inside `r`, in `color`.
+void DrawKeyboardFocusMark(QPainter& p, const QRect& r, const QColor& color);
 
 // $00BBGGRR to a QColor.
 inline QColor ToQColor(TColor c) {
@@ -126,6 +136,11 @@ class TLabel : public QWidget {
   TColor TextColor() const { return textColor_; }
   bool Opaque() const { return opaque_; }
   TColor Background() const { return background_; }
+  // The control this label names or whose value it shows: assistive
+  // technology hears of every change of caption, and of the control's value
+  // when this is its value label.
+  void SetLabelFor(QWidget* control) { labelFor_ = control; }
+  QWidget* LabelFor() const { return labelFor_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -138,6 +153,7 @@ class TLabel : public QWidget {
   bool opaque_;
   TColor background_;
   bool autoSize_;
+  QWidget* labelFor_ = nullptr;
   PaintBuffer buffer_;
 };
 
@@ -196,6 +212,10 @@ class TFrameView : public QWidget {
   int FramesShown() const { return framesShown_; }
   // Called once, after the first frame has been painted.
   std::function<void()> OnFirstPaint;
+  // What the picture shows, in words, for assistive technology.
+  std::function<QString()> Describe;
+  // Tells assistive technology that the description changed.
+  void DescriptionChanged();
 
  protected:
   void paintEvent(QPaintEvent*) override;

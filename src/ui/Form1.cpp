@@ -9,13 +9,17 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QStandardPaths>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "FrameExport.h"
+#include "Accessibility.h"
 #include "PixelFont.h"
 #include "ZoomHost.h"
 
@@ -27,10 +31,15 @@ namespace {
 
 QString Number(std::int32_t v) { return QString::number(v); }
 
+// A caption of the panel in the window's language; Hungarian captions keep
+// the design's padding.
+QString T(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
+
 }  // namespace
 
 TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), startup_(startup) {
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("Quelmora"));
   setFixedSize(kClientWidth, kClientHeight);
   move(kLeft, kTop);
@@ -69,57 +78,57 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   auto value = [p](const QString& text) { return new TLabel(p, text, clBlack, true, clWhite, true); };
   auto place = [](QWidget* w, int l, int t, int width, int height) { w->setGeometry(l, t, width, height); };
 
-  Button1 = new TButton(p, QStringLiteral("Folyamatos"));
+  Button1 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Folyamatos")));
   place(Button1, 16, 16, 65, 25);
-  Button2 = new TButton(p, QStringLiteral("Egy lépés"));
+  Button2 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Egy lépés")));
   place(Button2, 92, 16, 65, 25);
   Button2->setEnabled(false);
 
   SpinButton1 = new TSpinButton(p);
   place(SpinButton1, 24, 56, 20, 25);
-  Label1 = caption(QStringLiteral("Lassítás"));
+  Label1 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Lassítás")));
   place(Label1, 48, 64, 41, 14);
   Label6 = value(QStringLiteral("20"));
   place(Label6, 136, 64, 12, 14);
 
   SpinButton2 = new TSpinButton(p);
   place(SpinButton2, 24, 88, 20, 25);
-  Label2 = caption(QStringLiteral("Amplitudó"));
+  Label2 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Amplitudó")));
   place(Label2, 48, 96, 47, 14);
   Label7 = value(QStringLiteral("50"));
   place(Label7, 136, 96, 12, 14);
 
-  RadioButton3 = new TRadioButton(p, QStringLiteral("Húr"), true, clYellow);
+  RadioButton3 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Húr")), true, clYellow);
   place(RadioButton3, 74, 136, 75, 17);
-  RadioButton1 = new TRadioButton(p, QStringLiteral("Kör"), false, clYellow);
+  RadioButton1 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Kör")), false, clYellow);
   place(RadioButton1, 24, 152, 49, 17);
-  RadioButton2 = new TRadioButton(p, QStringLiteral("Téglalap           "), true, clYellow);
+  RadioButton2 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Téglalap           ")), true, clYellow);
   place(RadioButton2, 74, 152, 75, 17);
   RadioButton1->setChecked(true);
   RadioButton1->UpdateTabStops();
 
   SpinButton4 = new TSpinButton(p);
   place(SpinButton4, 24, 192, 20, 25);
-  Label4 = caption(QStringLiteral("x csomóvonal"));
+  Label4 = caption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
   place(Label4, 48, 200, 67, 14);
   Label9 = value(QStringLiteral("0"));
   place(Label9, 144, 200, 6, 14);
 
   SpinButton5 = new TSpinButton(p);
   place(SpinButton5, 24, 232, 20, 25);
-  Label5 = caption(QStringLiteral("y csomóvonal"));
+  Label5 = caption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
   place(Label5, 48, 240, 67, 14);
   Label10 = value(QStringLiteral("0"));
   place(Label10, 144, 240, 6, 14);
 
   SpinButton3 = new TSpinButton(p);
   place(SpinButton3, 24, 272, 20, 25);
-  Label3 = caption(QStringLiteral("Körcsomók: "));
+  Label3 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók: ")));
   place(Label3, 48, 280, 60, 14);
   Label8 = value(QStringLiteral("0"));
   place(Label8, 144, 280, 6, 14);
 
-  Button3 = new TButton(p, QStringLiteral("Kilépés"));
+  Button3 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Kilépés")));
   place(Button3, 52, 324, 49, 25);
 
   // Every label sizes itself to its text from its placed left edge.
@@ -128,6 +137,18 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 
   Picture = new TFrameView(this, clNavy);
   Picture->setGeometry(kPictureLeft, kPictureTop, kFrameWidth, kFrameHeight);
+
+  // For assistive technology: each spin button is named by its caption and
+  // shows its value label's number; names lose the captions' padding.
+  SpinButton1->SetLabels(Label1, Label6, kMinSlowdown, kMaxSlowdown, kSlowdownStep);
+  SpinButton2->SetLabels(Label2, Label7, kMinAmplitude, kMaxAmplitude, kAmplitudeStep);
+  SpinButton4->SetLabels(Label4, Label9, 0, kMaxNodes, 1);
+  SpinButton5->SetLabels(Label5, Label10, 0, kMaxNodes, 1);
+  SpinButton3->SetLabels(Label3, Label8, 0, kMaxNodes, 1);
+  for (TRadioButton* b : {RadioButton1, RadioButton2, RadioButton3}) b->setAccessibleName(b->text().trimmed());
+  Panel1->setAccessibleName(QCoreApplication::translate("TForm1", "Beállítások"));
+  Picture->setAccessibleName(QCoreApplication::translate("Picture", "Kép"));
+  Picture->Describe = [this] { return PictureDescription(); };
 
   // Tab order of the panel; the spin buttons are in it, though they are no
   // tab stops (eventFilter follows this order for Tab and the arrows).
@@ -245,13 +266,52 @@ void TForm1::Button3Click() { close(); }
 // ---------------------------------------------------------------- the player
 
 void TForm1::Timer1Timer() { player_->Timer1Timer(); }
-void TForm1::Button1Click() { player_->Button1Click(); }
-void TForm1::Button2Click() { player_->Button2Click(); }
+void TForm1::Button1Click() {
+  player_->Button1Click();
+  Picture->DescriptionChanged();
+}
+void TForm1::Button2Click() {
+  player_->Button2Click();
+  Picture->DescriptionChanged();
+}
 
 void TForm1::ShowFrame(const Raster& frame, int x, int y) {
   shown_ = {Params.Mode, Params.XNodes, Params.YNodes, Params.RingNodes, Params.Amplitude, Params.FramePos};
+  shownFrame_ = Params.FramePos;
   if (Picture->pos() != QPoint(x, y)) Picture->move(x, y);
   Picture->Show(frame);
+}
+
+QString TForm1::PictureDescription() const {
+  QString shape;
+  QString nodes;
+  switch (Params.Mode) {
+    case wmString:
+      shape = QCoreApplication::translate("Picture", "húr");
+      nodes = QCoreApplication::translate("Picture", "csomópont: %1").arg(Params.XNodes);
+      break;
+    case wmCircle:
+      shape = QCoreApplication::translate("Picture", "kör alakú membrán");
+      nodes = QCoreApplication::translate("Picture", "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3")
+                  .arg(Params.XNodes)
+                  .arg(Params.YNodes)
+                  .arg(Params.RingNodes);
+      break;
+    case wmRectangle:
+      shape = QCoreApplication::translate("Picture", "téglalap alakú membrán");
+      nodes = QCoreApplication::translate("Picture", "x csomóvonal: %1, y csomóvonal: %2")
+                  .arg(Params.XNodes)
+                  .arg(Params.YNodes);
+      break;
+  }
+  const bool playing = Timer1 && Timer1->Enabled();
+  return QCoreApplication::translate("Picture", "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6")
+      .arg(shape, nodes)
+      .arg(Params.Amplitude)
+      .arg(shownFrame_ + 1)
+      .arg(kFrameCount)
+      .arg(playing ? QCoreApplication::translate("Picture", "folyamatos lejátszás")
+                   : QCoreApplication::translate("Picture", "megállítva"));
 }
 
 void TForm1::SetButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
@@ -270,7 +330,7 @@ void TForm1::ApplyMode() {
 
   switch (Params.Mode) {
     case wmString:
-      Label4->SetCaption(QStringLiteral("x csomópont"));
+      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomópont")));
       Label9->setVisible(true);
       Label5->setVisible(false);
       Label10->setVisible(false);
@@ -280,9 +340,9 @@ void TForm1::ApplyMode() {
       SpinButton3->setVisible(false);
       break;
     case wmCircle:
-      Label4->SetCaption(QStringLiteral("x csomóvonal"));
-      Label5->SetCaption(QStringLiteral("y csomóvonal"));
-      Label3->SetCaption(QStringLiteral("Körcsomók"));
+      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
+      Label5->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
+      Label3->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók")));
       Label9->setVisible(true);
       Label5->setVisible(true);
       Label10->setVisible(true);
@@ -292,9 +352,9 @@ void TForm1::ApplyMode() {
       SpinButton3->setVisible(true);
       break;
     case wmRectangle:
-      Label4->SetCaption(QStringLiteral("x csomóvonal"));
-      Label5->SetCaption(QStringLiteral("y csomóvonal"));
-      Label3->SetCaption(QStringLiteral("Körcsomók"));
+      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
+      Label5->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
+      Label3->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók")));
       Label9->setVisible(true);
       Label5->setVisible(true);
       Label10->setVisible(true);
@@ -309,6 +369,7 @@ void TForm1::ApplyMode() {
   Label8->SetCaption(Number(Params.RingNodes));
   Label9->SetCaption(Number(Params.XNodes));
   Label10->SetCaption(Number(Params.YNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::RadioButton1Click() {
@@ -329,41 +390,49 @@ void TForm1::RadioButton3Click() {
 void TForm1::SpinButton4UpClick() {
   Params.XNodesUp();
   Label9->SetCaption(Number(Params.XNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton4DownClick() {
   Params.XNodesDown();
   Label9->SetCaption(Number(Params.XNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton5UpClick() {
   Params.YNodesUp();
   Label10->SetCaption(Number(Params.YNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton5DownClick() {
   Params.YNodesDown();
   Label10->SetCaption(Number(Params.YNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton3UpClick() {
   Params.RingNodesUp();
   Label8->SetCaption(Number(Params.RingNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton3DownClick() {
   Params.RingNodesDown();
   Label8->SetCaption(Number(Params.RingNodes));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton2UpClick() {
   Params.AmplitudeUp();
   Label7->SetCaption(Number(Params.Amplitude));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton2DownClick() {
   Params.AmplitudeDown();
   Label7->SetCaption(Number(Params.Amplitude));
+  Picture->DescriptionChanged();
 }
 
 void TForm1::SpinButton1UpClick() {
@@ -382,7 +451,9 @@ void TForm1::SpinButton1DownClick() {
 // Qt's own focus chain leaves out controls that take no Tab focus, and would
 // send the focus from a spin button to wherever it was created. The arrow
 // keys go to the next (Right, Down) or previous (Left, Up) control, spin
-// buttons included; a spin button keeps the arrows to itself.
+// buttons included. A spin button keeps Up and Down to itself (they click
+// its halves) and passes the focus on with Right and Left, so the arrows
+// reach every control.
 QWidget* TForm1::NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const {
   const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), from);
   if (it == tabOrder_.end()) return nullptr;
@@ -398,10 +469,23 @@ QWidget* TForm1::NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) 
   return nullptr;
 }
 
+bool TForm1::HandleDirectKey(QKeyEvent* e) {
+  if (!keyboardInUse_) {
+    keyboardInUse_ = true;
+    setProperty(kKeyboardFocusProperty, true);
+    for (QWidget* w : tabOrder_) w->update();
+  }
+  const KeyBinding* b = FindKeyBinding(e->key(), e->modifiers());
+  if (!b) return false;
+  RunKeyAction(b->action);
+  return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
   auto* key = static_cast<QKeyEvent*>(e);
   auto* from = qobject_cast<QWidget*>(watched);
+  if (HandleDirectKey(key)) return true;
   const int k = key->key();
   if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -411,7 +495,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     return true;
   }
   if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
-  if (qobject_cast<TSpinButton*>(watched)) return false;
+  if (qobject_cast<TSpinButton*>(watched) && (k == Qt::Key_Up || k == Qt::Key_Down)) return false;
   const bool forward = k == Qt::Key_Right || k == Qt::Key_Down;
   if (QWidget* to = NextInTabOrder(from, forward, false))
     to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -543,19 +627,91 @@ void TForm1::ShowInBanner(const QString& text) {
 }
 
 void InstallProjectorKeys(TForm1* form) {
-  auto bind = [form](const QKeySequence& keys, void (TForm1::*action)()) {
-    auto* shortcut = new QShortcut(keys, form);
-    shortcut->setContext(Qt::ApplicationShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, form, action);
+  // The keys themselves are rows of the one key table (Keys.h); these are
+  // the actions they run.
+  form->OnZoomIn = [form] { form->ZoomIn(); };
+  form->OnZoomOut = [form] { form->ZoomOut(); };
+  form->OnZoomReset = [form] { form->ZoomReset(); };
+  form->OnCopyPicture = [form] { form->CopyPicture(); };
+  form->OnSavePicture = [form] { form->SavePicture(); };
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  if (HandleDirectKey(e)) return;
+  QWidget::keyPressEvent(e);
+}
+
+bool TForm1::RunKeyAction(KeyAction action) {
+  if (closed_) return false;
+  // A shape is chosen through its radio button, so the group's rules hold:
+  // the checked one fires nothing.
+  auto choose = [](TRadioButton* b) {
+    if (!b->isVisible() || !b->isEnabled()) return false;
+    b->click();
+    return true;
   };
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TForm1::ZoomIn);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TForm1::ZoomIn);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TForm1::ZoomOut);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_0), &TForm1::ZoomReset);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::CopyPicture);
-  QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), form), &QShortcut::activated, form,
-                   [form] { form->SavePicture(); });
-  for (QShortcut* s : form->findChildren<QShortcut*>()) s->setContext(Qt::ApplicationShortcut);
+  auto step = [this](TSpinButton* s, void (TForm1::*handler)()) {
+    if (!s->isVisible() || !s->isEnabled()) return false;
+    (this->*handler)();
+    return true;
+  };
+  auto hook = [](const std::function<void()>& f) {
+    if (!f) return false;
+    f();
+    return true;
+  };
+  switch (action) {
+    case KeyAction::ShapeString: return choose(RadioButton3);
+    case KeyAction::ShapeCircle: return choose(RadioButton1);
+    case KeyAction::ShapeRectangle: return choose(RadioButton2);
+    case KeyAction::XNodesUp: return step(SpinButton4, &TForm1::SpinButton4UpClick);
+    case KeyAction::XNodesDown: return step(SpinButton4, &TForm1::SpinButton4DownClick);
+    case KeyAction::YNodesUp: return step(SpinButton5, &TForm1::SpinButton5UpClick);
+    case KeyAction::YNodesDown: return step(SpinButton5, &TForm1::SpinButton5DownClick);
+    case KeyAction::RingNodesUp: return step(SpinButton3, &TForm1::SpinButton3UpClick);
+    case KeyAction::RingNodesDown: return step(SpinButton3, &TForm1::SpinButton3DownClick);
+    case KeyAction::AmplitudeUp: return step(SpinButton2, &TForm1::SpinButton2UpClick);
+    case KeyAction::AmplitudeDown: return step(SpinButton2, &TForm1::SpinButton2DownClick);
+    case KeyAction::SlowdownUp: return step(SpinButton1, &TForm1::SpinButton1UpClick);
+    case KeyAction::SlowdownDown: return step(SpinButton1, &TForm1::SpinButton1DownClick);
+    case KeyAction::Play:
+      if (!Button1->isVisible() || !Button1->isEnabled()) return false;
+      Button1Click();
+      return true;
+    case KeyAction::Step:
+      if (!Button2->isVisible() || !Button2->isEnabled()) return false;
+      Button2Click();
+      return true;
+    case KeyAction::Quit: Button3Click(); return true;
+    case KeyAction::Help: ShowKeyHelp(); return true;
+    case KeyAction::ZoomIn: return hook(OnZoomIn);
+    case KeyAction::ZoomOut: return hook(OnZoomOut);
+    case KeyAction::ZoomReset: return hook(OnZoomReset);
+    case KeyAction::CopyPicture: return hook(OnCopyPicture);
+    case KeyAction::SavePicture: return hook(OnSavePicture);
+  }
+  return false;
+}
+
+void TForm1::ShowKeyHelp() {
+  if (!keyHelp_) {
+    auto* dialog = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    dialog->setWindowTitle(QCoreApplication::translate("TForm1", "Quelmora: billentyűk"));
+    dialog->setAccessibleName(dialog->windowTitle());
+    auto* layout = new QVBoxLayout(dialog);
+    QString rows;
+    for (const KeyBinding& b : KeyTable())
+      rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                  .arg(QString::fromUtf8(b.keyName).toHtmlEscaped(), QString::fromUtf8(CurrentLanguage() == Language::English ? b.english : b.hungarian).toHtmlEscaped());
+    auto* text = new QLabel(QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows), dialog);
+    text->setTextFormat(Qt::RichText);
+    text->setObjectName(QStringLiteral("KeyTable"));
+    layout->addWidget(text);
+    keyHelp_ = dialog;
+  }
+  keyHelp_->show();
+  keyHelp_->raise();
+  keyHelp_->activateWindow();
 }
 
 }  // namespace quelmora

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "Controls.h"
+#include "Keys.h"
 #include "Player.h"
 #include "PictureOptions.h"
 #include "StartupOptions.h"
@@ -123,13 +125,38 @@ class TForm1 : public QWidget, private IPlayerView {
   // The panel's controls in tab order.
   const std::vector<QWidget*>& PanelTabOrder() const { return tabOrder_; }
 
+  // The direct keys (Keys.h): each does what the click it stands for does,
+  // through the same handler; a key whose control is hidden or disabled
+  // does nothing. True when the action was carried out.
+  bool RunKeyAction(KeyAction action);
+  // The small window listing the keys (F1); null until first shown.
+  QWidget* KeyHelpWindow() const { return keyHelp_; }
+  void ShowKeyHelp();
+  // True from the first key press on: the focused control then carries a
+  // clearly visible focus mark.
+  bool KeyboardInUse() const { return keyboardInUse_; }
+  // What the picture shows, in words: the shape, its node counts, the
+  // amplitude, which of the 16 frames is shown and whether it plays.
+  QString PictureDescription() const;
+
+  // Hooks of the picture keys; each does nothing while empty.
+  std::function<void()> OnZoomIn;
+  std::function<void()> OnZoomOut;
+  std::function<void()> OnZoomReset;
+  std::function<void()> OnCopyPicture;
+  std::function<void()> OnSavePicture;
+
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void ApplyMode();
+  // Marks the keyboard as in use (the first time, every control repaints)
+  // and runs the direct key of `e`, if it is one; true when it was.
+  bool HandleDirectKey(QKeyEvent* e);
   // The control after (or before) `from` in the panel's tab order that is
   // shown and enabled, and a tab stop if asked; null when there is none.
   QWidget* NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const;
@@ -159,6 +186,9 @@ class TForm1 : public QWidget, private IPlayerView {
   std::vector<QWidget*> tabOrder_;
   bool activated_ = false;
   bool closed_ = false;
+  bool keyboardInUse_ = false;
+  int shownFrame_ = 0;
+  QWidget* keyHelp_ = nullptr;
 };
 
 // Binds the projector's keys for the window: Ctrl+Plus (and Ctrl+=)

@@ -1,5 +1,6 @@
 #include "SpinButton.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "ControlPaint.h"
+#include "Controls.h"
 
 namespace quelmora {
 
@@ -19,6 +21,19 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
   repeat_.setTimerType(Qt::PreciseTimer);
   connect(&repeat_, &QTimer::timeout, this, &TSpinButton::RepeatDue);
 }
+
+void TSpinButton::SetLabels(TLabel* caption, TLabel* value, int minimum, int maximum, int step) {
+  caption_ = caption;
+  value_ = value;
+  minimum_ = minimum;
+  maximum_ = maximum;
+  step_ = step;
+  if (caption) caption->SetLabelFor(this);
+  if (value) value->SetLabelFor(this);
+}
+
+QString TSpinButton::UpActionName() { return QCoreApplication::translate("TSpinButton", "fel"); }
+QString TSpinButton::DownActionName() { return QCoreApplication::translate("TSpinButton", "le"); }
 
 QRect TSpinButton::UpperRect() const { return QRect(0, 0, width(), height() / 2); }
 
@@ -64,7 +79,11 @@ void TSpinButton::paintEvent(QPaintEvent*) {
       for (int col = 0; col < kGlyphWidth; ++col)
         if (GlyphPixel(h, col, row)) p.fillRect(o.x() + col, o.y() + row, 1, 1, Qt::black);
   }
-  if (hasFocus()) {
+  if (ShowsKeyboardFocus(this)) {
+    // Black on the face, clear of the glyphs: the face's own edges would
+    // not stand out enough.
+    DrawKeyboardFocusMark(p, rect().adjusted(2, 2, -2, -2), Qt::black);
+  } else if (hasFocus()) {
     QStyleOptionFocusRect fr;
     fr.initFrom(this);
     fr.rect = rect().adjusted(2, 2, -2, -2);
@@ -151,9 +170,6 @@ void TSpinButton::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Down:
       Fire(kLower);
       return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-      return;  // kept, and ignored
     default:
       QWidget::keyPressEvent(e);
   }

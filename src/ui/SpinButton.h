@@ -8,6 +8,8 @@
 
 namespace quelmora {
 
+class TLabel;
+
 // Two stacked buttons in one control, 20 x 25 as placed on the panel. The
 // upper half covers the top height/2 rows; the lower half the rest and one
 // row more above, and lies on top where they overlap. A press on a half and
@@ -16,7 +18,7 @@ namespace quelmora {
 // press, without making up repeats that came late. The pointer leaving the
 // pressed half stops the repeats and cancels the click at release; coming
 // back resumes them. With the focus, Up and Space click the upper half and
-// Down the lower half; Left and Right do nothing.
+// Down the lower half; the window moves the focus on with Left and Right.
 class TSpinButton : public QWidget {
   Q_OBJECT
  public:
@@ -38,6 +40,18 @@ class TSpinButton : public QWidget {
   static bool GlyphPixel(Half half, int col, int row);
   // Top-left corner of the glyph of a half, in the control.
   QPoint GlyphOrigin(Half half) const;
+
+  // What assistive technology is told: the caption that names the button,
+  // the label that shows its value, and the value's range and step.
+  void SetLabels(TLabel* caption, TLabel* value, int minimum, int maximum, int step);
+  TLabel* CaptionLabel() const { return caption_; }
+  TLabel* ValueLabel() const { return value_; }
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
+  int Step() const { return step_; }
+  // The names of the two halves as actions ("fel", "le").
+  static QString UpActionName();
+  static QString DownActionName();
 
  signals:
   void OnUpClick();
@@ -63,7 +77,10 @@ class TSpinButton : public QWidget {
   QElapsedTimer pressClock_;
   Half pressed_ = kNone;
   bool over_ = false;
-  int nextSlot_ = 0;  // repeat k comes kFirstRepeatMs + k * kRepeatMs after the press
+  int nextSlot_ = 0;
+  TLabel* caption_ = nullptr;
+  TLabel* value_ = nullptr;
+  int minimum_ = 0, maximum_ = 0, step_ = 1;  // repeat k comes kFirstRepeatMs + k * kRepeatMs after the press
 };
 
 }  // namespace quelmora

@@ -1,5 +1,7 @@
 #include "StartupOptions.h"
 
+#include "Keys.h"
+
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
@@ -183,6 +185,19 @@ CommandLine ParseCommandLine(int& argc, char** argv) {
       }
       continue;  // removed from argv
     }
+    if (name == "lang") {
+      const char* value = inlineValue;
+      if (!value) {
+        if (i + 1 >= argc) {
+          if (firstError.empty()) firstError = std::string("option ") + arg + " needs a language: hu or en";
+          continue;
+        }
+        value = argv[++i];
+      }
+      if (!ParseLanguage(value, cl.language) && firstError.empty())
+        firstError = std::string("unknown language \"") + value + "\" (hu or en)";
+      continue;  // removed from argv
+    }
     if (!inlineValue && (name == "help" || name == "h")) help = true;
     if (!inlineValue && name == "version") version = true;
     argv[kept++] = argv[i];
@@ -345,7 +360,7 @@ bool WriteToStdout(const std::string& text) {
 }
 
 std::string UsageText() {
-  return "Usage: quelmora [options]\n"
+  return std::string("Usage: quelmora [options]\n"
          "\n"
          "Quelmora animates standing waves: a vibrating string, a circular membrane\n"
          "and a rectangular membrane, over one period, in a borderless window that\n"
@@ -370,6 +385,8 @@ std::string UsageText() {
          "  --zoom N|fit   enlarge the whole window, every pixel to an N x N block,\n"
          "                 N from 1 to 6; fit: the largest N whose window fits the\n"
          "                 screen (default 1)\n"
+         "  --lang hu|en   the window's language: hu (Hungarian, the default,\n"
+         "                 whatever the locale) or en (English)\n"
          "  --help         show this text and exit\n"
          "  --version      show the version and exit\n"
          "  Qt's own options (for example -platform, -display) are passed on to Qt.\n"
@@ -383,13 +400,11 @@ std::string UsageText() {
          "                  Down) or previous (Left, Up) control, spin buttons\n"
          "                  included\n"
          "                  on a spin button: Up and Space step up, Down steps down,\n"
-         "                  Left and Right do nothing; Tab leaves it\n"
+         "                  Right and Left move on to the next or previous control\n"
          "  Enter, Space    press the focused button; Space selects the focused shape\n"
-         "  Ctrl+Plus, Ctrl+Minus, Ctrl+0\n"
-         "                  zoom in, zoom out, back to zoom 1\n"
-         "  Ctrl+C          copy the picture now shown to the clipboard\n"
-         "  Ctrl+S          save the picture now shown as a PNG in the Pictures\n"
-         "                  folder (else the home folder); the banner names the file\n"
+         "\n"
+         "Direct keys, from any control (a key of a hidden control does nothing):\n") +
+         KeyTableText(Language::English) +
          "\n"
          "Drag the blue banner (\"Quelmora\") to move the window; \"Kilépés\" quits.\n"
          "Every size is in screen pixels, whatever the desktop's DPI or scale factor.\n"

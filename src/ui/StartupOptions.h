@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PictureOptions.h"
+#include "Language.h"
 
 namespace quelmora {
 
@@ -36,6 +37,7 @@ struct CommandLine {
   bool HasPreset = false;
   PictureOptions preset;
   ZoomRequest zoom;
+  Language language = Language::Hungarian;  // --lang; never from the locale
   std::string error;  // one line, for Action::Error
 };
 

@@ -15,6 +15,7 @@
 #include "Form1.h"
 #include "Frame.h"
 #include "TextCells.h"
+#include "Language.h"
 #include "StartupOptions.h"
 
 namespace {
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
   std::string fontProblem;
   if (!quelmora::LabelFontAvailable(fontProblem)) std::fprintf(stderr, "quelmora: %s\n", fontProblem.c_str());
 
+  if (!quelmora::UseLanguage(cl.language))
+    std::fprintf(stderr, "quelmora: the English translation cannot be loaded; the window stays Hungarian\n");
   quelmora::Form1 = new quelmora::TForm1(cl.position);
   if (cl.HasPreset) quelmora::Form1->SetPreset(cl.preset);
   quelmora::InstallProjectorKeys(quelmora::Form1);

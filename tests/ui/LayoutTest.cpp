@@ -457,20 +457,28 @@ TEST_F(KeyboardFixture, ArrowKeysWalkThePanelInTabOrderIncludingSpinButtons) {
   EXPECT_TRUE(form->RadioButton1->isChecked());
 }
 
-TEST_F(KeyboardFixture, FocusedSpinButtonTakesUpSpaceAndDownAndKeepsLeftRight) {
-  form->SpinButton2->setFocus();
-  ASSERT_EQ(Name(Focus()), "SpinButton2");
+TEST_F(KeyboardFixture, FocusedSpinButtonStepsWithUpSpaceDownAndPassesOnWithLeftRight) {
   struct Case {
+    const char* from;
     Qt::Key key;
     std::int32_t amplitude;  // after the key
+    const char* to;
   };
-  const Case cases[] = {{Qt::Key_Up, 55}, {Qt::Key_Space, 60}, {Qt::Key_Down, 55},
-                        {Qt::Key_Left, 55}, {Qt::Key_Right, 55}};
+  const Case cases[] = {{"SpinButton2", Qt::Key_Up, 55, "SpinButton2"},
+                        {"SpinButton2", Qt::Key_Space, 60, "SpinButton2"},
+                        {"SpinButton2", Qt::Key_Down, 55, "SpinButton2"},
+                        {"SpinButton2", Qt::Key_Right, 55, "SpinButton1"},
+                        {"SpinButton2", Qt::Key_Left, 55, "RadioButton3"},
+                        // the circle's y band, between two spin buttons
+                        {"SpinButton3", Qt::Key_Right, 55, "SpinButton5"},
+                        {"SpinButton4", Qt::Key_Left, 55, "SpinButton5"}};
   for (const Case& c : cases) {
+    Control(c.from)->setFocus();
+    ASSERT_EQ(Name(Focus()), c.from);
     QTest::keyClick(Focus(), c.key);
-    EXPECT_EQ(form->Params.Amplitude, c.amplitude) << c.key;
+    EXPECT_EQ(form->Params.Amplitude, c.amplitude) << c.from << " " << c.key;
     EXPECT_EQ(form->Label7->Caption(), QString::number(c.amplitude)) << c.key;
-    EXPECT_EQ(Name(Focus()), "SpinButton2") << c.key;
+    EXPECT_EQ(Name(Focus()), c.to) << c.from << " " << c.key;
   }
 }
 

@@ -90,6 +90,10 @@ TEST(ParseCommandLine, TakesOutTheGeometryOptionsAndLeavesTheRest) {
       {"short help", {"-h"}, A::Help, false, 0, 0, {"-h"}},
       {"version", {"--version"}, A::Version, false, 0, 0, {"--version"}},
       {"unknown stays for the later check", {"--frobnicate"}, A::Run, false, 0, 0, {"--frobnicate"}},
+      {"language taken out", {"--lang", "en", "-geometry", "+1+2"}, A::Run, true, 1, 2, {}},
+      {"language inline", {"--lang=hu"}, A::Run, false, 0, 0, {}},
+      {"unknown language", {"--lang", "de"}, A::Error, false, 0, 0, {}},
+      {"language missing", {"--lang"}, A::Error, false, 0, 0, {}},
   };
   for (const ArgvCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,6 +117,34 @@ TEST(ParseCommandLine, TakesOutTheGeometryOptionsAndLeavesTheRest) {
     EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
     EXPECT_STREQ(argv[0], "quelmora");
   }
+}
+
+// The language comes from --lang only: Hungarian without it, whatever the
+// locale says.
+TEST(ParseCommandLine, LanguageIsHungarianUnlessEnglishIsAskedFor) {
+  struct Case {
+    std::vector<std::string> args;
+    Language language;
+  };
+  const Case cases[] = {{{}, Language::Hungarian},
+                        {{"--lang", "en"}, Language::English},
+                        {{"--lang=en"}, Language::English},
+                        {{"--lang", "en", "--lang", "hu"}, Language::Hungarian},
+                        {{"-lang", "en"}, Language::English}};
+  const QByteArray lang = qgetenv("LANG");
+  qputenv("LANG", "en_US.UTF-8");
+  qputenv("LC_ALL", "en_US.UTF-8");
+  for (const Case& c : cases) {
+    std::vector<std::string> storage = {"quelmora"};
+    storage.insert(storage.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+    EXPECT_EQ(ParseCommandLine(argc, argv.data()).language, c.language) << c.args.size();
+  }
+  qunsetenv("LC_ALL");
+  qputenv("LANG", lang);
 }
 
 TEST(LeftoverArguments, AnythingQtDidNotTakeIsAnError) {
@@ -305,6 +337,7 @@ TEST(Program, RejectsBadCommandLinesWithOneLineAndStatusTwo) {
        "abc"},
       {"missing value", {QStringLiteral("-geometry")}, Offscreen(), "-geometry"},
       {"unknown option", {QStringLiteral("--frobnicate")}, Offscreen(), "--frobnicate"},
+      {"unknown language", {QStringLiteral("--lang"), QStringLiteral("fr")}, Offscreen(), "\"fr\""},
       {"stray argument", {QStringLiteral("picture.png")}, Offscreen(), "picture.png"},
       {"no display", {QStringLiteral("-geometry"), QStringLiteral("+1+2")}, NoDisplay(), "xvfb-run -a quelmora"},
   };

@@ -264,6 +264,48 @@ TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   EXPECT_TRUE(err.contains(QStringLiteral("first frame painted"))) << err.toStdString();
 }
 
+// Keys typed through the X server reach the window: the first draws the
+// focus mark round "Kör" (and nothing draws it before), "h" hides the y
+// band, "k" brings it back, Escape quits.
+TEST_F(XvfbWindow, KeysTypedOnTheServerDriveTheWindow) {
+  ASSERT_EQ(Field(WaitForWindowInfo(), QStringLiteral("Absolute upper-left X")), kX);
+  // The window may be gone before xdotool is done with it (Escape): the
+  // status of the last key is the program's to tell.
+  auto key = [this](const char* k, bool check = true) {
+    const ToolResult r = Tool(QStringLiteral("xdotool"),
+                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Quelmora$"),
+                               QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
+                               QString::fromLatin1(k)},
+                              15000, server_.Env());
+    if (check) {
+      EXPECT_EQ(r.exitCode, 0) << "xdotool (package xdotool) is needed: " << r.out.toStdString();
+    }
+    QTest::qWait(300);
+  };
+  const QPoint markCorner(kX + 8 + 2 + 24, kY + 24 + 2 + 152);     // RadioButton1's top-left
+  const QPoint yBand(kX + 8 + 2 + 24 + 3, kY + 24 + 2 + 232 + 5);  // SpinButton5's face
+  const QColor deepNavy(0, 0, 64), face(212, 208, 200);
+  QTest::qWait(500);
+  QImage screen = GrabScreen(server_.Env());
+  ASSERT_FALSE(screen.isNull());
+  EXPECT_EQ(QColor(screen.pixel(markCorner)), deepNavy);
+  EXPECT_EQ(QColor(screen.pixel(yBand)), face);
+
+  key("h");
+  screen = GrabScreen(server_.Env());
+  EXPECT_EQ(QColor(screen.pixel(markCorner)), QColor(Qt::white));
+  EXPECT_EQ(QColor(screen.pixel(yBand)), deepNavy);
+  key("k");
+  EXPECT_EQ(QColor(GrabScreen(server_.Env()).pixel(yBand)), face);
+
+  key("Escape", false);
+  if (program_.state() != QProcess::NotRunning) {
+    ASSERT_TRUE(program_.waitForFinished(10000));
+  }
+  EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program_.exitCode(), 0);
+}
+
 // ---------------------------------------------------------------- every desktop
 
 // What one run of the program on a server showed.

@@ -1,0 +1,77 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+namespace quelmora {
+
+namespace {
+
+Language g_language = Language::Hungarian;
+
+// The English translation: embedded in the program, else the installed one
+// beside it (../share/quelmora/translations).
+bool LoadEnglish(QTranslator& t) {
+  if (t.load(QStringLiteral(":/i18n/quelmora_en.qm"))) return true;
+  const QString installed =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quelmora/translations");
+  return t.load(QStringLiteral("quelmora_en"), QDir::cleanPath(installed));
+}
+
+// The picture's texts, marked for lupdate; the Hungarian ones are those the
+// frames are drawn with.
+const char* const kAxis = QT_TRANSLATE_NOOP("Picture", "Kitérés");
+const char* const kStringFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f ( x , t )");
+const char* const kMembraneFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f ( x , y , t )");
+
+}  // namespace
+
+bool ParseLanguage(const std::string& code, Language& out) {
+  if (code == "hu") {
+    out = Language::Hungarian;
+    return true;
+  }
+  if (code == "en") {
+    out = Language::English;
+    return true;
+  }
+  return false;
+}
+
+bool UseLanguage(Language language) {
+  static QTranslator* installed = nullptr;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  g_language = Language::Hungarian;
+  if (language == Language::Hungarian) return true;
+  auto* t = new QTranslator;
+  if (!LoadEnglish(*t)) {
+    delete t;
+    return false;
+  }
+  QCoreApplication::installTranslator(t);
+  installed = t;
+  g_language = language;
+  return true;
+}
+
+Language CurrentLanguage() { return g_language; }
+
+PictureLabelTexts PictureLabels(Language language) {
+  PictureLabelTexts texts{QString::fromUtf8(kAxis), QString::fromUtf8(kStringFormula),
+                          QString::fromUtf8(kMembraneFormula), QString::fromUtf8(kMembraneFormula)};
+  if (language == Language::Hungarian) return texts;
+  QTranslator t;
+  if (!LoadEnglish(t)) return texts;
+  auto tr = [&t](const char* source) {
+    const QString s = t.translate("Picture", source);
+    return s.isEmpty() ? QString::fromUtf8(source) : s;
+  };
+  return {tr(kAxis), tr(kStringFormula), tr(kMembraneFormula), tr(kMembraneFormula)};
+}
+
+}  // namespace quelmora

@@ -1,0 +1,33 @@
+// The language of the window: Hungarian, as designed, unless English is
+// asked for on the command line (--lang en). The locale of the desktop
+// changes nothing. English comes through Qt's translations, embedded in
+// the program (and installed beside it in share/quelmora/translations).
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace quelmora {
+
+enum class Language { Hungarian, English };
+
+// "hu" or "en"; false for anything else.
+bool ParseLanguage(const std::string& code, Language& out);
+
+// Installs the translation of `language` into the running application
+// (nothing for Hungarian, the language of the source) and makes it the
+// current one. False when the English translation cannot be loaded.
+bool UseLanguage(Language language);
+Language CurrentLanguage();
+
+// The texts the picture carries, in a language: the displacement axis and
+// the formula caption of each shape (string, circle, rectangle).
+struct PictureLabelTexts {
+  QString axis;
+  QString stringFormula;
+  QString circleFormula;
+  QString rectangleFormula;
+};
+PictureLabelTexts PictureLabels(Language language);
+
+}  // namespace quelmora

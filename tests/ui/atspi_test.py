@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+"""The window as a screen reader sees it, through AT-SPI on a real X server.
+
+Run inside a D-Bus session of its own (dbus-run-session), which starts the
+accessibility bus (at-spi-bus-launcher) on demand. Starts Xvfb and the
+program with Qt's accessibility on, then checks each control's role, name
+and value, the spin buttons' actions, what the picture says after a step,
+and that the picture announces changes of its parameters and steps but not
+the replay's ticks.
+
+Usage: atspi_test.py PATH-TO-QUELMORA
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+FAILURES = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        FAILURES.append(what)
+
+
+def find_app(name, seconds=15):
+    end = time.time() + seconds
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def walk(obj):
+    yield obj
+    for child in obj:
+        if child is not None:
+            yield from walk(child)
+
+
+def value(obj):
+    try:
+        return obj.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def showing(obj):
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class Events:
+    """Counts AT-SPI events of one type coming from the program."""
+
+    def __init__(self, kind):
+        self.seen = []
+        self.kind = kind
+        pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    def on_event(self, event):
+        self.seen.append(event)
+
+    def pump(self, seconds):
+        end = time.time() + seconds
+        ctx = GLib.MainContext.default()
+        while time.time() < end:
+            while ctx.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def take(self, seconds=0.5):
+        self.pump(seconds)
+        got, self.seen = self.seen, []
+        return got
+
+
+def main():
+    binary = sys.argv[1]
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.PIPE)
+    display = ":" + xvfb.stdout.readline().decode().strip()
+    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    prog = subprocess.Popen([binary, "-geometry", "+0+0"], env=env)
+
+    def key(k):
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quelmora$", "windowfocus", "--sync",
+                        "key", k], env=env, check=True)
+
+    try:
+        app = find_app("quelmora")
+        check(app is not None, "the program is on the accessibility bus")
+        if app is None:
+            return
+        time.sleep(0.5)
+        objs = list(walk(app))
+
+        def by(role, name):
+            return [o for o in objs if o.getRoleName() == role and o.name == name]
+
+        # Role, name, value of every control at the start (circle, playing).
+        table = [
+            ("push button", "Folyamatos", None),
+            ("push button", "Egy lépés", None),
+            ("push button", "Kilépés", None),
+            ("radio button", "Húr", None),
+            ("radio button", "Kör", None),
+            ("radio button", "Téglalap", None),
+            ("spin button", "Lassítás", 20.0),
+            ("spin button", "Amplitudó", 50.0),
+            ("spin button", "x csomóvonal", 0.0),
+            ("spin button", "y csomóvonal", 0.0),
+            ("spin button", "Körcsomók", 0.0),
+            ("label", "Lassítás", None),
+            ("label", "Amplitudó", None),
+            ("label", "Körcsomók", None),
+            ("label", "20", None),
+            ("label", "50", None),
+            ("heading", "Quelmora", None),
+            ("image", "Kép", None),
+            ("panel", "Beállítások", None),
+        ]
+        for role, name, val in table:
+            found = by(role, name)
+            check(len(found) >= 1, "%s %r exists" % (role, name))
+            if found and val is not None:
+                check(value(found[0]) == val, "%s %r has value %r (got %r)" % (role, name, val, value(found[0])))
+        check(not [o for o in objs if o.getRoleName() in ("push button", "radio button", "spin button", "label",
+                                                            "image", "heading") and not o.name],
+              "no control without a name")
+        check(not [o for o in objs if o.name != o.name.strip()], "no name with padding blanks")
+
+        # Each caption label names its spin button.
+        spin = by("spin button", "Lassítás")[0]
+        labelled = [t for r in spin.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                    for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+        check(sorted(t.name for t in labelled) == ["20", "Lassítás"],
+              "Lassítás is labelled by its caption and value (%r)" % [t.name for t in labelled])
+
+        # The halves as actions: "fel" steps the slowdown up.
+        action = spin.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check(names[:2] == ["fel", "le"], "spin button actions fel, le first (%r)" % names)
+        action.doAction(names.index("fel"))
+        time.sleep(0.3)
+        check(value(spin) == 30.0, "fel on Lassítás gives 30 (%r)" % value(spin))
+        check(by("label", "30") != [], "the value label reads 30")
+
+        picture = by("image", "Kép")[0]
+        described = Events("object:property-change:accessible-description")
+        described.take(0.3)
+        # Playing: the ticks of the replay announce nothing.
+        time.sleep(1.0)
+        check(len(described.take(0.3)) == 0, "no announcement while the replay ticks")
+
+        # "E" stops play, "E" again steps one frame.
+        key("e")
+        got = described.take()
+        check(len(got) >= 1, "stopping is announced")
+        first = picture.description
+        key("e")
+        check(len(described.take()) >= 1, "a step is announced")
+        second = picture.description
+        m1 = re.search(r"(\d+)\. kép a 16-ból", first)
+        m2 = re.search(r"(\d+)\. kép a 16-ból", second)
+        check(bool(m1 and m2) and int(m2.group(1)) == int(m1.group(1)) % 16 + 1,
+              "a step shows the next frame: %r then %r" % (first, second))
+        check(second.startswith("Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0;"
+                                " amplitudó: 50;") and second.endswith("megállítva"),
+              "the picture says what it shows: %r" % second)
+
+        # Keys change the parameters: announced, and the values follow.
+        key("a")
+        check(len(described.take()) >= 1, "an amplitude step is announced")
+        check(value(by("spin button", "Amplitudó")[0]) == 55.0, "A steps the amplitude to 55")
+        key("h")
+        check(len(described.take()) >= 1, "a change of shape is announced")
+        check(picture.description.startswith("Állóhullám, húr; csomópont: 0; amplitudó: 55;"),
+              "the string is described: %r" % picture.description)
+        ys = [o for o in walk(app) if o.getRoleName() == "spin button" and o.name == "y csomóvonal"]
+        check(ys and not showing(ys[0]), "the y spin button is not showing with the string")
+        xs = [o for o in walk(app) if o.getRoleName() == "spin button" and o.name == "x csomópont"]
+        check(len(xs) == 1, "the x spin button takes the string's caption")
+    finally:
+        prog.kill()
+        prog.wait()
+        xvfb.kill()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
+    if FAILURES:
+        print("%d failed" % len(FAILURES))
+        sys.exit(1)
+    print("all passed")

@@ -1,0 +1,168 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="hu">
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="138"/>
+        <source>Kép</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="263"/>
+        <source>húr</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="264"/>
+        <source>csomópont: %1</source>
+        <translation>nodes: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="267"/>
+        <source>kör alakú membrán</source>
+        <translation>circular membrane</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="268"/>
+        <source>x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3</source>
+        <translation>x node lines: %1, y node lines: %2, circular nodes: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="274"/>
+        <source>téglalap alakú membrán</source>
+        <translation>rectangular membrane</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="275"/>
+        <source>x csomóvonal: %1, y csomóvonal: %2</source>
+        <translation>x node lines: %1, y node lines: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="281"/>
+        <source>Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6</source>
+        <translation>Standing wave, %1; %2; amplitude: %3; frame %4 of %5; %6</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="286"/>
+        <source>folyamatos lejátszás</source>
+        <translation>playing</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="287"/>
+        <source>megállítva</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp" line="24"/>
+        <source>Kitérés</source>
+        <translation>Displacement</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp" line="25"/>
+        <source>Kitérés = f ( x , t )</source>
+        <translation>Displacement = f ( x , t )</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp" line="26"/>
+        <source>Kitérés = f ( x , y , t )</source>
+        <translation>Displacement = f ( x , y , t )</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="69"/>
+        <source>Folyamatos</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="71"/>
+        <source>Egy lépés</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="77"/>
+        <source>Lassítás</source>
+        <translation>Slowdown</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="84"/>
+        <source>Amplitudó</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="89"/>
+        <source>Húr</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="91"/>
+        <source>Kör</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="93"/>
+        <source>Téglalap           </source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="100"/>
+        <location filename="../src/ui/Form1.cpp" line="316"/>
+        <location filename="../src/ui/Form1.cpp" line="328"/>
+        <source>x csomóvonal</source>
+        <translation>x node lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="107"/>
+        <location filename="../src/ui/Form1.cpp" line="317"/>
+        <location filename="../src/ui/Form1.cpp" line="329"/>
+        <source>y csomóvonal</source>
+        <translation>y node lines</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="114"/>
+        <source>Körcsomók: </source>
+        <translation>Circles: </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="119"/>
+        <source>Kilépés</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="137"/>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="306"/>
+        <source>x csomópont</source>
+        <translation>x nodes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="318"/>
+        <location filename="../src/ui/Form1.cpp" line="330"/>
+        <source>Körcsomók</source>
+        <translation>Circles</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="538"/>
+        <source>Quelmora: billentyűk</source>
+        <translation>Quelmora: keys</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinButton</name>
+    <message>
+        <location filename="../src/ui/SpinButton.cpp" line="35"/>
+        <source>fel</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SpinButton.cpp" line="36"/>
+        <source>le</source>
+        <translation>down</translation>
+    </message>
+</context>
+</TS>
