@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test:
 #   scripts/test.sh           the whole suite: the normal build (tests, the
 #                             window under Xvfb, the Debian package check),
-#                             then everything again in a second build with
-#                             AddressSanitizer and UndefinedBehaviorSanitizer
+#                             the Qt-free core cross-built for arm64 and run
+#                             under qemu, then everything again in a second
+#                             build with AddressSanitizer and UBSan
 #   scripts/test.sh --quick   the normal build and its tests only
 # Every phase prints its wall time; the last lines are a table of the phases
 # and the count of tests passed and failed over all runs.
@@ -16,7 +17,7 @@ case "${1:-}" in
   --quick) QUICK=1 ;;
   "") ;;
   -h|--help)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
     exit 0 ;;
   *)
     echo "usage: scripts/test.sh [--quick]" >&2
@@ -63,6 +64,22 @@ run_ctest() {
   return "$status"
 }
 
+# The Qt-free core cross-built for arm64, its tests under emulation; the
+# script prints ctest's summary, whose counts are added up like the others.
+run_arm64() {
+  local log=$LOGS/arm64.log status=0
+  "$ROOT/scripts/test-arm64.sh" 2>&1 | tee "$log" || status=$?
+  local line total failed
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
+    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+    PASSED=$((PASSED + total - failed))
+    FAILED=$((FAILED + failed))
+  fi
+  return "$status"
+}
+
 finish() {
   echo
   echo "== phases"
@@ -97,6 +114,9 @@ sanitized() {
 phase "set-up" scripts/setup.sh || STATUS=$?
 if [ "$STATUS" -eq 0 ]; then
   normal || STATUS=$?
+fi
+if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
+  phase "arm64 core under qemu" run_arm64 || STATUS=$?
 fi
 if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
   sanitized || STATUS=$?
