@@ -106,6 +106,10 @@ sanitized() {
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # The exhaustive comparisons ran in the normal build; here a representative
+  # sample of them (every shape and node count, fewer amplitudes and random
+  # operands) keeps the slower instrumented run short.
+  export QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE=0.1
   phase "sanitizer build" configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug \
       -DQUELMORA_SANITIZE=ON -DQUELMORA_BUILD_BENCH=OFF &&
     phase "tests under AddressSanitizer and UBSan" run_ctest "$ROOT/build-asan"
