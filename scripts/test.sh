@@ -49,34 +49,31 @@ phase() {
   return "$status"
 }
 
-# run_ctest BUILD_DIR: the whole suite of one build; its counts are added up.
+# add_counts LOG: adds the counts of the last ctest summary in LOG.
+add_counts() {
+  local line total failed
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 || true)
+  [ -n "$line" ] || return 0
+  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+  PASSED=$((PASSED + total - failed))
+  FAILED=$((FAILED + failed))
+}
+
+# run_ctest BUILD_DIR: the whole suite of one build.
 run_ctest() {
   local log=$LOGS/ctest-$(basename "$1").log status=0
   ctest --test-dir "$1" --output-on-failure -j"$JOBS" 2>&1 | tee "$log" || status=$?
-  local line total failed
-  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
-  if [ -n "$line" ]; then
-    failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
-    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
-    PASSED=$((PASSED + total - failed))
-    FAILED=$((FAILED + failed))
-  fi
+  add_counts "$log"
   return "$status"
 }
 
 # The Qt-free core cross-built for arm64, its tests under emulation; the
-# script prints ctest's summary, whose counts are added up like the others.
+# script ends with ctest's summary.
 run_arm64() {
   local log=$LOGS/arm64.log status=0
   "$ROOT/scripts/test-arm64.sh" 2>&1 | tee "$log" || status=$?
-  local line total failed
-  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
-  if [ -n "$line" ]; then
-    failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
-    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
-    PASSED=$((PASSED + total - failed))
-    FAILED=$((FAILED + failed))
-  fi
+  add_counts "$log"
   return "$status"
 }
 

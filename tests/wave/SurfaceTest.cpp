@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "LiteralSampler.h"
@@ -197,16 +198,14 @@ TEST(SurfaceValue, NegatingFNegatesEveryZ) {
 
 // The fast sampler against the literal algorithm, bit for bit, over every
 // shape, every node count and every frame of a pass, at several amplitudes.
-// QUELMORA_FRAME_SPACE=sample (sanitizer build, emulation) keeps every
-// shape and node count but only amplitude 50 and frames 0, 3, 7 and 11:
-// factors of both signs, near the amplitude and near zero.
-TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
+// Every shape and node count at each amplitude of `amps` and every frame,
+// with the phase factor `phase` gives; under QUELMORA_FRAME_SPACE=sample
+// only amplitude 50 at frames 0, 3, 7 and 11. Calls visit(p, F).
+template <class Phase, class Visit>
+void ForEachSampledPhase(std::initializer_list<int> amps, Phase phase, Visit visit) {
   const char* space = std::getenv("QUELMORA_FRAME_SPACE");
   const bool sample = space != nullptr && std::strcmp(space, "sample") == 0;
-  SurfaceSampler fast;
-  SampleBuffer a, b;
   WaveParameters p;
-  long mismatches = 0;
   for (TWaveMode mode : {wmString, wmCircle, wmRectangle}) {
     const int xmax = mode == wmCircle ? 1 : 10;
     const int ymax = mode == wmString ? 0 : (mode == wmCircle ? 1 : 10);
@@ -214,26 +213,42 @@ TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
     for (int x = 0; x <= xmax; ++x)
       for (int y = 0; y <= ymax; ++y)
         for (int r = 0; r <= rmax; ++r)
-          for (int amp : {1, 50, 500})
-            for (int k = 0; k < 16; ++k) {
+          for (int amp : amps)
+            for (int k = 0; k < kFrameCount; ++k) {
               if (sample && (amp != 50 || (k != 0 && k != 3 && k != 7 && k != 11))) continue;
               p.Mode = mode;
               p.XNodes = x;
               p.YNodes = y;
               p.RingNodes = r;
-              const double F = PhaseFactor(k, 15, amp);
-              a.PointCount = b.PointCount = 0;
-              reference::SampleSurface(p, F, a);
-              fast.Sample(p, F, b);
-              ASSERT_EQ(a.PointCount, b.PointCount);
-              for (int i = 0; i < a.PointCount; ++i) {
-                const TWavePoint &u = a.Points[i], &v = b.Points[i];
-                // Compare the bits, so that a zero's sign counts too.
-                mismatches += std::memcmp(&u.X, &v.X, 8) != 0 || std::memcmp(&u.Y, &v.Y, 8) != 0 ||
-                              std::memcmp(&u.Z, &v.Z, 8) != 0 || u.Color != v.Color;
-              }
+              visit(p, phase(k, amp));
             }
   }
+}
+
+// Samples whose bits differ, so that a zero's sign counts too.
+long DifferingSamples(const SampleBuffer& a, const SampleBuffer& b) {
+  long mismatches = 0;
+  for (int i = 0; i < a.PointCount; ++i) {
+    const TWavePoint &u = a.Points[i], &v = b.Points[i];
+    mismatches += std::memcmp(&u.X, &v.X, 8) != 0 || std::memcmp(&u.Y, &v.Y, 8) != 0 ||
+                  std::memcmp(&u.Z, &v.Z, 8) != 0 || u.Color != v.Color;
+  }
+  return mismatches;
+}
+
+TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
+  SurfaceSampler fast;
+  SampleBuffer a, b;
+  long mismatches = 0;
+  ForEachSampledPhase(
+      {1, 50, 500}, [](int k, int amp) { return PhaseFactor(k, kLastFrame, amp); },
+      [&](const WaveParameters& p, double F) {
+        a.PointCount = b.PointCount = 0;
+        reference::SampleSurface(p, F, a);
+        fast.Sample(p, F, b);
+        ASSERT_EQ(a.PointCount, b.PointCount);
+        mismatches += DifferingSamples(a, b);
+      });
   EXPECT_EQ(mismatches, 0);
 }
 
@@ -244,45 +259,25 @@ TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
 // sines; this runs the sampler itself with its real ones.)
 #if QUELMORA_HAVE_HARD_EXTENDED
 TEST(SurfaceSamplerTypes, SoftwareAndX87StoreTheSameSamples) {
-  const char* space = std::getenv("QUELMORA_FRAME_SPACE");
-  const bool sample = space != nullptr && std::strcmp(space, "sample") == 0;
   BasicSurfaceSampler<SoftExtended> soft;
   BasicSurfaceSampler<HardExtended> hard;
   SampleBuffer a, b;
-  WaveParameters p;
   long mismatches = 0, samples = 0;
   for (int amp = 1; amp <= 500; amp += amp == 1 ? 4 : 5)
     for (int k = 0; k < 16; ++k) {
       const double Fs = PhaseFactorIn<SoftExtended>(k, 15, amp), Fh = PhaseFactorIn<HardExtended>(k, 15, amp);
       ASSERT_EQ(std::memcmp(&Fs, &Fh, 8), 0) << "phase factor of frame " << k << " at amplitude " << amp;
     }
-  for (TWaveMode mode : {wmString, wmCircle, wmRectangle}) {
-    const int xmax = mode == wmCircle ? 1 : 10;
-    const int ymax = mode == wmString ? 0 : (mode == wmCircle ? 1 : 10);
-    const int rmax = mode == wmCircle ? 10 : 0;
-    for (int x = 0; x <= xmax; ++x)
-      for (int y = 0; y <= ymax; ++y)
-        for (int r = 0; r <= rmax; ++r)
-          for (int amp : {1, 50, 295, 500})
-            for (int k = 0; k < 16; ++k) {
-              if (sample && (amp != 50 || (k != 0 && k != 3 && k != 7 && k != 11))) continue;
-              p.Mode = mode;
-              p.XNodes = x;
-              p.YNodes = y;
-              p.RingNodes = r;
-              const double F = PhaseFactorIn<HardExtended>(k, 15, amp);
-              a.PointCount = b.PointCount = 0;
-              soft.Sample(p, F, a);
-              hard.Sample(p, F, b);
-              ASSERT_EQ(a.PointCount, b.PointCount);
-              samples += a.PointCount;
-              for (int i = 0; i < a.PointCount; ++i) {
-                const TWavePoint &u = a.Points[i], &v = b.Points[i];
-                mismatches += std::memcmp(&u.X, &v.X, 8) != 0 || std::memcmp(&u.Y, &v.Y, 8) != 0 ||
-                              std::memcmp(&u.Z, &v.Z, 8) != 0 || u.Color != v.Color;
-              }
-            }
-  }
+  ForEachSampledPhase(
+      {1, 50, 295, 500}, [](int k, int amp) { return PhaseFactorIn<HardExtended>(k, kLastFrame, amp); },
+      [&](const WaveParameters& p, double F) {
+        a.PointCount = b.PointCount = 0;
+        soft.Sample(p, F, a);
+        hard.Sample(p, F, b);
+        ASSERT_EQ(a.PointCount, b.PointCount);
+        samples += a.PointCount;
+        mismatches += DifferingSamples(a, b);
+      });
   EXPECT_GT(samples, 0);
   EXPECT_EQ(mismatches, 0) << "of " << samples << " samples";
 }
