@@ -29,8 +29,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QString Number(std::int32_t v) { return QString::number(v); }
-
 // A caption of the panel in the window's language; Hungarian captions keep
 // the design's padding.
 QString T(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
@@ -205,7 +203,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
   // The sample buffer, the work bitmap and the 16 frame slots; the circle,
   // a rendering pass due at frame 0, and the first tick still to come.
-  player_ = std::make_unique<Player>(Params, *Timer1, static_cast<IPlayerView&>(*this));
+  controller_ = std::make_unique<PanelController>(Params, *Timer1, static_cast<IPanelView&>(*this));
   Panel1->SetColor(clDeepNavy);
 }
 
@@ -220,23 +218,9 @@ bool TForm1::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TForm1::FormActivate() {
-  if (player_->Released()) return;
-  player_->Renderer().ResetHorizon();
-  Params.FramePos = 0;
-  Params.ResetParameters();
-  if (hasPreset_) {
-    ApplyPictureOptions(preset_, Params);
-    Label6->SetCaption(Number(Params.Slowdown));
-  }
-  ApplyMode();
-  Button1Click();  // the button's click, whatever its state
-}
+void TForm1::FormActivate() { controller_->Activate(); }
 
-void TForm1::SetPreset(const PictureOptions& preset) {
-  preset_ = preset;
-  hasPreset_ = true;
-}
+void TForm1::SetPreset(const PictureOptions& preset) { controller_->SetPreset(preset); }
 
 void TForm1::MoveToStartupPosition() {
   if (startup_.HasPosition) ScreenWindow()->move(startup_.X, startup_.Y);
@@ -252,7 +236,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::FormClose() {
   if (closed_) return;
   closed_ = true;
-  player_->Release();  // the slots, the work bitmap, the sample buffer
+  controller_->Release();  // the slots, the work bitmap, the sample buffer
   if (Timer1) {
     Timer1->SetEnabled(false);
     delete Timer1;  // no tick can come any more
@@ -261,57 +245,33 @@ void TForm1::FormClose() {
   QCoreApplication::quit();
 }
 
-void TForm1::Button3Click() { close(); }
+void TForm1::Button3Click() { controller_->Button3Click(); }
+void TForm1::CloseView() { close(); }
 
 // ---------------------------------------------------------------- the player
 
-void TForm1::Timer1Timer() { player_->Timer1Timer(); }
-void TForm1::Button1Click() {
-  player_->Button1Click();
-  Picture->DescriptionChanged();
-}
-void TForm1::Button2Click() {
-  player_->Button2Click();
-  Picture->DescriptionChanged();
-}
+void TForm1::Timer1Timer() { controller_->Timer1Timer(); }
+void TForm1::Button1Click() { controller_->Button1Click(); }
+void TForm1::Button2Click() { controller_->Button2Click(); }
 
 void TForm1::ShowFrame(const Raster& frame, int x, int y) {
-  shown_ = {Params.Mode, Params.XNodes, Params.YNodes, Params.RingNodes, Params.Amplitude, Params.FramePos};
-  shownFrame_ = Params.FramePos;
   if (Picture->pos() != QPoint(x, y)) Picture->move(x, y);
   Picture->Show(frame);
 }
 
 QString TForm1::PictureDescription() const {
-  QString shape;
-  QString nodes;
-  switch (Params.Mode) {
-    case wmString:
-      shape = QCoreApplication::translate("Picture", "húr");
-      nodes = QCoreApplication::translate("Picture", "csomópont: %1").arg(Params.XNodes);
-      break;
-    case wmCircle:
-      shape = QCoreApplication::translate("Picture", "kör alakú membrán");
-      nodes = QCoreApplication::translate("Picture", "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3")
-                  .arg(Params.XNodes)
-                  .arg(Params.YNodes)
-                  .arg(Params.RingNodes);
-      break;
-    case wmRectangle:
-      shape = QCoreApplication::translate("Picture", "téglalap alakú membrán");
-      nodes = QCoreApplication::translate("Picture", "x csomóvonal: %1, y csomóvonal: %2")
-                  .arg(Params.XNodes)
-                  .arg(Params.YNodes);
-      break;
-  }
-  const bool playing = Timer1 && Timer1->Enabled();
-  return QCoreApplication::translate("Picture", "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6")
-      .arg(shape, nodes)
-      .arg(Params.Amplitude)
-      .arg(shownFrame_ + 1)
-      .arg(kFrameCount)
-      .arg(playing ? QCoreApplication::translate("Picture", "folyamatos lejátszás")
-                   : QCoreApplication::translate("Picture", "megállítva"));
+  auto tr = [](const char* text) { return QCoreApplication::translate("Picture", text).toStdString(); };
+  DescriptionWords w;
+  w.stringShape = tr(QT_TRANSLATE_NOOP("Picture", "húr"));
+  w.circleShape = tr(QT_TRANSLATE_NOOP("Picture", "kör alakú membrán"));
+  w.rectangleShape = tr(QT_TRANSLATE_NOOP("Picture", "téglalap alakú membrán"));
+  w.stringNodes = tr(QT_TRANSLATE_NOOP("Picture", "csomópont: %1"));
+  w.circleNodes = tr(QT_TRANSLATE_NOOP("Picture", "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3"));
+  w.rectangleNodes = tr(QT_TRANSLATE_NOOP("Picture", "x csomóvonal: %1, y csomóvonal: %2"));
+  w.playing = tr(QT_TRANSLATE_NOOP("Picture", "folyamatos lejátszás"));
+  w.stopped = tr(QT_TRANSLATE_NOOP("Picture", "megállítva"));
+  w.format = tr(QT_TRANSLATE_NOOP("Picture", "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6"));
+  return QString::fromStdString(DescribePicture(controller_->Described(), w));
 }
 
 void TForm1::SetButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
@@ -321,129 +281,73 @@ bool TForm1::Button2Enabled() const { return Button2->isEnabled(); }
 
 // ---------------------------------------------------------------- the panel
 
-void TForm1::ApplyMode() {
-  Params.ApplyShape();
-
-  RadioButton1->setChecked(Params.Mode == wmCircle);
-  RadioButton2->setChecked(Params.Mode == wmRectangle);
-  RadioButton3->setChecked(Params.Mode == wmString);
-
-  switch (Params.Mode) {
-    case wmString:
-      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomópont")));
-      Label9->setVisible(true);
-      Label5->setVisible(false);
-      Label10->setVisible(false);
-      SpinButton5->setVisible(false);
-      Label3->setVisible(false);
-      Label8->setVisible(false);
-      SpinButton3->setVisible(false);
-      break;
-    case wmCircle:
-      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
-      Label5->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
-      Label3->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók")));
-      Label9->setVisible(true);
-      Label5->setVisible(true);
-      Label10->setVisible(true);
-      SpinButton5->setVisible(true);
-      Label3->setVisible(true);
-      Label8->setVisible(true);
-      SpinButton3->setVisible(true);
-      break;
-    case wmRectangle:
-      Label4->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
-      Label5->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
-      Label3->SetCaption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók")));
-      Label9->setVisible(true);
-      Label5->setVisible(true);
-      Label10->setVisible(true);
-      SpinButton5->setVisible(true);
-      Label3->setVisible(false);
-      Label8->setVisible(false);
-      SpinButton3->setVisible(false);
-      break;
+QWidget* TForm1::Item(PanelItem item) const {
+  using P = PanelItem;
+  switch (item) {
+    case P::Button1: return Button1;
+    case P::Button2: return Button2;
+    case P::Button3: return Button3;
+    case P::SpinButton1: return SpinButton1;
+    case P::SpinButton2: return SpinButton2;
+    case P::SpinButton3: return SpinButton3;
+    case P::SpinButton4: return SpinButton4;
+    case P::SpinButton5: return SpinButton5;
+    case P::RadioButton1: return RadioButton1;
+    case P::RadioButton2: return RadioButton2;
+    case P::RadioButton3: return RadioButton3;
+    case P::Label1: return Label1;
+    case P::Label2: return Label2;
+    case P::Label3: return Label3;
+    case P::Label4: return Label4;
+    case P::Label5: return Label5;
+    case P::Label6: return Label6;
+    case P::Label7: return Label7;
+    case P::Label8: return Label8;
+    case P::Label9: return Label9;
+    case P::Label10: return Label10;
   }
-
-  Label7->SetCaption(Number(Params.Amplitude));
-  Label8->SetCaption(Number(Params.RingNodes));
-  Label9->SetCaption(Number(Params.XNodes));
-  Label10->SetCaption(Number(Params.YNodes));
-  Picture->DescriptionChanged();
+  return nullptr;
 }
 
-void TForm1::RadioButton1Click() {
-  Params.SelectShape(wmCircle);
-  ApplyMode();
+// The captions the panel's rules set after creation, for the translation.
+[[maybe_unused]] const char* const kRuleCaptions[] = {
+    QT_TRANSLATE_NOOP("TForm1", "x csomópont"), QT_TRANSLATE_NOOP("TForm1", "x csomóvonal"),
+    QT_TRANSLATE_NOOP("TForm1", "y csomóvonal"), QT_TRANSLATE_NOOP("TForm1", "Körcsomók")};
+
+void TForm1::SetCaption(PanelItem label, const std::string& text) {
+  auto* l = dynamic_cast<TLabel*>(Item(label));
+  if (!l) return;
+  // Captions are translated; value labels carry digits.
+  l->SetCaption(T(text.c_str()));
 }
 
-void TForm1::RadioButton2Click() {
-  Params.SelectShape(wmRectangle);
-  ApplyMode();
+void TForm1::SetItemVisible(PanelItem item, bool visible) {
+  if (QWidget* w = Item(item)) w->setVisible(visible);
 }
 
-void TForm1::RadioButton3Click() {
-  Params.SelectShape(wmString);
-  ApplyMode();
+// A radio handler runs when its button becomes checked, by a click or from
+// code (see the constructor).
+void TForm1::SetShapeChecked(TWaveMode shape) {
+  RadioButton1->setChecked(shape == wmCircle);
+  RadioButton2->setChecked(shape == wmRectangle);
+  RadioButton3->setChecked(shape == wmString);
 }
 
-void TForm1::SpinButton4UpClick() {
-  Params.XNodesUp();
-  Label9->SetCaption(Number(Params.XNodes));
-  Picture->DescriptionChanged();
-}
+void TForm1::PictureDescriptionChanged() { Picture->DescriptionChanged(); }
 
-void TForm1::SpinButton4DownClick() {
-  Params.XNodesDown();
-  Label9->SetCaption(Number(Params.XNodes));
-  Picture->DescriptionChanged();
-}
-
-void TForm1::SpinButton5UpClick() {
-  Params.YNodesUp();
-  Label10->SetCaption(Number(Params.YNodes));
-  Picture->DescriptionChanged();
-}
-
-void TForm1::SpinButton5DownClick() {
-  Params.YNodesDown();
-  Label10->SetCaption(Number(Params.YNodes));
-  Picture->DescriptionChanged();
-}
-
-void TForm1::SpinButton3UpClick() {
-  Params.RingNodesUp();
-  Label8->SetCaption(Number(Params.RingNodes));
-  Picture->DescriptionChanged();
-}
-
-void TForm1::SpinButton3DownClick() {
-  Params.RingNodesDown();
-  Label8->SetCaption(Number(Params.RingNodes));
-  Picture->DescriptionChanged();
-}
-
-void TForm1::SpinButton2UpClick() {
-  Params.AmplitudeUp();
-  Label7->SetCaption(Number(Params.Amplitude));
-  Picture->DescriptionChanged();
-}
-
-void TForm1::SpinButton2DownClick() {
-  Params.AmplitudeDown();
-  Label7->SetCaption(Number(Params.Amplitude));
-  Picture->DescriptionChanged();
-}
-
-void TForm1::SpinButton1UpClick() {
-  Params.SlowdownUp();
-  Label6->SetCaption(Number(Params.Slowdown));
-}
-
-void TForm1::SpinButton1DownClick() {
-  Params.SlowdownDown();
-  Label6->SetCaption(Number(Params.Slowdown));
-}
+void TForm1::RadioButton1Click() { controller_->RadioButton1Click(); }
+void TForm1::RadioButton2Click() { controller_->RadioButton2Click(); }
+void TForm1::RadioButton3Click() { controller_->RadioButton3Click(); }
+void TForm1::SpinButton1UpClick() { controller_->SpinButton1UpClick(); }
+void TForm1::SpinButton1DownClick() { controller_->SpinButton1DownClick(); }
+void TForm1::SpinButton2UpClick() { controller_->SpinButton2UpClick(); }
+void TForm1::SpinButton2DownClick() { controller_->SpinButton2DownClick(); }
+void TForm1::SpinButton3UpClick() { controller_->SpinButton3UpClick(); }
+void TForm1::SpinButton3DownClick() { controller_->SpinButton3DownClick(); }
+void TForm1::SpinButton4UpClick() { controller_->SpinButton4UpClick(); }
+void TForm1::SpinButton4DownClick() { controller_->SpinButton4DownClick(); }
+void TForm1::SpinButton5UpClick() { controller_->SpinButton5UpClick(); }
+void TForm1::SpinButton5DownClick() { controller_->SpinButton5DownClick(); }
 
 // The keyboard of the panel, over its controls in tab order. Tab and
 // Shift+Tab go to the next or previous tab stop (a push button or the
@@ -578,6 +482,7 @@ void TForm1::CopyPicture() {
 
 QString TForm1::PictureFileName() const {
   static const char* const kShape[] = {"hur", "kor", "teglalap"};
+  const PictureState shown_ = controller_->Shown();
   QString name = QStringLiteral("quelmora-%1-x%2-y%3-r%4-a%5-f%6")
                      .arg(QLatin1String(kShape[static_cast<int>(shown_.Mode)]))
                      .arg(shown_.XNodes)
@@ -650,11 +555,6 @@ bool TForm1::RunKeyAction(KeyAction action) {
     b->click();
     return true;
   };
-  auto step = [this](TSpinButton* s, void (TForm1::*handler)()) {
-    if (!s->isVisible() || !s->isEnabled()) return false;
-    (this->*handler)();
-    return true;
-  };
   auto hook = [](const std::function<void()>& f) {
     if (!f) return false;
     f();
@@ -664,33 +564,14 @@ bool TForm1::RunKeyAction(KeyAction action) {
     case KeyAction::ShapeString: return choose(RadioButton3);
     case KeyAction::ShapeCircle: return choose(RadioButton1);
     case KeyAction::ShapeRectangle: return choose(RadioButton2);
-    case KeyAction::XNodesUp: return step(SpinButton4, &TForm1::SpinButton4UpClick);
-    case KeyAction::XNodesDown: return step(SpinButton4, &TForm1::SpinButton4DownClick);
-    case KeyAction::YNodesUp: return step(SpinButton5, &TForm1::SpinButton5UpClick);
-    case KeyAction::YNodesDown: return step(SpinButton5, &TForm1::SpinButton5DownClick);
-    case KeyAction::RingNodesUp: return step(SpinButton3, &TForm1::SpinButton3UpClick);
-    case KeyAction::RingNodesDown: return step(SpinButton3, &TForm1::SpinButton3DownClick);
-    case KeyAction::AmplitudeUp: return step(SpinButton2, &TForm1::SpinButton2UpClick);
-    case KeyAction::AmplitudeDown: return step(SpinButton2, &TForm1::SpinButton2DownClick);
-    case KeyAction::SlowdownUp: return step(SpinButton1, &TForm1::SpinButton1UpClick);
-    case KeyAction::SlowdownDown: return step(SpinButton1, &TForm1::SpinButton1DownClick);
-    case KeyAction::Play:
-      if (!Button1->isVisible() || !Button1->isEnabled()) return false;
-      Button1Click();
-      return true;
-    case KeyAction::Step:
-      if (!Button2->isVisible() || !Button2->isEnabled()) return false;
-      Button2Click();
-      return true;
-    case KeyAction::Quit: Button3Click(); return true;
     case KeyAction::Help: ShowKeyHelp(); return true;
     case KeyAction::ZoomIn: return hook(OnZoomIn);
     case KeyAction::ZoomOut: return hook(OnZoomOut);
     case KeyAction::ZoomReset: return hook(OnZoomReset);
     case KeyAction::CopyPicture: return hook(OnCopyPicture);
     case KeyAction::SavePicture: return hook(OnSavePicture);
+    default: return controller_->RunAction(action);
   }
-  return false;
 }
 
 void TForm1::ShowKeyHelp() {

@@ -11,6 +11,7 @@
 
 #include "Controls.h"
 #include "Keys.h"
+#include "Panel.h"
 #include "Player.h"
 #include "PictureOptions.h"
 #include "StartupOptions.h"
@@ -20,7 +21,7 @@ namespace quelmora {
 
 class ZoomHost;
 
-class TForm1 : public QWidget, private IPlayerView {
+class TForm1 : public QWidget, private IPanelView {
   Q_OBJECT
  public:
   static constexpr int kLeft = 141;
@@ -119,7 +120,10 @@ class TForm1 : public QWidget, private IPlayerView {
   // Where Ctrl+S writes: the pictures folder, else the home folder.
   static QString PictureFolder();
 
-  Player& ThePlayer() { return *player_; }
+  Player& ThePlayer() { return controller_->ThePlayer(); }
+  // The panel's rules, shared with the web page; the handlers above
+  // forward to it.
+  PanelController& Controller() { return *controller_; }
   bool Activated() const { return activated_; }
   bool Closed() const { return closed_; }
   // The panel's controls in tab order.
@@ -153,7 +157,7 @@ class TForm1 : public QWidget, private IPlayerView {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void ApplyMode();
+  void ApplyMode() { controller_->ApplyMode(); }
   // Marks the keyboard as in use (the first time, every control repaints)
   // and runs the direct key of `e`, if it is one; true when it was.
   bool HandleDirectKey(QKeyEvent* e);
@@ -161,7 +165,13 @@ class TForm1 : public QWidget, private IPlayerView {
   // shown and enabled, and a tab stop if asked; null when there is none.
   QWidget* NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const;
 
-  // IPlayerView
+  // IPanelView
+  void SetCaption(PanelItem label, const std::string& text) override;
+  void SetItemVisible(PanelItem item, bool visible) override;
+  void SetShapeChecked(TWaveMode shape) override;
+  void PictureDescriptionChanged() override;
+  void CloseView() override;
+  QWidget* Item(PanelItem item) const;
   void ShowFrame(const Raster& frame, int x, int y) override;
   void SetButton1Enabled(bool enabled) override;
   void SetButton2Enabled(bool enabled) override;
@@ -172,22 +182,14 @@ class TForm1 : public QWidget, private IPlayerView {
   void ShowInBanner(const QString& text);
 
   StartupPosition startup_;
-  bool hasPreset_ = false;
-  PictureOptions preset_;
   int zoom_ = 1;
   ZoomHost* host_ = nullptr;
   QTimer bannerTimer_;
-  // What the picture shows: the parameters and the frame at ShowFrame.
-  struct Shown {
-    TWaveMode Mode = wmCircle;
-    std::int32_t XNodes = 0, YNodes = 0, RingNodes = 0, Amplitude = 0, Frame = 0;
-  } shown_;
-  std::unique_ptr<Player> player_;
+  std::unique_ptr<PanelController> controller_;
   std::vector<QWidget*> tabOrder_;
   bool activated_ = false;
   bool closed_ = false;
   bool keyboardInUse_ = false;
-  int shownFrame_ = 0;
   QWidget* keyHelp_ = nullptr;
 };
 

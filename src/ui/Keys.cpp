@@ -2,36 +2,31 @@
 
 namespace quelmora {
 
+namespace {
+
+Qt::Key QtKey(const std::string& key) {
+  if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (key[0] - 'A'));
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (key[0] - '0'));
+  if (key == "Escape") return Qt::Key_Escape;
+  if (key == "F1") return Qt::Key_F1;
+  if (key == "Plus") return Qt::Key_Plus;
+  if (key == "Minus") return Qt::Key_Minus;
+  return Qt::Key_unknown;
+}
+
+}  // namespace
+
 const std::vector<KeyBinding>& KeyTable() {
-  using A = KeyAction;
-  const Qt::KeyboardModifiers none = Qt::NoModifier;
-  const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-  static const std::vector<KeyBinding> table = {
-      {Qt::Key_H, none, A::ShapeString, "H", "Húr választása", "choose the string (Húr)"},
-      {Qt::Key_K, none, A::ShapeCircle, "K", "Kör választása", "choose the circular membrane (Kör)"},
-      {Qt::Key_T, none, A::ShapeRectangle, "T", "Téglalap választása", "choose the rectangular membrane (Téglalap)"},
-      {Qt::Key_X, none, A::XNodesUp, "X", "x csomóvonal / csomópont fel", "one more x node line (node on the string)"},
-      {Qt::Key_X, shift, A::XNodesDown, "Shift+X", "x csomóvonal / csomópont le", "one x node line fewer"},
-      {Qt::Key_Y, none, A::YNodesUp, "Y", "y csomóvonal fel", "one more y node line"},
-      {Qt::Key_Y, shift, A::YNodesDown, "Shift+Y", "y csomóvonal le", "one y node line fewer"},
-      {Qt::Key_R, none, A::RingNodesUp, "R", "Körcsomók fel", "one more circular node"},
-      {Qt::Key_R, shift, A::RingNodesDown, "Shift+R", "Körcsomók le", "one circular node fewer"},
-      {Qt::Key_A, none, A::AmplitudeUp, "A", "Amplitudó fel", "larger amplitude"},
-      {Qt::Key_A, shift, A::AmplitudeDown, "Shift+A", "Amplitudó le", "smaller amplitude"},
-      {Qt::Key_S, none, A::SlowdownUp, "S", "Lassítás fel (lassabb)", "more slowdown (slower)"},
-      {Qt::Key_S, shift, A::SlowdownDown, "Shift+S", "Lassítás le (gyorsabb)", "less slowdown (faster)"},
-      {Qt::Key_F, none, A::Play, "F", "Folyamatos lejátszás", "play continuously (Folyamatos)"},
-      {Qt::Key_E, none, A::Step, "E", "Egy lépés (megállít, majd léptet)", "one step (Egy lépés): stops, then steps"},
-      {Qt::Key_Q, ctrl, A::Quit, "Ctrl+Q", "Kilépés", "quit (Kilépés)"},
-      {Qt::Key_Escape, none, A::Quit, "Escape", "Kilépés", "quit (Kilépés)"},
-      {Qt::Key_F1, none, A::Help, "F1", "a billentyűk listája", "this list of keys"},
-      {Qt::Key_Plus, ctrl, A::ZoomIn, "Ctrl+Plus", "nagyítás", "zoom in"},
-      {Qt::Key_Minus, ctrl, A::ZoomOut, "Ctrl+Minus", "kicsinyítés", "zoom out"},
-      {Qt::Key_0, ctrl, A::ZoomReset, "Ctrl+0", "eredeti méret", "original size"},
-      {Qt::Key_C, ctrl, A::CopyPicture, "Ctrl+C", "a kép másolása", "copy the picture"},
-      {Qt::Key_S, ctrl, A::SavePicture, "Ctrl+S", "a kép mentése", "save the picture"},
-  };
+  static const std::vector<KeyBinding> table = [] {
+    std::vector<KeyBinding> t;
+    for (const KeyRow& r : KeyRows()) {
+      Qt::KeyboardModifiers m = Qt::NoModifier;
+      if (r.shift) m |= Qt::ShiftModifier;
+      if (r.ctrl) m |= Qt::ControlModifier;
+      t.push_back({QtKey(r.key), m, r.action, r.keyName, r.hungarian, r.english});
+    }
+    return t;
+  }();
   return table;
 }
 

@@ -1,41 +1,17 @@
-// The window's direct keys, in one table: the key, what it does, and its
-// description in Hungarian and English. The key handling of the window, its
-// F1 help, `quelmora --help`, the manual page and the README all follow this
-// table (the tests compare them with it).
+// The window's direct keys: the rows of the key table (KeyActions.h) with
+// the Qt key each stands for. The key handling of the window, its F1 help,
+// `quelmora --help`, the manual page and the README all follow this table
+// (the tests compare them with it).
 #pragma once
 
 #include <Qt>
 #include <string>
 #include <vector>
 
+#include "KeyActions.h"
 #include "Language.h"
 
 namespace quelmora {
-
-enum class KeyAction {
-  ShapeString,     // "Húr"
-  ShapeCircle,     // "Kör"
-  ShapeRectangle,  // "Téglalap"
-  XNodesUp,
-  XNodesDown,
-  YNodesUp,
-  YNodesDown,
-  RingNodesUp,
-  RingNodesDown,
-  AmplitudeUp,
-  AmplitudeDown,
-  SlowdownUp,
-  SlowdownDown,
-  Play,  // "Folyamatos"
-  Step,  // "Egy lépés"
-  Quit,
-  Help,
-  ZoomIn,
-  ZoomOut,
-  ZoomReset,
-  CopyPicture,
-  SavePicture,
-};
 
 struct KeyBinding {
   Qt::Key key;
