@@ -1,0 +1,18 @@
+# GoogleTest built from Debian's sources (libgtest-dev installs them under
+# /usr/src/googletest) for a target that has no prebuilt library, such as
+# WebAssembly. Defines GTest::gtest and GTest::gtest_main as find_package
+# would.
+set(QUELMORA_GTEST_SRC /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
+if(NOT TARGET quelmora_gtest)
+  add_library(quelmora_gtest STATIC ${QUELMORA_GTEST_SRC}/src/gtest-all.cc)
+  target_include_directories(quelmora_gtest SYSTEM PUBLIC ${QUELMORA_GTEST_SRC}/include
+                             PRIVATE ${QUELMORA_GTEST_SRC})
+  # One thread: no pthreads in the test binaries.
+  target_compile_definitions(quelmora_gtest PUBLIC GTEST_HAS_PTHREAD=0)
+  target_compile_options(quelmora_gtest PRIVATE -w)
+  add_library(quelmora_gtest_main STATIC ${QUELMORA_GTEST_SRC}/src/gtest_main.cc)
+  target_link_libraries(quelmora_gtest_main PUBLIC quelmora_gtest)
+  target_compile_options(quelmora_gtest_main PRIVATE -w)
+  add_library(GTest::gtest ALIAS quelmora_gtest)
+  add_library(GTest::gtest_main ALIAS quelmora_gtest_main)
+endif()

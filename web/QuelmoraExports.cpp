@@ -1,0 +1,148 @@
+// The C functions the page's script calls (exported by name from the
+// WebAssembly module; strings are UTF-8 in the module's memory). One session
+// at a time: qw_start makes a fresh one, as a new window would.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "KeyActions.h"
+#include "QuelmoraWeb.h"
+
+using namespace quelmora;
+using quelmora::web::Session;
+
+namespace {
+
+std::unique_ptr<Session> g_session;
+std::string g_text;  // the string last handed out
+
+const char* Hand(std::string text) {
+  g_text = std::move(text);
+  return g_text.c_str();
+}
+
+// The handlers by number, in the order the page's script names them.
+using Handler = void (PanelController::*)();
+const Handler kHandlers[] = {
+    &PanelController::Timer1Timer,          // 0
+    &PanelController::Button1Click,         // 1
+    &PanelController::Button2Click,         // 2
+    &PanelController::Button3Click,         // 3
+    &PanelController::RadioButton1Click,    // 4
+    &PanelController::RadioButton2Click,    // 5
+    &PanelController::RadioButton3Click,    // 6
+    &PanelController::SpinButton1UpClick,   // 7
+    &PanelController::SpinButton1DownClick, // 8
+    &PanelController::SpinButton2UpClick,   // 9
+    &PanelController::SpinButton2DownClick, // 10
+    &PanelController::SpinButton3UpClick,   // 11
+    &PanelController::SpinButton3DownClick, // 12
+    &PanelController::SpinButton4UpClick,   // 13
+    &PanelController::SpinButton4DownClick, // 14
+    &PanelController::SpinButton5UpClick,   // 15
+    &PanelController::SpinButton5DownClick, // 16
+};
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void qw_start() {
+  g_session.reset();  // the old player's memory goes first
+  g_session = std::make_unique<Session>();
+}
+
+// 1 when taken; 0 with the message in qw_text().
+EMSCRIPTEN_KEEPALIVE int qw_preset(const char* name, const char* value) {
+  std::string message;
+  if (g_session->AddPreset(name, value, message)) return 1;
+  Hand(message);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qw_finish_presets() { return Hand(g_session->FinishPresets()); }
+EMSCRIPTEN_KEEPALIVE void qw_activate() { g_session->Activate(); }
+
+EMSCRIPTEN_KEEPALIVE void qw_handler(int id) {
+  if (id < 0 || id >= static_cast<int>(sizeof kHandlers / sizeof kHandlers[0])) return;
+  PanelController& c = g_session->Controller();
+  if (c.Closed()) return;  // nothing runs after "Kilépés"
+  (c.*kHandlers[id])();
+}
+
+// A key of the key table: the action's number (KeyAction), -1 when the key
+// is not in the table. Panel actions run here (when their control shows and
+// is enabled); help, zoom, copy and save are the page's.
+EMSCRIPTEN_KEEPALIVE int qw_key(const char* key, int shift, int ctrl) {
+  const KeyRow* row = FindKeyRow(key, shift != 0, ctrl != 0);
+  if (!row) return -1;
+  g_session->Controller().RunAction(row->action);
+  return static_cast<int>(row->action);
+}
+
+EMSCRIPTEN_KEEPALIVE int qw_key_count() { return static_cast<int>(KeyRows().size()); }
+// field 0: the key's name, 1: Hungarian, 2: English
+EMSCRIPTEN_KEEPALIVE const char* qw_key_text(int row, int field) {
+  const KeyRow& r = KeyRows().at(static_cast<std::size_t>(row));
+  return field == 0 ? r.keyName : field == 1 ? r.hungarian : r.english;
+}
+
+EMSCRIPTEN_KEEPALIVE unsigned qw_changes() { return g_session->View().TakeChanges(); }
+EMSCRIPTEN_KEEPALIVE const char* qw_caption(int item) {
+  return g_session->View().Caption(static_cast<PanelItem>(item)).c_str();
+}
+EMSCRIPTEN_KEEPALIVE int qw_visible(int item) { return g_session->View().Visible(static_cast<PanelItem>(item)); }
+EMSCRIPTEN_KEEPALIVE int qw_checked() { return static_cast<int>(g_session->View().Checked()); }
+EMSCRIPTEN_KEEPALIVE int qw_button_enabled(int n) {
+  return n == 1 ? g_session->View().Button1Enabled() : g_session->View().Button2Enabled();
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qw_frame() { return g_session->View().Rgba(); }
+EMSCRIPTEN_KEEPALIVE int qw_frame_x() { return g_session->View().FrameX(); }
+EMSCRIPTEN_KEEPALIVE int qw_frame_y() { return g_session->View().FrameY(); }
+EMSCRIPTEN_KEEPALIVE int qw_frame_width() { return kFrameWidth; }
+EMSCRIPTEN_KEEPALIVE int qw_frame_height() { return kFrameHeight; }
+// The frame on screen (0..15) and the frame the next step renders or shows.
+EMSCRIPTEN_KEEPALIVE int qw_frame_shown() { return g_session->Controller().Shown().Frame; }
+EMSCRIPTEN_KEEPALIVE int qw_frame_pos() { return g_session->Params().FramePos; }
+EMSCRIPTEN_KEEPALIVE int qw_needs_render() { return g_session->Params().NeedsRender; }
+
+EMSCRIPTEN_KEEPALIVE int qw_timer_enabled() { return g_session->Timer().Enabled(); }
+EMSCRIPTEN_KEEPALIVE int qw_timer_interval() { return g_session->Timer().Interval(); }
+EMSCRIPTEN_KEEPALIVE unsigned qw_timer_restarts() { return g_session->Timer().Restarts(); }
+
+// The words of the description, by number in the order of DescriptionWords.
+EMSCRIPTEN_KEEPALIVE void qw_set_word(int n, const char* text) {
+  static DescriptionWords words = HungarianDescriptionWords();
+  std::string* fields[] = {&words.stringShape, &words.circleShape, &words.rectangleShape,
+                           &words.stringNodes, &words.circleNodes, &words.rectangleNodes,
+                           &words.playing,     &words.stopped,     &words.format};
+  if (n < 0 || n >= 9) return;
+  *fields[n] = text;
+  g_session->SetWords(words);
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_description() { return Hand(g_session->Description()); }
+EMSCRIPTEN_KEEPALIVE const char* qw_file_name() { return Hand(g_session->PictureFileName()); }
+EMSCRIPTEN_KEEPALIVE const char* qw_text() { return g_text.c_str(); }
+
+}  // extern "C"
+
+extern "C" {
+
+// The range of a spin button's value for assistive technology: which 0 is
+// the least, 1 the greatest (the circle's node counts stop at 1).
+EMSCRIPTEN_KEEPALIVE int qw_spin_range(int item, int which) {
+  using P = PanelItem;
+  const bool circle = g_session->Params().Mode == wmCircle;
+  switch (static_cast<P>(item)) {
+    case P::SpinButton1: return which ? kMaxSlowdown : kMinSlowdown;
+    case P::SpinButton2: return which ? kMaxAmplitude : kMinAmplitude;
+    case P::SpinButton3: return which ? kMaxNodes : 0;
+    case P::SpinButton4:
+    case P::SpinButton5: return which ? (circle ? 1 : kMaxNodes) : 0;
+    default: return 0;
+  }
+}
+
+}  // extern "C"

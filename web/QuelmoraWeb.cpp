@@ -1,0 +1,140 @@
+#include "QuelmoraWeb.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quelmora::web {
+
+void PageTimer::SetEnabled(bool enabled) {
+  if (enabled && !enabled_) ++restarts_;  // a fresh countdown
+  enabled_ = enabled;
+}
+
+void PageTimer::SetInterval(std::int32_t ms) {
+  if (ms == interval_) return;  // the rhythm goes on undisturbed
+  interval_ = ms;
+  ++restarts_;
+}
+
+void RasterToRgba(const Raster& frame, std::uint8_t* out) {
+  const std::size_t n = static_cast<std::size_t>(frame.width()) * static_cast<std::size_t>(frame.height());
+  const std::uint32_t* in = frame.bits();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t w = in[i];
+    out[4 * i] = static_cast<std::uint8_t>(w >> 16);
+    out[4 * i + 1] = static_cast<std::uint8_t>(w >> 8);
+    out[4 * i + 2] = static_cast<std::uint8_t>(w);
+    out[4 * i + 3] = 255;
+  }
+}
+
+RecordingView::RecordingView() : rgba_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, 0) {
+  std::fill(std::begin(visible_), std::end(visible_), true);
+  using P = PanelItem;
+  // The captions of the design, before the rules rewrite them.
+  captions_[static_cast<int>(P::Button1)] = "Folyamatos";
+  captions_[static_cast<int>(P::Button2)] = "Egy lépés";
+  captions_[static_cast<int>(P::Button3)] = "Kilépés";
+  captions_[static_cast<int>(P::RadioButton1)] = "Kör";
+  captions_[static_cast<int>(P::RadioButton2)] = "Téglalap           ";
+  captions_[static_cast<int>(P::RadioButton3)] = "Húr";
+  captions_[static_cast<int>(P::Label1)] = "Lassítás";
+  captions_[static_cast<int>(P::Label2)] = "Amplitudó";
+  captions_[static_cast<int>(P::Label3)] = "Körcsomók: ";
+  captions_[static_cast<int>(P::Label4)] = "x csomóvonal";
+  captions_[static_cast<int>(P::Label5)] = "y csomóvonal";
+  captions_[static_cast<int>(P::Label6)] = "20";
+  captions_[static_cast<int>(P::Label7)] = "50";
+  captions_[static_cast<int>(P::Label8)] = "0";
+  captions_[static_cast<int>(P::Label9)] = "0";
+  captions_[static_cast<int>(P::Label10)] = "0";
+}
+
+void RecordingView::ShowFrame(const Raster& frame, int x, int y) {
+  RasterToRgba(frame, rgba_.data());
+  frameX_ = x;
+  frameY_ = y;
+  ++framesShown_;
+  changes_ |= kFrameChanged;
+}
+
+void RecordingView::SetButton1Enabled(bool enabled) {
+  button1_ = enabled;
+  changes_ |= kPanelChanged;
+}
+
+void RecordingView::SetButton2Enabled(bool enabled) {
+  button2_ = enabled;
+  changes_ |= kPanelChanged;
+}
+
+void RecordingView::SetCaption(PanelItem label, const std::string& text) {
+  captions_[static_cast<int>(label)] = text;
+  changes_ |= kPanelChanged;
+}
+
+void RecordingView::SetItemVisible(PanelItem item, bool visible) {
+  visible_[static_cast<int>(item)] = visible;
+  changes_ |= kPanelChanged;
+}
+
+void RecordingView::SetShapeChecked(TWaveMode shape) {
+  checked_ = shape;
+  changes_ |= kPanelChanged;
+}
+
+std::uint32_t RecordingView::TakeChanges() {
+  const std::uint32_t c = changes_;
+  changes_ = 0;
+  return c;
+}
+
+Session::Session()
+    : controller_(std::make_unique<PanelController>(params_, timer_, view_)), words_(HungarianDescriptionWords()) {}
+
+Session::~Session() = default;
+
+bool Session::AddPreset(const std::string& name, const std::string& value, std::string& message) {
+  const PictureOptionInfo* option = FindPictureOption("--" + name);
+  if (!option) {
+    message = "unknown option \"" + name + "\"; the options are " + PictureOptionList();
+    return false;
+  }
+  hasPreset_ = true;
+  return SetPictureOption(*option, value, preset_, message);
+}
+
+std::string Session::FinishPresets() {
+  std::string messages, message;
+  // A count over the circle's cap falls back to its default, then the
+  // other count is judged.
+  while (!CheckPictureOptions(preset_, message)) {
+    const PictureOptions defaults;
+    if (preset_.XNodes > 1) {
+      preset_.XNodes = defaults.XNodes;
+      preset_.XNodesText.clear();
+    } else {
+      preset_.YNodes = defaults.YNodes;
+      preset_.YNodesText.clear();
+    }
+    messages += (messages.empty() ? "" : "\n") + message;
+  }
+  if (hasPreset_) controller_->SetPreset(preset_);
+  return messages;
+}
+
+void Session::Activate() { controller_->Activate(); }
+
+std::string Session::Description() const { return DescribePicture(controller_->Described(), words_); }
+
+std::string Session::PictureFileName() const {
+  static const char* const kShape[] = {"hur", "kor", "teglalap"};
+  const PictureState s = controller_->Shown();
+  char name[128];
+  std::snprintf(name, sizeof name, "quelmora-%s-x%d-y%d-r%d-a%d-f%02d.png", kShape[static_cast<int>(s.Mode)],
+                static_cast<int>(s.XNodes), static_cast<int>(s.YNodes), static_cast<int>(s.RingNodes),
+                static_cast<int>(s.Amplitude), static_cast<int>(s.Frame));
+  return name;
+}
+
+}  // namespace quelmora::web

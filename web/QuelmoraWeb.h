@@ -1,0 +1,128 @@
+// The web page's side of the panel: a session holds the parameters, a timer
+// whose state the page's script reads and runs, a view that records what the
+// controller says (captions, visibility, the checked shape, the buttons'
+// states, the frame as RGBA bytes for the canvas, description changes,
+// close), and the controller itself. The page's script forwards every event
+// to it through the C functions of QuelmoraWeb.cpp and paints what it reads
+// back; the panel's rules live only in PanelController.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Panel.h"
+
+namespace quelmora::web {
+
+// The timer as the page runs it. The script restarts its countdown
+// whenever Restarts() has moved since it last looked: enabling a stopped
+// timer, or assigning a different interval. Assigning the same interval
+// keeps the rhythm (no restart).
+class PageTimer : public ITimer {
+ public:
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+  std::int32_t Interval() const override { return interval_; }
+  void SetInterval(std::int32_t ms) override;
+  std::uint32_t Restarts() const { return restarts_; }
+
+ private:
+  bool enabled_ = true;      // enabled from creation
+  std::int32_t interval_ = 10;  // the designed interval
+  std::uint32_t restarts_ = 0;
+};
+
+// What has changed since the script last asked (Session::TakeChanges).
+enum Change : std::uint32_t {
+  kPanelChanged = 1,        // a caption, visibility, the checked shape, a button's state
+  kFrameChanged = 2,        // a frame was shown
+  kDescriptionChanged = 4,  // the description changed (not on replay ticks)
+  kClosed = 8,              // "Kilépés": the controller is released
+};
+
+class RecordingView : public IPanelView {
+ public:
+  RecordingView();
+  // IPlayerView
+  void ShowFrame(const Raster& frame, int x, int y) override;
+  void SetButton1Enabled(bool enabled) override;
+  void SetButton2Enabled(bool enabled) override;
+  bool Button1Enabled() const override { return button1_; }
+  bool Button2Enabled() const override { return button2_; }
+  void MoveToStartupPosition() override {}  // a page does not move
+  // IPanelView
+  void SetCaption(PanelItem label, const std::string& text) override;
+  void SetItemVisible(PanelItem item, bool visible) override;
+  void SetShapeChecked(TWaveMode shape) override;
+  void PictureDescriptionChanged() override { changes_ |= kDescriptionChanged; }
+  void CloseView() override { changes_ |= kClosed; }
+
+  const std::string& Caption(PanelItem item) const { return captions_[static_cast<int>(item)]; }
+  bool Visible(PanelItem item) const { return visible_[static_cast<int>(item)]; }
+  TWaveMode Checked() const { return checked_; }
+  // The frame last shown: width x height pixels, 4 bytes each (red, green,
+  // blue, 255), rows top to bottom, as canvas ImageData takes them.
+  const std::uint8_t* Rgba() const { return rgba_.data(); }
+  int FrameX() const { return frameX_; }
+  int FrameY() const { return frameY_; }
+  std::uint32_t FramesShown() const { return framesShown_; }
+  std::uint32_t TakeChanges();
+
+ private:
+  std::string captions_[kPanelItemCount];
+  bool visible_[kPanelItemCount];
+  TWaveMode checked_ = wmCircle;
+  bool button1_ = true, button2_ = false;  // as designed: "Egy lépés" disabled
+  std::vector<std::uint8_t> rgba_;
+  int frameX_ = 0, frameY_ = 0;
+  std::uint32_t framesShown_ = 0;
+  std::uint32_t changes_ = kPanelChanged;
+};
+
+// Raster words (0xFFRRGGBB) to RGBA bytes, exactly.
+void RasterToRgba(const Raster& frame, std::uint8_t* out);
+
+class Session {
+ public:
+  Session();
+  ~Session();
+
+  // Presets from the page's address, before Activate: one name and value
+  // ("x-nodes", "2") at a time. A refused value keeps its default and
+  // leaves a one-line message (the core's options parser, the same names,
+  // ranges and messages as quelmora-export); the other values still apply.
+  bool AddPreset(const std::string& name, const std::string& value, std::string& message);
+  // The circle's cap on the node counts, judged once all are read as the
+  // exporter judges it; a count over the cap falls back to its default.
+  // Empty when all is well, else the messages, one per line.
+  std::string FinishPresets();
+  bool HasPreset() const { return hasPreset_; }
+
+  // The first activation: the defaults, the preset, the shape's panel, play.
+  void Activate();
+
+  PanelController& Controller() { return *controller_; }
+  RecordingView& View() { return view_; }
+  PageTimer& Timer() { return timer_; }
+  WaveParameters& Params() { return params_; }
+
+  // The picture's description in the current words.
+  std::string Description() const;
+  void SetWords(const DescriptionWords& words) { words_ = words; }
+  // The file name the window saves the frame on screen under
+  // (quelmora-kor-x1-y0-r2-a50-f07.png).
+  std::string PictureFileName() const;
+
+ private:
+  WaveParameters params_;
+  PageTimer timer_;
+  RecordingView view_;
+  std::unique_ptr<PanelController> controller_;
+  PictureOptions preset_;
+  bool hasPreset_ = false;
+  DescriptionWords words_;
+};
+
+}  // namespace quelmora::web

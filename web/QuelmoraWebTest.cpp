@@ -1,0 +1,215 @@
+// The page's session under Node: the start-up sequence and the frames it
+// shows (as the RGBA bytes the canvas gets), the timer's restarts that the
+// page's script follows, the presets of the address, the panel's state as
+// recorded for the page, and the file name of a saved frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Frame.h"
+#include "QuelmoraWeb.h"
+
+namespace quelmora::web {
+namespace {
+
+// Frame k of the picture values of p, drawn by a renderer of its own, as
+// the canvas bytes.
+std::vector<std::uint8_t> ExpectedRgba(const WaveParameters& p, int k) {
+  WaveParameters copy = p;
+  FrameRenderer r(copy);
+  r.RenderFrame(k);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4);
+  RasterToRgba(r.WorkBitmap, out.data());
+  return out;
+}
+
+bool ShowsBytes(const RecordingView& v, const std::vector<std::uint8_t>& expected) {
+  return std::equal(expected.begin(), expected.end(), v.Rgba());
+}
+
+TEST(RasterToRgba, TakesRedGreenBlueFromTheWordsAndMakesThemOpaque) {
+  Raster r(3, 1);
+  r.bits()[0] = 0xFF123456u;
+  r.bits()[1] = 0xFF00FF00u;
+  r.bits()[2] = 0xFFB0E0E0u;
+  std::uint8_t out[12] = {};
+  RasterToRgba(r, out);
+  const std::uint8_t expected[12] = {0x12, 0x34, 0x56, 255, 0, 0xFF, 0, 255, 0xB0, 0xE0, 0xE0, 255};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], expected[i]) << "byte " << i;
+}
+
+TEST(PageTimer, RestartsOnlyWhereTheWindowsTimerRestartsItsCountdown) {
+  PageTimer t;
+  EXPECT_TRUE(t.Enabled());
+  EXPECT_EQ(t.Interval(), 10);
+  struct Step {
+    const char* what;
+    bool enable;
+    std::int32_t interval;
+    std::uint32_t restarts;
+  };
+  const Step steps[] = {
+      {"the first tick assigns 20", true, 20, 1},   {"the same interval again", true, 20, 1},
+      {"stopped", false, 20, 1},                    {"a new interval while stopped", false, 30, 2},
+      {"enabled again: a fresh countdown", true, 30, 3}, {"enabled while enabled", true, 30, 3},
+  };
+  for (const Step& s : steps) {
+    t.SetEnabled(s.enable);
+    t.SetInterval(s.interval);
+    EXPECT_EQ(t.Restarts(), s.restarts) << s.what;
+    EXPECT_EQ(t.Enabled(), s.enable) << s.what;
+  }
+}
+
+TEST(Session, StartsAsTheWindowDoesAndShowsTheRenderedFramesByteForByte) {
+  Session s;
+  RecordingView& v = s.View();
+  EXPECT_FALSE(v.Button2Enabled()) << "disabled as designed until play starts";
+  s.Activate();
+  EXPECT_FALSE(v.Button1Enabled());
+  EXPECT_TRUE(v.Button2Enabled());
+  EXPECT_EQ(v.Caption(PanelItem::Label3), "Körcsomók");
+  EXPECT_EQ(v.Checked(), wmCircle);
+  EXPECT_TRUE(v.TakeChanges() & kDescriptionChanged);
+
+  const std::uint32_t restarts = s.Timer().Restarts();
+  s.Controller().Timer1Timer();  // the first tick draws nothing
+  EXPECT_EQ(v.FramesShown(), 0u);
+  EXPECT_EQ(s.Timer().Interval(), 20);
+  EXPECT_EQ(s.Timer().Restarts(), restarts + 1);
+
+  for (int k = 0; k < kFrameCount; ++k) {
+    s.Controller().Timer1Timer();
+    ASSERT_EQ(v.FramesShown(), static_cast<std::uint32_t>(k + 1));
+    EXPECT_EQ(s.Controller().Shown().Frame, k);
+    EXPECT_TRUE(ShowsBytes(v, ExpectedRgba(s.Params(), k))) << "frame " << k;
+    EXPECT_EQ(v.FrameX(), 194);
+    EXPECT_EQ(v.FrameY(), 36);
+  }
+  EXPECT_FALSE(s.Params().NeedsRender);
+  v.TakeChanges();
+  s.Controller().Timer1Timer();  // replay: frame 0 from the cache
+  EXPECT_TRUE(ShowsBytes(v, ExpectedRgba(s.Params(), 0)));
+  const std::uint32_t c = v.TakeChanges();
+  EXPECT_TRUE(c & kFrameChanged);
+  EXPECT_FALSE(c & kDescriptionChanged) << "replay ticks are not announced";
+  EXPECT_EQ(s.Timer().Restarts(), restarts + 1) << "same interval, same rhythm";
+}
+
+TEST(Session, ShapeChangeUpdatesTheRecordedPanelAndStopReleasesEverything) {
+  Session s;
+  s.Activate();
+  RecordingView& v = s.View();
+  s.Controller().RadioButton3Click();
+  EXPECT_EQ(v.Checked(), wmString);
+  EXPECT_EQ(v.Caption(PanelItem::Label4), "x csomópont");
+  EXPECT_FALSE(v.Visible(PanelItem::SpinButton5));
+  EXPECT_FALSE(v.Visible(PanelItem::Label10));
+  EXPECT_FALSE(v.Visible(PanelItem::SpinButton3));
+  v.TakeChanges();
+  s.Controller().SpinButton4UpClick();
+  EXPECT_EQ(v.Caption(PanelItem::Label9), "1");
+  EXPECT_TRUE(v.TakeChanges() & kDescriptionChanged);
+
+  s.Controller().Button3Click();
+  EXPECT_TRUE(v.TakeChanges() & kClosed);
+  EXPECT_TRUE(s.Controller().ThePlayer().Released());
+  EXPECT_FALSE(s.Timer().Enabled());
+  const std::uint32_t shown = v.FramesShown();
+  s.Controller().Timer1Timer();
+  s.Controller().Button2Click();
+  EXPECT_EQ(v.FramesShown(), shown) << "nothing is drawn after Kilépés";
+}
+
+struct PresetCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> query;
+  TWaveMode shape;
+  std::int32_t x, y, ring, amplitude, slowdown;
+  std::vector<std::string> refused;  // a part of each message, in order
+};
+
+class Presets : public ::testing::TestWithParam<PresetCase> {};
+
+TEST_P(Presets, ApplyWhatIsValidAndNameWhatIsNot) {
+  const PresetCase& c = GetParam();
+  Session s;
+  std::vector<std::string> messages;
+  for (const auto& [name, value] : c.query) {
+    std::string m;
+    if (!s.AddPreset(name, value, m)) messages.push_back(m);
+  }
+  const std::string cap = s.FinishPresets();
+  if (!cap.empty()) messages.push_back(cap);
+  s.Activate();
+  const WaveParameters& p = s.Params();
+  EXPECT_EQ(p.Mode, c.shape);
+  EXPECT_EQ(p.XNodes, c.x);
+  EXPECT_EQ(p.YNodes, c.y);
+  EXPECT_EQ(p.RingNodes, c.ring);
+  EXPECT_EQ(p.Amplitude, c.amplitude);
+  EXPECT_EQ(p.Slowdown, c.slowdown);
+  EXPECT_EQ(s.View().Caption(PanelItem::Label6), std::to_string(c.slowdown));
+  EXPECT_EQ(s.View().Caption(PanelItem::Label7), std::to_string(c.amplitude));
+  ASSERT_EQ(messages.size(), c.refused.size());
+  for (std::size_t i = 0; i < messages.size(); ++i)
+    EXPECT_NE(messages[i].find(c.refused[i]), std::string::npos) << messages[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Web, Presets,
+    ::testing::Values(
+        PresetCase{"None", {}, wmCircle, 0, 0, 0, 50, 20, {}},
+        PresetCase{"Rectangle",
+                   {{"shape", "rectangle"}, {"x-nodes", "1"}, {"y-nodes", "2"}, {"amplitude", "100"}, {"slowdown", "50"}},
+                   wmRectangle, 1, 2, 0, 100, 50, {}},
+        PresetCase{"BadAmplitudeKeepsItsDefault",
+                   {{"shape", "string"}, {"x-nodes", "3"}, {"amplitude", "7"}},
+                   wmString, 3, 0, 0, 50, 20, {"--amplitude"}},
+        PresetCase{"UnknownNameIsNamed", {{"colour", "red"}, {"ring-nodes", "2"}}, wmCircle, 0, 0, 2, 50, 20,
+                   {"\"colour\""}},
+        PresetCase{"CircleCapAsTheExporterJudgesIt",
+                   {{"x-nodes", "2"}, {"y-nodes", "1"}, {"ring-nodes", "1"}},
+                   wmCircle, 0, 1, 1, 50, 20, {"--x-nodes takes 0 or 1 with the circle"}},
+        PresetCase{"BothCountsOverTheCircleCap",
+                   {{"shape", "circle"}, {"x-nodes", "5"}, {"y-nodes", "9"}},
+                   wmCircle, 0, 0, 0, 50, 20, {"--x-nodes"}},
+        PresetCase{"MalformedNumbers",
+                   {{"x-nodes", "+1"}, {"slowdown", "15"}, {"shape", "square"}},
+                   wmCircle, 0, 0, 0, 50, 20, {"--x-nodes", "--slowdown", "--shape"}}),
+    [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+
+TEST(Session, NamesTheSavedFrameAfterWhatTheFrameShows) {
+  Session s;
+  std::string m;
+  ASSERT_TRUE(s.AddPreset("ring-nodes", "2", m));
+  ASSERT_TRUE(s.AddPreset("x-nodes", "1", m));
+  EXPECT_EQ(s.FinishPresets(), "");
+  s.Activate();
+  for (int i = 0; i < 9; ++i) s.Controller().Timer1Timer();  // first tick, then frames 0..7
+  EXPECT_EQ(s.PictureFileName(), "quelmora-kor-x1-y0-r2-a50-f07.png");
+  s.Controller().SpinButton2UpClick();  // the value changes; the frame on screen does not
+  EXPECT_EQ(s.PictureFileName(), "quelmora-kor-x1-y0-r2-a50-f07.png");
+  s.Controller().Timer1Timer();
+  EXPECT_EQ(s.PictureFileName(), "quelmora-kor-x1-y0-r2-a55-f00.png");
+}
+
+TEST(Session, DescribesThePictureInTheWordsItIsGiven) {
+  Session s;
+  s.Activate();
+  s.Controller().Timer1Timer();
+  s.Controller().Timer1Timer();
+  EXPECT_EQ(s.Description(),
+            "Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0; amplitudó: 50; 1. kép a "
+            "16-ból; folyamatos lejátszás");
+  DescriptionWords en = HungarianDescriptionWords();
+  en.circleShape = "circular membrane";
+  en.format = "Standing wave, %1; amplitude %3; frame %4 of %5; %6";
+  en.playing = "playing";
+  s.SetWords(en);
+  EXPECT_EQ(s.Description(), "Standing wave, circular membrane; amplitude 50; frame 1 of 16; playing");
+}
+
+}  // namespace
+}  // namespace quelmora::web
