@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Writes the web page as one HTML file: the template with the styles, the
+body, the English texts (from translations/quelmora_en.ts), the WebAssembly
+core (a JavaScript file with the module inside), the page's script and a
+subset of Liberation Sans with the glyphs the page can show.
+
+usage: make-page.py CORE_JS OUT_HTML
+"""
+import base64
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+from fontTools.ttLib import TTFont
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+FONTS = "/usr/share/fonts/truetype/liberation2"
+FONT_LICENCE = "/usr/share/doc/fonts-liberation2/copyright"
+FAMILY = "Quelmora Sans"
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def translations(ts_path):
+    """{context: {Hungarian source: English}} from a Qt .ts file."""
+    table = {}
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            text = message.findtext("translation")
+            if source is not None and text:
+                table.setdefault(name, {})[source] = text
+    return table
+
+
+def subset(font_file, text, out_dir):
+    """The font with only the glyphs of `text`, as WOFF, renamed: a subset
+    is a modified version, which the font's licence does not let carry the
+    reserved name."""
+    text_file = os.path.join(out_dir, "text.txt")
+    with open(text_file, "w", encoding="utf-8") as f:
+        f.write(text)
+    out = os.path.join(out_dir, os.path.basename(font_file) + ".woff")
+    subprocess.run(["pyftsubset", font_file, "--text-file=" + text_file, "--flavor=woff",
+                    "--output-file=" + out, "--name-IDs=*", "--layout-features=*"], check=True)
+    font = TTFont(out)
+    style = font["name"].getDebugName(2) or "Regular"
+    for record in font["name"].names:
+        if record.nameID in (1, 16):
+            record.string = FAMILY
+        elif record.nameID in (3, 4):
+            record.string = FAMILY + " " + style
+        elif record.nameID == 6:
+            record.string = FAMILY.replace(" ", "") + "-" + style
+    buf = io.BytesIO()
+    font.flavor = "woff"
+    font.save(buf)
+    return buf.getvalue()
+
+
+def main():
+    core_js, out_html = sys.argv[1], sys.argv[2]
+    table = translations(os.path.join(ROOT, "translations", "quelmora_en.ts"))
+    body = read(os.path.join(HERE, "body.html"))
+    page = read(os.path.join(HERE, "page.js"))
+    style = read(os.path.join(HERE, "page.css"))
+    core = read(core_js)
+
+    # Every character the page can show: its markup and script, both
+    # languages' texts, the key table and the core's messages.
+    shown = body + page + json.dumps(table, ensure_ascii=False)
+    for src in ["src/anim/KeyActions.cpp", "src/anim/Panel.cpp", "src/options/PictureOptions.cpp",
+                "web/QuelmoraWeb.cpp"]:
+        shown += read(os.path.join(ROOT, src))
+    shown += "".join(chr(c) for c in range(0x20, 0x7F))
+    for context in table.values():
+        for source, text in context.items():
+            shown += source + text
+    chars = "".join(sorted(set(c for c in shown if c >= " ")))
+
+    faces = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for weight, name in (("normal", "LiberationSans-Regular.ttf"), ("bold", "LiberationSans-Bold.ttf")):
+            woff = subset(os.path.join(FONTS, name), chars, tmp)
+            faces.append('@font-face { font-family: "%s"; font-weight: %s; src: url(data:font/woff;base64,%s) format("woff"); }'
+                         % (FAMILY, weight, base64.b64encode(woff).decode("ascii")))
+
+    licence = read(FONT_LICENCE).replace("--", "- -")
+    licence = ("The embedded font is a subset of Liberation Sans (Regular and Bold), renamed "
+               + FAMILY + ", from Debian's fonts-liberation2. Its licence:\n\n" + licence)
+
+    for name, text in (("core", core), ("page", page)):
+        if "</script" in text.lower():
+            sys.exit("make-page.py: the %s script contains </script" % name)
+
+    html = read(os.path.join(HERE, "quelmora.html.in"))
+    parts = {
+        "@FONT_LICENCE@": licence,
+        "@FONT_FACES@": "\n".join(faces),
+        "@STYLE@": style,
+        "@BODY@": body,
+        "@TRANSLATIONS@": "window.QuelmoraTranslations = " + json.dumps(table, ensure_ascii=False) + ";",
+        "@CORE@": core,
+        "@PAGE@": page,
+    }
+    # One pass, so that nothing inserted is read as a marker.
+    out = []
+    i = 0
+    while i < len(html):
+        for marker, text in parts.items():
+            if html.startswith(marker, i):
+                out.append(text)
+                i += len(marker)
+                break
+        else:
+            out.append(html[i])
+            i += 1
+    with open(out_html, "w", encoding="utf-8") as f:
+        f.write("".join(out))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,551 @@
+// The page's script. It forwards every event to the core (the panel's
+// rules, the player and the pictures live in the WebAssembly module), runs
+// the timer and the spin buttons' press and repeat timing, and paints what
+// the core says. Nothing here decides what a click does to the picture.
+(function () {
+"use strict";
+
+// ---------------------------------------------------------------- clock
+// Real time by default. A test can install its own clock before the page
+// loads (window.QuelmoraClock with now, set and clear).
+const clock = window.QuelmoraClock || {
+  now: () => performance.now(),
+  set: (fn, ms) => setTimeout(fn, ms),
+  clear: (id) => clearTimeout(id),
+};
+
+// ---------------------------------------------------------------- language
+const params = new URLSearchParams(location.search);
+const english = params.get("lang") === "en";
+const table = window.QuelmoraTranslations || {};
+function tr(context, text) {
+  if (!english) return text;
+  const t = table[context] && table[context][text];
+  return t === undefined ? text : t;
+}
+// The page's own texts (the window has nothing like them).
+const own = {
+  closed: ["A lejátszás leállt, a képek memóriája felszabadult. (Egy böngészőlapot a program nem zárhat be.)",
+           "Playback stopped and the pictures' memory was released. (A page cannot close its browser tab.)"],
+  restart: ["Újraindítás", "Start again"],
+  badPreset: ["Hibás beállítás a címben, az alapérték marad: ", "Invalid setting in the address, its default is used: "],
+  badZoom: ["a zoom értéke 1 és 6 közötti egész szám, nem ", "zoom takes a whole number from 1 to 6, not "],
+  unknownLang: ["a lang értéke hu vagy en, nem ", "lang takes hu or en, not "],
+  saved: ["Mentve: ", "Saved: "],
+  copied: ["A kép a vágólapon", "Picture copied"],
+  copyRefused: ["A böngésző nem engedte a másolást", "The browser refused to copy"],
+};
+function say(key) { return own[key][english ? 1 : 0]; }
+if (english) document.documentElement.lang = "en";
+
+// ---------------------------------------------------------------- the core
+let M = null;  // the module
+let core = null;
+const ITEMS = ["Button1", "Button2", "Button3", "SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4",
+  "SpinButton5", "RadioButton1", "RadioButton2", "RadioButton3", "Label1", "Label2", "Label3", "Label4", "Label5",
+  "Label6", "Label7", "Label8", "Label9", "Label10"];
+const H = {Timer1Timer: 0, Button1Click: 1, Button2Click: 2, Button3Click: 3, RadioButton1Click: 4,
+  RadioButton2Click: 5, RadioButton3Click: 6, SpinButton1UpClick: 7, SpinButton1DownClick: 8,
+  SpinButton2UpClick: 9, SpinButton2DownClick: 10, SpinButton3UpClick: 11, SpinButton3DownClick: 12,
+  SpinButton4UpClick: 13, SpinButton4DownClick: 14, SpinButton5UpClick: 15, SpinButton5DownClick: 16};
+const SPIN_HANDLERS = {SpinButton1: 7, SpinButton2: 9, SpinButton3: 11, SpinButton4: 13, SpinButton5: 15};
+const SPIN_VALUE = {SpinButton1: "Label6", SpinButton2: "Label7", SpinButton3: "Label8", SpinButton4: "Label9",
+  SpinButton5: "Label10"};
+const SPIN_CAPTION = {SpinButton1: "Label1", SpinButton2: "Label2", SpinButton3: "Label3", SpinButton4: "Label4",
+  SpinButton5: "Label5"};
+const ACTION = {Help: 16, ZoomIn: 17, ZoomOut: 18, ZoomReset: 19, CopyPicture: 20, SavePicture: 21};
+const CHANGE = {panel: 1, frame: 2, description: 4, closed: 8};
+
+function bind(m) {
+  const c = (name, ret, args) => m.cwrap(name, ret, args);
+  return {
+    start: c("qw_start", null, []),
+    preset: c("qw_preset", "number", ["string", "string"]),
+    finishPresets: c("qw_finish_presets", "string", []),
+    activate: c("qw_activate", null, []),
+    handler: c("qw_handler", null, ["number"]),
+    key: c("qw_key", "number", ["string", "number", "number"]),
+    keyCount: c("qw_key_count", "number", []),
+    keyText: c("qw_key_text", "string", ["number", "number"]),
+    changes: c("qw_changes", "number", []),
+    caption: c("qw_caption", "string", ["number"]),
+    visible: c("qw_visible", "number", ["number"]),
+    checked: c("qw_checked", "number", []),
+    buttonEnabled: c("qw_button_enabled", "number", ["number"]),
+    frame: c("qw_frame", "number", []),
+    frameX: c("qw_frame_x", "number", []),
+    frameY: c("qw_frame_y", "number", []),
+    frameWidth: c("qw_frame_width", "number", []),
+    frameHeight: c("qw_frame_height", "number", []),
+    frameShown: c("qw_frame_shown", "number", []),
+    framePos: c("qw_frame_pos", "number", []),
+    needsRender: c("qw_needs_render", "number", []),
+    timerEnabled: c("qw_timer_enabled", "number", []),
+    timerInterval: c("qw_timer_interval", "number", []),
+    timerRestarts: c("qw_timer_restarts", "number", []),
+    setWord: c("qw_set_word", null, ["number", "string"]),
+    description: c("qw_description", "string", []),
+    fileName: c("qw_file_name", "string", []),
+    text: c("qw_text", "string", []),
+    spinRange: c("qw_spin_range", "number", ["number", "number"]),
+  };
+}
+
+// ---------------------------------------------------------------- elements
+const $ = (id) => document.getElementById(id);
+const el = {};
+for (const name of ITEMS) el[name] = $(name);
+const picture = $("Picture");
+const ctx = picture.getContext("2d");
+const image = ctx.createImageData(309, 337);
+const announce = $("announce");
+const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, renderMs: [], ticks: 0,
+  framesShown: 0, tickAt: [], bootDone: null};
+
+// The description words, in the page's language.
+const WORDS = ["húr", "kör alakú membrán", "téglalap alakú membrán", "csomópont: %1",
+  "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3", "x csomóvonal: %1, y csomóvonal: %2",
+  "folyamatos lejátszás", "megállítva", "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6"];
+
+// ---------------------------------------------------------------- painting
+function labelText(name, text) {
+  // Value labels carry digits; captions are translated.
+  return /^Label(6|7|8|9|10)$/.test(name) ? text : tr("TForm1", text);
+}
+
+function paintPanel() {
+  for (let i = 0; i < ITEMS.length; ++i) {
+    const name = ITEMS[i];
+    const e = el[name];
+    const shows = core.visible(i) !== 0;
+    if (name.startsWith("Label")) {
+      const t = labelText(name, core.caption(i));
+      if (e.textContent !== t) e.textContent = t;
+    }
+    e.style.display = shows ? "" : "none";
+  }
+  const checked = core.checked();  // 0 string, 1 circle, 2 rectangle
+  el.RadioButton1.querySelector("input").checked = checked === 1;
+  el.RadioButton2.querySelector("input").checked = checked === 2;
+  el.RadioButton3.querySelector("input").checked = checked === 0;
+  el.Button1.disabled = !core.buttonEnabled(1);
+  el.Button2.disabled = !core.buttonEnabled(2);
+  for (const spin of Object.keys(SPIN_HANDLERS)) {
+    const e = el[spin];
+    const i = ITEMS.indexOf(spin);
+    e.setAttribute("aria-valuenow", el[SPIN_VALUE[spin]].textContent);
+    e.setAttribute("aria-valuemin", core.spinRange(i, 0));
+    e.setAttribute("aria-valuemax", core.spinRange(i, 1));
+    e.setAttribute("aria-label", el[SPIN_CAPTION[spin]].textContent.trim());
+  }
+}
+
+function paintFrame() {
+  const ptr = core.frame();
+  const n = 309 * 337 * 4;
+  image.data.set(M.HEAPU8.subarray(ptr, ptr + n));
+  ctx.putImageData(image, 0, 0);
+  stats.framesShown++;
+  if (stats.firstFrameAt === null) stats.firstFrameAt = performance.now();
+}
+
+// Reads what the core changed and shows it.
+function refresh() {
+  const c = core.changes();
+  if (c & CHANGE.panel) paintPanel();
+  if (c & CHANGE.frame) paintFrame();
+  if (c & (CHANGE.frame | CHANGE.description)) picture.setAttribute("aria-label", core.description());
+  if (c & CHANGE.description) announce.textContent = core.description();
+  if (c & CHANGE.closed) showClosed();
+  syncTimer();
+}
+
+function run(handler) {
+  if (!core) return;
+  core.handler(handler);
+  refresh();
+}
+
+// ---------------------------------------------------------------- Timer1
+// The window's timer: assigning the interval it has keeps the rhythm, a new
+// interval or enabling restarts the countdown (the core counts restarts);
+// a tick that comes late is not made up.
+const timer = {handle: null, deadline: 0, restarts: -1, interval: 0};
+
+function cancelTimer() {
+  if (timer.handle !== null) clock.clear(timer.handle);
+  timer.handle = null;
+}
+
+function armTimer(at) {
+  cancelTimer();
+  timer.deadline = at;
+  timer.handle = clock.set(onTick, Math.max(0, at - clock.now()));
+}
+
+function syncTimer() {
+  if (!core) return;
+  const enabled = core.timerEnabled() !== 0;
+  const interval = core.timerInterval();
+  const restarts = core.timerRestarts();
+  if (!enabled || interval <= 0) {
+    cancelTimer();
+    timer.restarts = restarts;
+    return;
+  }
+  if (restarts !== timer.restarts || timer.handle === null) {
+    timer.restarts = restarts;
+    timer.interval = interval;
+    armTimer(clock.now() + interval);
+  }
+}
+
+function onTick() {
+  timer.handle = null;
+  const due = timer.deadline;
+  const before = core.timerRestarts();
+  const rendering = core.needsRender() !== 0;
+  const t0 = performance.now();
+  core.handler(H.Timer1Timer);
+  const took = performance.now() - t0;
+  stats.ticks++;
+  if (stats.tickAt.length < 4) stats.tickAt.push([t0, took]);
+  if (rendering && core.frameShown() >= 0 && stats.ticks > 1) stats.renderMs.push(took);
+  if (core.timerRestarts() === before && core.timerEnabled()) {
+    // The same interval: the next tick one interval after this one was due.
+    armTimer(Math.max(due + core.timerInterval(), clock.now()));
+  }
+  refresh();
+}
+
+// ---------------------------------------------------------------- spin buttons
+// The upper half is the top 12 rows, the lower half rows 11 to 24 and lies on
+// top. A press repeats after 400 ms, then every 100 ms counted from the press,
+// while the pointer stays over the pressed half; the release over it clicks
+// once more; dragging off cancels, dragging back resumes.
+const FACE = "#d4d0c8", HI = "#fff", SHADOW = "#808080", DARK = "#404040";
+function halfRect(half) { return half === "up" ? [0, 0, 20, 12] : [0, 11, 20, 14]; }
+function halfAt(x, y) {
+  if (x < 0 || x >= 20 || y < 0 || y >= 25) return null;
+  if (y >= 11) return "down";
+  return "up";
+}
+function edge(g, x, y, w, h, tl, br) {
+  g.fillStyle = tl; g.fillRect(x, y, w - 1, 1); g.fillRect(x, y, 1, h - 1);
+  g.fillStyle = br; g.fillRect(x, y + h - 1, w, 1); g.fillRect(x + w - 1, y, 1, h);
+}
+function glyphPixel(half, col, row) {
+  if (col < 0 || col >= 9 || row < 1 || row > 4) return false;
+  const r = half === "up" ? row : 5 - row;
+  return col >= 4 - (r - 1) && col <= 4 + (r - 1);
+}
+function paintSpin(s) {
+  const g = s.canvas.getContext("2d");
+  for (const half of ["up", "down"]) {
+    const [x, y, w, h] = halfRect(half);
+    const down = s.pressed === half && s.over;
+    g.fillStyle = FACE; g.fillRect(x, y, w, h);
+    if (down) edge(g, x, y, w, h, SHADOW, SHADOW);
+    else { edge(g, x, y, w, h, HI, DARK); edge(g, x + 1, y + 1, w - 2, h - 2, FACE, SHADOW); }
+    const ox = x + ((w - 9) >> 1) + (down ? 1 : 0), oy = y + ((h - 6) >> 1) + (down ? 1 : 0);
+    g.fillStyle = "#000";
+    for (let row = 0; row < 6; ++row)
+      for (let col = 0; col < 9; ++col)
+        if (glyphPixel(half, col, row)) g.fillRect(ox + col, oy + row, 1, 1);
+  }
+}
+const spins = {};
+function fireSpin(name, half) { run(SPIN_HANDLERS[name] + (half === "up" ? 0 : 1)); }
+function slotAt(k) { return 400 + 100 * k; }
+function scheduleRepeat(s) {
+  const now = clock.now() - s.pressedAt;
+  while (slotAt(s.nextSlot) <= now) ++s.nextSlot;
+  s.repeat = clock.set(() => repeatDue(s), slotAt(s.nextSlot) - now);
+}
+function repeatDue(s) {
+  s.repeat = null;
+  if (!s.pressed || !s.over) return;
+  ++s.nextSlot;
+  scheduleRepeat(s);  // counted from the press, before the handler runs
+  fireSpin(s.name, s.pressed);
+}
+function stopRepeat(s) { if (s.repeat !== null) clock.clear(s.repeat); s.repeat = null; }
+function localPoint(s, e) {
+  const r = s.el.getBoundingClientRect();
+  return [Math.floor((e.clientX - r.left) / scale), Math.floor((e.clientY - r.top) / scale)];
+}
+for (const name of Object.keys(SPIN_HANDLERS)) {
+  const e = el[name];
+  const s = {name, el: e, canvas: e.querySelector("canvas"), pressed: null, over: false, repeat: null, nextSlot: 0,
+    pressedAt: 0};
+  spins[name] = s;
+  paintSpin(s);
+  // While a half is pressed the whole document follows the pointer, so a
+  // drag off the button and back is seen wherever the pointer goes.
+  const move = (ev) => {
+    if (!s.pressed) return;
+    const over = halfAt(...localPoint(s, ev)) === s.pressed;
+    if (over === s.over) return;
+    s.over = over;
+    if (over) scheduleRepeat(s); else stopRepeat(s);
+    paintSpin(s);
+  };
+  const release = (ev, cancelled) => {
+    if (!s.pressed) return;
+    if (!cancelled && ev.button !== 0) return;
+    document.removeEventListener("pointermove", move, true);
+    document.removeEventListener("pointerup", up, true);
+    document.removeEventListener("pointercancel", cancel, true);
+    const half = s.pressed;
+    const over = !cancelled && halfAt(...localPoint(s, ev)) === half;
+    stopRepeat(s);
+    s.pressed = null; s.over = false;
+    paintSpin(s);
+    if (over) fireSpin(name, half);
+  };
+  const up = (ev) => release(ev, false);
+  const cancel = (ev) => release(ev, true);
+  e.addEventListener("pointerdown", (ev) => {
+    if (ev.button !== 0 || s.pressed) return;
+    const half = halfAt(...localPoint(s, ev));
+    if (!half) return;
+    ev.preventDefault();
+    s.pressed = half; s.over = true; s.nextSlot = 0; s.pressedAt = clock.now();
+    document.addEventListener("pointermove", move, true);
+    document.addEventListener("pointerup", up, true);
+    document.addEventListener("pointercancel", cancel, true);
+    scheduleRepeat(s);
+    paintSpin(s);
+  });
+  e.addEventListener("keydown", (ev) => {
+    if (ev.ctrlKey || ev.altKey || ev.metaKey) return;
+    if (ev.key === "ArrowUp" || ev.key === " ") { fireSpin(name, "up"); ev.preventDefault(); ev.stopPropagation(); }
+    else if (ev.key === "ArrowDown") { fireSpin(name, "down"); ev.preventDefault(); ev.stopPropagation(); }
+  });
+}
+
+// ---------------------------------------------------------------- buttons and shapes
+el.Button1.addEventListener("click", () => run(H.Button1Click));
+el.Button2.addEventListener("click", () => run(H.Button2Click));
+el.Button3.addEventListener("click", () => run(H.Button3Click));
+// A click on an unchecked shape checks it, then its handler runs; a click on
+// the checked one changes nothing.
+const RADIO_HANDLER = {RadioButton1: H.RadioButton1Click, RadioButton2: H.RadioButton2Click,
+  RadioButton3: H.RadioButton3Click};
+for (const name of Object.keys(RADIO_HANDLER)) {
+  el[name].querySelector("input").addEventListener("change", (ev) => { if (ev.target.checked) run(RADIO_HANDLER[name]); });
+}
+
+// The panel's focus order (tab order): arrows reach every control.
+const ORDER = ["SpinButton3", "SpinButton5", "SpinButton4", "RadioButton2", "RadioButton1", "RadioButton3",
+  "SpinButton2", "SpinButton1", "Button2", "Button1", "Button3"];
+function focusTarget(name) { return name.startsWith("Radio") ? el[name].querySelector("input") : el[name]; }
+function focusable(name) {
+  const e = el[name];
+  return e.style.display !== "none" && !(e.tagName === "BUTTON" && e.disabled);
+}
+function moveFocus(from, step) {
+  let i = ORDER.indexOf(from);
+  for (let n = 0; n < ORDER.length; ++n) {
+    i = (i + step + ORDER.length) % ORDER.length;
+    if (focusable(ORDER[i])) { focusTarget(ORDER[i]).focus(); return; }
+  }
+}
+function controlOf(node) {
+  for (const name of ORDER) if (el[name] === node || el[name].contains(node)) return name;
+  return null;
+}
+
+// ---------------------------------------------------------------- keys
+function keyName(ev) {
+  if (ev.key.length === 1 && /[a-z0-9]/i.test(ev.key)) return ev.key.toUpperCase();
+  if (ev.code && /^Key[A-Z]$/.test(ev.code)) return ev.code.slice(3);
+  if (ev.code && /^Digit[0-9]$/.test(ev.code)) return ev.code.slice(5);
+  if (ev.key === "+" || ev.key === "=" || ev.code === "NumpadAdd") return "Plus";
+  if (ev.key === "-" || ev.code === "NumpadSubtract") return "Minus";
+  return ev.key;  // Escape, F1, ...
+}
+document.addEventListener("keydown", (ev) => {
+  document.body.classList.add("kbd");
+  if (helpDialog.open) {
+    if (ev.key === "F1" || ev.key === "Escape") { ev.preventDefault(); helpDialog.close(); }
+    return;
+  }
+  if (!core) return;
+  const name = controlOf(document.activeElement);
+  const arrows = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
+  if (name && ev.key in arrows && !ev.ctrlKey && !ev.altKey && !ev.shiftKey) {
+    // A spin button keeps Up and Down (handled above).
+    ev.preventDefault();
+    moveFocus(name, arrows[ev.key]);
+    return;
+  }
+  if (ev.altKey || ev.metaKey) return;
+  const shifted = ev.shiftKey && !(ev.key === "+" && !ev.code.startsWith("Numpad") && ev.ctrlKey);
+  const action = core.key(keyName(ev), shifted ? 1 : 0, ev.ctrlKey ? 1 : 0);
+  if (action < 0) return;
+  refresh();
+  switch (action) {
+    case ACTION.Help: ev.preventDefault(); showHelp(); return;
+    case ACTION.ZoomIn: ev.preventDefault(); setScale(scale + 1); return;
+    case ACTION.ZoomOut: ev.preventDefault(); setScale(scale - 1); return;
+    case ACTION.ZoomReset: ev.preventDefault(); setScale(1); return;
+    case ACTION.SavePicture: ev.preventDefault(); savePicture(); return;
+    case ACTION.CopyPicture: copyPicture(ev); return;
+    default: ev.preventDefault();
+  }
+});
+
+// ---------------------------------------------------------------- help
+const helpDialog = $("help");
+function showHelp() {
+  const rows = $("helpKeys");
+  rows.textContent = "";
+  for (let i = 0; i < core.keyCount(); ++i) {
+    const tr_ = document.createElement("tr");
+    for (const text of [core.keyText(i, 0), core.keyText(i, english ? 2 : 1)]) {
+      const td = document.createElement("td");
+      td.textContent = text;
+      tr_.appendChild(td);
+    }
+    rows.appendChild(tr_);
+  }
+  $("helpTitle").textContent = tr("TForm1", "Quelmora: billentyűk");
+  helpDialog.showModal();
+}
+$("helpClose").addEventListener("click", () => helpDialog.close());
+
+// ---------------------------------------------------------------- the picture as a file
+let bannerTimer = null;
+function showInBanner(text) {
+  $("bannerText").textContent = text;
+  if (bannerTimer !== null) clearTimeout(bannerTimer);
+  bannerTimer = setTimeout(() => { $("bannerText").textContent = "Quelmora"; }, 3000);
+}
+// The frame on screen as a PNG: the canvas's own pixels, lossless.
+function pictureBlob() {
+  return new Promise((resolve) => picture.toBlob(resolve, "image/png"));
+}
+function savePicture() {
+  if (!core || stats.framesShown === 0) return;
+  const name = core.fileName();
+  pictureBlob().then((blob) => {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+    showInBanner(say("saved") + name);
+  });
+}
+function copyPicture(ev) {
+  // Where the browser allows writing an image to the clipboard; elsewhere
+  // the key is left to the browser.
+  if (!navigator.clipboard || !window.ClipboardItem || stats.framesShown === 0) return;
+  ev.preventDefault();
+  navigator.clipboard.write([new ClipboardItem({"image/png": pictureBlob()})])
+    .then(() => showInBanner(say("copied")), () => showInBanner(say("copyRefused")));
+}
+
+// ---------------------------------------------------------------- zoom
+// The largest whole factor that fits the browser window, unless the address
+// asks for one (?zoom=1 keeps the designed size).
+let scale = 1;
+let fixedScale = null;
+const notices = [];
+if (params.has("zoom")) {
+  const z = params.get("zoom");
+  if (/^[1-6]$/.test(z)) fixedScale = Number(z);
+  else notices.push(say("badZoom") + "'" + z + "'");
+}
+if (params.has("lang") && !["hu", "en"].includes(params.get("lang")))
+  notices.push(say("unknownLang") + "'" + params.get("lang") + "'");
+function fitScale() {
+  const notice = $("notice");
+  const extra = notice.hidden ? 0 : notice.offsetHeight + 8;
+  return Math.max(1, Math.min(6, Math.floor(Math.min(innerWidth / 517, (innerHeight - extra) / 398))));
+}
+function setScale(n) {
+  scale = Math.max(1, Math.min(6, n));
+  const stage = $("stage");
+  stage.style.transform = scale === 1 ? "" : "scale(" + scale + ")";
+}
+addEventListener("resize", () => { if (fixedScale === null) setScale(fitScale()); });
+
+// ---------------------------------------------------------------- start and stop
+const PRESET_NAMES = ["shape", "x-nodes", "y-nodes", "ring-nodes", "amplitude", "slowdown"];
+const PAGE_NAMES = ["zoom", "lang"];
+
+// A fresh controller, as a new window: presets, then the first activation.
+function startSession() {
+  core.start();
+  WORDS.forEach((w, i) => core.setWord(i, tr("Picture", w)));
+  const refused = [];
+  for (const [name, value] of params) {
+    if (PAGE_NAMES.includes(name)) continue;
+    if (!core.preset(name, value)) refused.push(core.text());
+  }
+  const cap = core.finishPresets();
+  if (cap) refused.push(...cap.split("\n"));
+  stats.framesShown = 0;
+  $("closed").hidden = true;
+  picture.hidden = false;
+  ctx.clearRect(0, 0, 309, 337);
+  timer.restarts = -1;
+  timer.handle = null;
+  core.activate();
+  refresh();
+  return refused;
+}
+
+function showClosed() {
+  cancelTimer();
+  for (const s of Object.values(spins)) { stopRepeat(s); s.pressed = null; s.over = false; paintSpin(s); }
+  picture.hidden = true;
+  $("closedText").textContent = say("closed");
+  $("restart").textContent = say("restart");
+  $("closed").hidden = false;
+  $("restart").focus();
+}
+$("restart").addEventListener("click", () => { startSession(); focusTarget("RadioButton1").focus(); });
+
+function translateDesign() {
+  for (const name of ["Button1", "Button2", "Button3"]) el[name].textContent = tr("TForm1", el[name].textContent);
+  for (const name of ["RadioButton1", "RadioButton2", "RadioButton3"]) {
+    const span = el[name].querySelector("span");
+    span.textContent = tr("TForm1", span.textContent);
+  }
+  for (const name of ["Label1", "Label2", "Label3", "Label4", "Label5"])
+    el[name].textContent = tr("TForm1", el[name].textContent);
+  picture.setAttribute("aria-roledescription", tr("Picture", "Kép"));
+}
+
+function boot(m) {
+  stats.coreAt = performance.now();
+  M = m;
+  core = bind(m);
+  translateDesign();
+  const refused = startSession();
+  for (const r of refused) notices.push(say("badPreset") + r);
+  if (notices.length) {
+    $("notice").textContent = notices.join("\n");
+    $("notice").hidden = false;
+  }
+  setScale(fixedScale !== null ? fixedScale : fitScale());
+  // The keyboard focus starts on the selected shape.
+  focusTarget("RadioButton1").focus({preventScroll: true});
+  stats.bootDone = performance.now();
+}
+
+// For tests and the curious: the page's state, read-only.
+window.quelmora = {
+  stats,
+  get scale() { return scale; },
+  pictureFileName: () => core.fileName(),
+  pictureBlob,
+  state: () => ({frameShown: core.frameShown(), framePos: core.framePos(), needsRender: core.needsRender(),
+    timerEnabled: core.timerEnabled(), interval: core.timerInterval(), framesShown: stats.framesShown}),
+};
+
+QuelmoraCore().then(boot);
+})();
