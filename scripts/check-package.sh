@@ -89,9 +89,24 @@ ICON_SIZES=(16 32 48 64 128 256)
 for size in "${ICON_SIZES[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quelmora.png")
 done
+# The web page, where the build made it (it needs Emscripten): one file,
+# at most 1.5 MB, with the core inside and no address outside it.
+if [ -f "$BUILD/web-page/quelmora.html" ]; then
+  expected+=(usr/share/quelmora/web/quelmora.html)
+fi
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$WORK/contents" || fail "the package lacks /$path"
 done
+if grep -qxF usr/share/quelmora/web/quelmora.html "$WORK/contents"; then
+  dpkg-deb -x "$DEB" "$WORK/web"
+  page=$WORK/web/usr/share/quelmora/web/quelmora.html
+  size=$(stat -c %s "$page")
+  [ "$size" -le 1572864 ] || fail "the web page has $size bytes, more than 1.5 MB"
+  grep -q 'QuelmoraCore' "$page" || fail "the web page lacks the WebAssembly core"
+  grep -q 'SIL OPEN FONT LICENSE' "$page" || fail "the web page lacks its font's licence"
+  ! grep -qE '(src|href)="https?:' "$page" || fail "the web page refers to an address outside it"
+  grep -q 'OFL-1.1' "$WORK/web/usr/share/doc/quelmora/copyright" || fail "the copyright file lacks the font's licence"
+fi
 
 for dep in fonts-liberation2 libqt6core6 libqt6gui6; do
   [[ ", $DEPENDS," == *", $dep "* || ", $DEPENDS," == *", $dep,"* ]] ||

@@ -26,6 +26,11 @@ PACKAGES=(
   # (scripts/test-arm64.sh); the target's libraries come from multiarch
   g++-aarch64-linux-gnu qemu-user-static
   libgtest-dev:arm64 libmpfr-dev:arm64
+  # the web page (scripts/build-web.sh, scripts/test-web.sh): the core in
+  # WebAssembly, its tests under Node, the font subset, the page in headless
+  # Chromium through chromedriver and Selenium
+  emscripten nodejs fonttools python3-fonttools
+  chromium chromium-driver python3-selenium
 )
 
 SUDO=""

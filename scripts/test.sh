@@ -3,7 +3,9 @@
 #   scripts/test.sh           the whole suite: the normal build (tests, the
 #                             window under Xvfb, the Debian package check),
 #                             the Qt-free core cross-built for arm64 and run
-#                             under qemu, then everything again in a second
+#                             under qemu, the web page (the core in
+#                             WebAssembly under Node, the page in headless
+#                             Chromium), then everything again in a second
 #                             build with AddressSanitizer and UBSan
 #   scripts/test.sh --quick   the normal build and its tests only
 # Every phase prints its wall time; the last lines are a table of the phases
@@ -49,15 +51,23 @@ phase() {
   return "$status"
 }
 
-# add_counts LOG: adds the counts of the last ctest summary in LOG.
-add_counts() {
-  local line total failed
-  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 || true)
-  [ -n "$line" ] || return 0
-  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
-  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+SUMMARY='^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+'
+
+# add_line LINE: adds the counts of one ctest-style summary line.
+add_line() {
+  local failed total
+  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$1")
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$1")
   PASSED=$((PASSED + total - failed))
   FAILED=$((FAILED + failed))
+}
+
+# add_counts LOG: adds the counts of the last ctest summary in LOG.
+add_counts() {
+  local line
+  line=$(grep -E "$SUMMARY" "$1" | tail -n 1 || true)
+  [ -n "$line" ] || return 0
+  add_line "$line"
 }
 
 # run_ctest BUILD_DIR: the whole suite of one build.
@@ -74,6 +84,15 @@ run_arm64() {
   local log=$LOGS/arm64.log status=0
   "$ROOT/scripts/test-arm64.sh" 2>&1 | tee "$log" || status=$?
   add_counts "$log"
+  return "$status"
+}
+
+# The web page: the WebAssembly core's tests under Node and the page in
+# Chromium, each ending with its own summary; both count.
+run_web() {
+  local log=$LOGS/web.log status=0 line
+  "$ROOT/scripts/test-web.sh" "$ROOT/build/tools/quelmora-export" 2>&1 | tee "$log" || status=$?
+  while IFS= read -r line; do add_line "$line"; done < <(grep -E "$SUMMARY" "$log" || true)
   return "$status"
 }
 
@@ -118,6 +137,9 @@ if [ "$STATUS" -eq 0 ]; then
 fi
 if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
   phase "arm64 core under qemu" run_arm64 || STATUS=$?
+fi
+if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
+  phase "web" run_web || STATUS=$?
 fi
 if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
   sanitized || STATUS=$?

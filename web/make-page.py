@@ -94,7 +94,8 @@ def main():
             faces.append('@font-face { font-family: "%s"; font-weight: %s; src: url(data:font/woff;base64,%s) format("woff"); }'
                          % (FAMILY, weight, base64.b64encode(woff).decode("ascii")))
 
-    licence = read(FONT_LICENCE).replace("--", "- -")
+    licence = read(FONT_LICENCE)
+    licence = licence[:licence.find("\nFiles: debian/")].replace("--", "- -")
     licence = ("The embedded font is a subset of Liberation Sans (Regular and Bold), renamed "
                + FAMILY + ", from Debian's fonts-liberation2. Its licence:\n\n" + licence)
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The web page's tests: the Qt-free core and the page's bindings built for
+# WebAssembly (scripts/build-web.sh) with their tests run under Node through
+# ctest, then the page in headless Chromium (tests/web/test_page.py, driven
+# by chromedriver through Selenium; its frames are compared with
+# quelmora-export's from the normal build). Node runs WebAssembly far slower
+# than native code, so the long checks run a representative subset: the
+# frame digests of every string, the circle with one x node line and the
+# rectangle with one (all their y and circular nodes, amplitudes 1, 50, 295
+# and 500, all frames), and a tenth of the random operands. Prints one
+# ctest-style summary per part. Skips, saying so, without emcc or Chromium.
+#   scripts/test-web.sh [EXPORT_TOOL]    default build/tools/quelmora-export
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+EXPORT=${1:-$ROOT/build/tools/quelmora-export}
+
+for tool in emcc chromium chromedriver; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "web: skipped: $tool is missing (scripts/setup.sh installs it)"
+    exit 0
+  fi
+done
+[ -x "$EXPORT" ] || { echo "web: $EXPORT is missing: build the normal build first" >&2; exit 1; }
+
+PAGE=$("$ROOT/scripts/build-web.sh" --tests)
+
+export QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE="${QUELMORA_EXTENDED_SCALE:-0.1}"
+status=0
+echo "== WebAssembly core and bindings under Node"
+ctest --test-dir "$ROOT/build-web" --output-on-failure -j"$(nproc)" \
+  -E 'FrameDigests\.MatchRelease100/(circle_x0|rectangle_x([02-9]|10))$' || status=$?
+echo "== the page in headless Chromium"
+/usr/bin/python3 "$ROOT/tests/web/test_page.py" "$PAGE" "$EXPORT" || status=$?
+exit "$status"
