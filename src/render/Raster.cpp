@@ -8,7 +8,9 @@ namespace quelmora {
 
 Raster::Raster(int width, int height)
     : width_(width), height_(height), bits_(new std::uint32_t[static_cast<std::size_t>(width) * height]) {
-  std::fill_n(bits_.get(), static_cast<std::size_t>(width) * height, ToRgb32(clWhite));
+  // White is all ones: a byte fill, one instruction in WebAssembly.
+  static_assert(ToRgb32(clWhite) == 0xFFFFFFFFu, "white fills every byte with ones");
+  std::memset(bits_.get(), 0xFF, static_cast<std::size_t>(width) * height * sizeof(std::uint32_t));
 }
 
 Raster::Raster(const Raster& other) : Raster(other.width_, other.height_) { *this = other; }
@@ -56,9 +58,14 @@ void Raster::FillRect(int left, int top, int right, int bottom) {
   bottom = std::min(bottom, height_);
   if (left >= right || top >= bottom) return;
   const std::uint32_t v = ToRgb32(BrushColor);
-  for (int y = top; y < bottom; ++y)
-    std::fill(bits_.get() + static_cast<std::size_t>(y) * width_ + left,
-              bits_.get() + static_cast<std::size_t>(y) * width_ + right, v);
+  // The first row word by word, the others as copies of it: a block copy
+  // is one instruction in WebAssembly, where a word loop run once (the 17
+  // rasters filled at creation) stays in the slow first-tier code.
+  std::uint32_t* first = bits_.get() + static_cast<std::size_t>(top) * width_ + left;
+  const std::size_t n = static_cast<std::size_t>(right - left);
+  std::fill_n(first, n, v);
+  for (int y = top + 1; y < bottom; ++y)
+    std::memcpy(bits_.get() + static_cast<std::size_t>(y) * width_ + left, first, n * sizeof *first);
 }
 
 void Raster::FloodFill(int x, int y, TColor through) {
