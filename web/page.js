@@ -547,5 +547,5 @@ window.quelmora = {
     timerEnabled: core.timerEnabled(), interval: core.timerInterval(), framesShown: stats.framesShown}),
 };
 
-QuelmoraCore().then(boot);
+(window.QuelmoraReady || QuelmoraCore()).then(boot);
 })();
