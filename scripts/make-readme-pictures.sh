@@ -5,6 +5,9 @@
 #   docs/membrane.gif  one period of a circular membrane, by quelmora-export
 #   docs/window-zoom2.png  the window at --zoom 2 with a rectangle preset,
 #                      stopped the same way
+#   docs/web-and-window.png  the web page in headless Chromium (build-web,
+#                      scripts/build-web.sh), stopped on frame 5, beside
+#                      docs/window.png
 # Usage: scripts/make-readme-pictures.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,4 +50,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 ' _ "$APP"
-echo "docs/window.png, docs/window-zoom2.png and docs/membrane.gif written"
+# The page beside the window, 8 pixels apart on a white ground.
+PAGE=$(scripts/build-web.sh)
+shot=$(mktemp --suffix=.png)
+/usr/bin/python3 tests/web/screenshot.py "$PAGE" "$shot" 5
+convert "$shot" \( -size 8x398 xc:white \) docs/window.png +append docs/web-and-window.png
+rm -f "$shot"
+echo "docs/window.png, docs/window-zoom2.png, docs/membrane.gif and docs/web-and-window.png written"
