@@ -204,8 +204,9 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
   // The sample buffer, the work bitmap and the 16 frame slots; the circle,
-  // a rendering pass due at frame 0, and the first tick still to come.
-  player_ = std::make_unique<Player>(Params, *Timer1, static_cast<IPlayerView&>(*this));
+  // a rendering pass due at frame 0, and the first tick still to come. The
+  // picture's labels are in the window's language.
+  player_ = std::make_unique<Player>(Params, *Timer1, static_cast<IPlayerView&>(*this), CurrentLanguage());
   Panel1->SetColor(clDeepNavy);
 }
 
