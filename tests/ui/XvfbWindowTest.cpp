@@ -2,7 +2,8 @@
 // each on a free display it picks): its window at the start-up position,
 // frameless and stay-on-top, the picture on screen equal to the frames the
 // core renders, the panel colour, single steps through real clicks, and
-// "Kilépés" ending the program with status 0. Then the same window
+// "Kilépés" ending the program with status 0; in English (--lang en) the
+// picture's frames with the English labels. Then the same window
 // identical at every DPI and scale a desktop may announce, right on a
 // 16-bit screen, and refused in one line on an 8-bit one.
 //
@@ -155,7 +156,7 @@ class XvfbWindow : public ::testing::Test {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     program_.setProcessEnvironment(env);
-    program_.start(QStringLiteral(QUELMORA_BINARY), {QStringLiteral("-geometry"), QStringLiteral("+300+200")});
+    program_.start(QStringLiteral(QUELMORA_BINARY), QStringList{QStringLiteral("-geometry"), QStringLiteral("+300+200")} + ExtraArguments());
     ASSERT_TRUE(program_.waitForStarted(5000));
   }
   void TearDown() override {
@@ -164,6 +165,8 @@ class XvfbWindow : public ::testing::Test {
       program_.waitForFinished(5000);
     }
   }
+  // Arguments after the start-up position.
+  virtual QStringList ExtraArguments() const { return {}; }
 
   // Waits until the window is mapped at its start-up position.
   QString WaitForWindowInfo() {
@@ -304,6 +307,41 @@ TEST_F(XvfbWindow, KeysTypedOnTheServerDriveTheWindow) {
   }
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
+}
+
+// The window in English: the picture on screen is a frame the core renders
+// with the English labels, never a Hungarian one.
+class XvfbEnglishWindow : public XvfbWindow {
+ protected:
+  QStringList ExtraArguments() const override { return {QStringLiteral("--lang"), QStringLiteral("en")}; }
+};
+
+TEST_F(XvfbEnglishWindow, PictureCarriesTheEnglishLabels) {
+  ASSERT_EQ(Field(WaitForWindowInfo(), QStringLiteral("Absolute upper-left X")), kX);
+  static ReferenceFrames english(PictureLanguage::English);
+  WaveParameters p;
+  p.ResetParameters();
+  p.ApplyShape();
+  ReferenceFrames::Set& frames = english.For(p);
+  const QPoint picture(kX + kPictureLeft, kY + kPictureTop);
+  QImage screen;
+  std::set<int> shown;
+  for (int attempt = 0; attempt < 20 && shown.empty(); ++attempt) {
+    screen = GrabScreen(server_.Env());
+    for (int k = 0; k < kFrameCount; ++k)
+      if (Matches(screen, picture, frames.Frame(k))) shown.insert(k);
+  }
+  ASSERT_FALSE(screen.isNull()) << "import (package imagemagick) is needed";
+  EXPECT_FALSE(shown.empty()) << "no English frame of the period on screen";
+  EXPECT_TRUE(FramesOnScreen(screen).empty()) << "a Hungarian frame on screen";
+  screen.copy(kX, kY, 517, 398).save(QStringLiteral("xvfb-window-en.png"));
+
+  // "Quit" ends it as "Kilépés" does; the translation loaded without a word.
+  Click(8 + 2 + 52 + 24, 24 + 2 + 324 + 12);
+  ASSERT_TRUE(program_.waitForFinished(10000));
+  EXPECT_EQ(program_.exitCode(), 0);
+  const QString err = QString::fromLocal8Bit(program_.readAllStandardError());
+  EXPECT_FALSE(err.contains(QStringLiteral("translation"))) << err.toStdString();
 }
 
 // ---------------------------------------------------------------- every desktop
