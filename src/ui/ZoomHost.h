@@ -12,6 +12,8 @@ class QGraphicsProxyWidget;
 
 namespace quelmora {
 
+class TFrameView;
+
 class ZoomHost : public QGraphicsView {
  public:
   // Takes `form` (a top-level widget, hidden) into the view.
@@ -23,14 +25,26 @@ class ZoomHost : public QGraphicsView {
   int Zoom() const { return zoom_; }
   // Gives the form back as a top-level widget of its own, hidden.
   void ReleaseForm();
+  // The form's picture (a child of the form, or null): while nothing covers
+  // it, its part is taken from the frame's own pixels instead of being
+  // rendered through the form, which is what the replay changes each tick.
+  void SetPicture(const TFrameView* picture) { picture_ = picture; }
 
  protected:
   // Draws the designed window at its own size into an image, only where
-  // the view needs it, and shows that part enlarged, pixel by pixel.
+  // the view needs it, enlarges that part pixel by pixel into a second
+  // image and copies it onto the screen unscaled.
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // The picture's place in the form, when its frame can be copied there
+  // as it is (shown, holding a frame, the frame's size, nothing over it);
+  // otherwise empty.
+  QRect UncoveredPicture() const;
+
   QImage designed_;  // the designed window at 1x
+  QImage enlarged_;  // designed_ enlarged zoom_ times
+  const TFrameView* picture_ = nullptr;
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;
