@@ -1,5 +1,6 @@
 #include "ZoomHost.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QGraphicsProxyWidget>
@@ -8,6 +9,7 @@
 #include <QPainter>
 
 #include "Controls.h"
+#include "WaveParameters.h"
 
 namespace quelmora {
 
@@ -37,6 +39,20 @@ void EnlargeInto(const QImage& from, const QRect& source, int zoom, QImage& to) 
     }
     for (int i = 1; i < zoom; ++i) std::memcpy(to.scanLine(y * zoom + i) + left, first, bytes);
   }
+}
+
+// How many enlarged frames are kept: the frames of one period, as long as
+// they fit in kPictureCacheBytes; when they don't, none (a cache that the
+// loop runs through faster than it keeps would only cost).
+constexpr std::size_t kPictureCacheBytes = std::size_t{128} << 20;
+std::size_t PictureCacheSize(QSize frame, int zoom) {
+  const std::size_t one = static_cast<std::size_t>(frame.width()) * frame.height() * 4 * (1 + zoom * zoom);
+  return one * kFrameCount <= kPictureCacheBytes ? kFrameCount : 0;
+}
+
+bool SamePixels(const QImage& a, const Raster& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::memcmp(a.constBits(), b.bits(), static_cast<std::size_t>(b.bytesPerLine()) * b.height()) == 0;
 }
 
 }  // namespace
@@ -77,6 +93,8 @@ void ZoomHost::SetZoom(int zoom) {
   setTransform(QTransform::fromScale(zoom, zoom));
   setFixedSize(form_->width() * zoom, form_->height() * zoom);
   setSceneRect(0, 0, form_->width(), form_->height());
+  pictures_.clear();
+  nextPicture_ = oldestPicture_ = 0;
 }
 
 QRect ZoomHost::UncoveredPicture() const {
@@ -104,12 +122,47 @@ QRect ZoomHost::UncoveredPicture() const {
   return at;
 }
 
+const QImage& ZoomHost::EnlargedPicture() {
+  const Raster& frame = picture_->Shown();
+  // The replay shows the frames in order: the one after the last found
+  // first.
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    const std::size_t at = (nextPicture_ + i) % pictures_.size();
+    if (SamePixels(pictures_[at].frame, frame)) {
+      nextPicture_ = (at + 1) % pictures_.size();
+      return pictures_[at].enlarged;
+    }
+  }
+  const QImage shown(reinterpret_cast<const uchar*>(frame.bits()), frame.width(), frame.height(),
+                     frame.bytesPerLine(), QImage::Format_RGB32);
+  Enlarged made{shown.copy(), QImage(shown.size() * zoom_, QImage::Format_RGB32)};
+  EnlargeInto(made.frame, made.frame.rect(), zoom_, made.enlarged);
+  const std::size_t size = PictureCacheSize(shown.size(), zoom_);
+  std::size_t at;
+  if (pictures_.size() < size) {
+    at = pictures_.size();
+    pictures_.push_back(std::move(made));
+  } else {
+    if (pictures_.empty()) pictures_.resize(1);  // no cache: only the one shown
+    at = oldestPicture_ % pictures_.size();
+    oldestPicture_ = (at + 1) % std::max<std::size_t>(size, 1);
+    pictures_[at] = std::move(made);
+  }
+  nextPicture_ = (at + 1) % pictures_.size();
+  return pictures_[at].enlarged;
+}
+
 void ZoomHost::paintEvent(QPaintEvent* e) {
   const int z = zoom_;
   const QRect exposed = e->rect();
-  // The designed pixels under the exposed part.
-  const QRect source = QRect(QPoint(exposed.left() / z, exposed.top() / z),
-                             QPoint(exposed.right() / z, exposed.bottom() / z))
+  // The designed pixels whose whole block is exposed. The scene widens
+  // each change of the form by a view pixel on every side; the blocks that
+  // only this margin touches did not change, and the backing store keeps
+  // what was drawn there (the viewport paints opaque, nothing clears it).
+  // Every change of the form is a whole designed rectangle, and a new zoom
+  // or a first showing exposes the whole view.
+  const QRect source = QRect(QPoint((exposed.left() + z - 1) / z, (exposed.top() + z - 1) / z),
+                             QPoint((exposed.right() + 1) / z - 1, (exposed.bottom() + 1) / z - 1))
                            .intersected(QRect(QPoint(0, 0), form_->size()));
   if (source.isEmpty()) return;
   // The scene's own pass draws nothing, but keeps its account of what was
@@ -118,33 +171,29 @@ void ZoomHost::paintEvent(QPaintEvent* e) {
   if (designed_.size() != form_->size()) designed_ = QImage(form_->size(), QImage::Format_RGB32);
   if (enlarged_.size() != form_->size() * z) enlarged_ = QImage(form_->size() * z, QImage::Format_RGB32);
 
-  // The picture's frame copied as it is (what its paintEvent would draw),
-  // the rest of the form rendered.
+  // The picture's frame taken enlarged as it is (what its paintEvent
+  // would draw), the rest of the form rendered and enlarged here.
   QRegion rendered(source);
   const QRect picture = UncoveredPicture().intersected(source);
-  if (!picture.isEmpty()) {
-    rendered -= picture;
-    const Raster& frame = picture_->Shown();
-    const QPoint corner = picture_->pos();
-    const std::size_t bytes = static_cast<std::size_t>(picture.width()) * 4;
-    for (int y = picture.top(); y <= picture.bottom(); ++y) {
-      const std::uint32_t* in = frame.bits() + static_cast<std::size_t>(y - corner.y()) * frame.width() +
-                                (picture.left() - corner.x());
-      std::memcpy(designed_.scanLine(y) + static_cast<std::size_t>(picture.left()) * 4, in, bytes);
-    }
-  }
-  if (!rendered.isEmpty()) {
-    QPainter p(&designed_);
-    form_->render(&p, rendered.boundingRect().topLeft(), rendered,
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  }
-
-  // Each designed pixel becomes a z x z block, then one unscaled copy.
-  EnlargeInto(designed_, source, z, enlarged_);
-  const QRect target(source.topLeft() * z, source.size() * z);
+  if (!picture.isEmpty()) rendered -= picture;
   QPainter p(viewport());
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(target.topLeft(), enlarged_, target);
+  if (!rendered.isEmpty()) {
+    {
+      QPainter into(&designed_);
+      form_->render(&into, rendered.boundingRect().topLeft(), rendered,
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    for (const QRect& part : rendered) {
+      EnlargeInto(designed_, part, z, enlarged_);
+      const QRect target(part.topLeft() * z, part.size() * z);
+      p.drawImage(target.topLeft(), enlarged_, target);
+    }
+  }
+  if (!picture.isEmpty()) {
+    const QRect from((picture.topLeft() - picture_->pos()) * z, picture.size() * z);
+    p.drawImage(picture.topLeft() * z, EnlargedPicture(), from);
+  }
 }
 
 void ZoomHost::ReleaseForm() {

@@ -7,6 +7,7 @@
 
 #include <QGraphicsView>
 #include <QImage>
+#include <vector>
 
 class QGraphicsProxyWidget;
 
@@ -41,10 +42,22 @@ class ZoomHost : public QGraphicsView {
   // as it is (shown, holding a frame, the frame's size, nothing over it);
   // otherwise empty.
   QRect UncoveredPicture() const;
+  // The picture's frame enlarged zoom_ times, kept for the frames of the
+  // replay loop: found again by its pixels, so any frame shown, old or
+  // new, gets its own pixels enlarged.
+  const QImage& EnlargedPicture();
+
+  struct Enlarged {
+    QImage frame;     // the frame as shown, 1x
+    QImage enlarged;  // the same enlarged zoom_ times
+  };
 
   QImage designed_;  // the designed window at 1x
   QImage enlarged_;  // designed_ enlarged zoom_ times
   const TFrameView* picture_ = nullptr;
+  std::vector<Enlarged> pictures_;  // emptied when the zoom changes
+  std::size_t nextPicture_ = 0;     // where the next look-up starts
+  std::size_t oldestPicture_ = 0;   // the one replaced when all are taken
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;
