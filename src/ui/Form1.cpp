@@ -438,6 +438,7 @@ void TForm1::SetZoom(int zoom) {
     if (!host_) {
       hide();
       host_ = new ZoomHost(this);
+      host_->SetPicture(Picture);
       Panel2->SetMovedWindow(host_);
     }
     zoom_ = zoom;

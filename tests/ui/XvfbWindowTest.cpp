@@ -754,6 +754,97 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
   }
 }
 
+// While the picture replays, at zoom 3, then 2 (Ctrl+Minus) and 3 again
+// (Ctrl+Plus): every screenshot is one of the sixteen frames of the default
+// picture, each pixel a zoom x zoom block, the rest of the window as at
+// zoom 1 (still, once a key marked the focus), and the loop moves on. The zoomed view keeps the enlarged frames
+// of the loop; a stale or mixed-up one, or one kept from another zoom,
+// shows here.
+TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
+  OwnXServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
+  WaveParameters p;
+  p.ResetParameters();
+  p.ApplyShape();
+  ReferenceFrames::Set& frames = SharedReferenceFrames().For(p);
+
+  QTemporaryDir home;
+  QImage designed;
+  {
+    ZoomedProgram program(server, {}, home.path());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+    QTest::qWait(2000);  // the rendering pass is over
+    designed = GrabScreen(server.Env()).copy(0, 0, 517, 398);
+    ASSERT_FALSE(designed.isNull());
+  }
+  ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("3")}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  QTest::qWait(2000);
+  ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1599"), QStringLiteral("1249")}))
+      << "xdotool (package xdotool) is needed";
+  struct Step {
+    const char* keys;  // typed first, if any
+    int zoom;
+  };
+  for (const Step& step : {Step{"", 3}, Step{"ctrl+minus", 2}, Step{"ctrl+plus", 3}}) {
+    const char* keys = step.keys;
+    const int zoom = step.zoom;
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom << " after '" << keys << "'");
+    if (*keys) {
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                   QStringLiteral("key"), QString::fromLatin1(keys)}));
+      QTest::qWait(500);
+    }
+    std::set<int> seen;
+    QImage still;
+    for (int wait : {0, 70, 110, 170, 230}) {
+      QTest::qWait(wait);
+      const QImage window = GrabScreen(server.Env()).copy(0, 0, 517 * zoom, 398 * zoom);
+      ASSERT_EQ(window.size(), QSize(517 * zoom, 398 * zoom));
+      QPoint at;
+      EXPECT_TRUE(BlocksUniform(window, zoom, &at)) << at.x() << "," << at.y();
+      const QImage reduced = Reduced(window, zoom);
+      // After a key the keyboard's focus is marked on a control: from then
+      // on the rest of the window stays as it is in the first screenshot.
+      if (!*keys || still.isNull()) still = *keys ? reduced : designed;
+      EXPECT_EQ(DifferingOutsidePicture(still, reduced, false, &at), 0) << at.x() << "," << at.y();
+      int shown = -1;
+      for (int k = 0; k <= kLastFrame && shown < 0; ++k)
+        if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), frames.Frame(k))) shown = k;
+      EXPECT_GE(shown, 0) << "the picture is none of the loop's frames";
+      seen.insert(shown);
+    }
+    EXPECT_GE(seen.size(), 2u) << "the picture did not move on";
+  }
+
+  // Stopped ("Egy lépés" while playing), then one frame a click: each is
+  // the frame after the one before (frames 0 and 15 look alike, so every
+  // frame that matches counts).
+  auto matching = [&](const QImage& reduced) {
+    std::set<int> found;
+    for (int k = 0; k <= kLastFrame; ++k)
+      if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), frames.Frame(k))) found.insert(k);
+    return found;
+  };
+  auto shot = [&] {
+    QTest::qWait(700);  // and no two clicks within a double click's time
+    return Reduced(GrabScreen(server.Env()).copy(0, 0, 517 * 3, 398 * 3), 3);
+  };
+  ASSERT_TRUE(program.Click(3, 134, 54));
+  std::set<int> before = matching(shot());
+  ASSERT_FALSE(before.empty());
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(::testing::Message() << "step " << step);
+    ASSERT_TRUE(program.Click(3, 134, 54));
+    std::set<int> now;
+    for (int k : matching(shot()))
+      if (before.count((k + kLastFrame) % kFrameCount)) now.insert(k);
+    ASSERT_FALSE(now.empty()) << "not the frame after the one before";
+    before = now;
+  }
+}
+
 // --zoom fit: the largest zoom whose window fits the screen.
 TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
   struct Case {
