@@ -5,6 +5,7 @@
 #   docs/membrane.gif  one period of a circular membrane, by quelmora-export
 #   docs/window-zoom2.png  the window at --zoom 2 with a rectangle preset,
 #                      stopped the same way
+#   docs/window-en.png the window in English (--lang en), stopped the same way
 #   docs/web-and-window.png  the web page in headless Chromium (build-web,
 #                      scripts/build-web.sh), stopped on frame 5, beside
 #                      docs/window.png
@@ -38,6 +39,18 @@ xvfb-run -a -s "-screen 0 640x480x24" bash -c '
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 ' _ "$APP"
+# In English: the same window and picture with English captions and labels.
+xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+  set -euo pipefail
+  "$1" -geometry +0+0 --lang en &
+  pid=$!
+  sleep 2
+  xdotool mousemove 134 54 click 1
+  sleep 0.3
+  import -window root -crop 517x398+0+0 +repage docs/window-en.png
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+' _ "$APP"
 # The projector: zoom 2, a preset, stopped; "Egy lépés" is at twice its place.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
@@ -56,4 +69,4 @@ shot=$(mktemp --suffix=.png)
 /usr/bin/python3 tests/web/screenshot.py "$PAGE" "$shot" 5
 convert "$shot" \( -size 8x398 xc:white \) docs/window.png +append docs/web-and-window.png
 rm -f "$shot"
-echo "docs/window.png, docs/window-zoom2.png, docs/membrane.gif and docs/web-and-window.png written"
+echo "docs/window.png, docs/window-en.png, docs/window-zoom2.png, docs/membrane.gif and docs/web-and-window.png written"

@@ -5,7 +5,7 @@ namespace quelmora {
 
 namespace {
 
-enum class Opt { Frame, Png, Gif, Zoom };
+enum class Opt { Frame, Png, Gif, Zoom, Lang };
 
 struct OptionInfo {
   const char* name;
@@ -19,13 +19,14 @@ const OptionInfo kOptions[] = {
     {"--png", Opt::Png, "a file name"},
     {"--gif", Opt::Gif, "a file name"},
     {"--zoom", Opt::Zoom, "a whole number from 1 to 6"},
+    {"--lang", Opt::Lang, "hu or en"},
 };
 constexpr int kOwnCount = sizeof(kOptions) / sizeof(kOptions[0]);
 constexpr int kPictureCount = 6;
 
 const char* const kOptionList =
     "--shape, --x-nodes, --y-nodes, --ring-nodes, --amplitude, --slowdown, --frame, --png, "
-    "--gif, --zoom, --help, --version";
+    "--gif, --zoom, --lang, --help, --version";
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
@@ -124,6 +125,9 @@ ParseResult ParseExportOptions(const std::vector<std::string>& args) {
         if (!ParseOptionInt(own->name, own->takes, value, 1, kMaxExportZoom, out.Zoom, message))
           return Fail(message);
         break;
+      case Opt::Lang:
+        if (!ParsePictureLanguage(value, out.Language)) return Fail(BadOptionValue(own->name, own->takes, value));
+        break;
     }
   }
 
@@ -181,6 +185,9 @@ std::string ExportUsage() {
       "  --gif FILE       write frames 0 to 15 as a looping animated GIF\n"
       "  --zoom N         enlarge every pixel to an N x N block, N from 1 to 6\n"
       "                   (default 1): the picture as the window shows it at zoom N\n"
+      "  --lang hu|en     the language of the picture's labels: hu (Hungarian, the\n"
+      "                   default) or en (English), as the window shows them with\n"
+      "                   quelmora --lang\n"
       "  -h, --help       show this help and exit\n"
       "  --version        show the version and exit\n"
       "\n"

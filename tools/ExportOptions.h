@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureLanguage.h"
 #include "PictureOptions.h"
 #include "WaveParameters.h"
 
@@ -24,6 +25,7 @@ struct ExportOptions : PictureOptions {
   ExportFormat Format = ExportFormat::None;
   std::string Target;  // the file named by --png or --gif
   std::int32_t Zoom = 1;  // every pixel becomes a Zoom x Zoom block
+  PictureLanguage Language = PictureLanguage::Hungarian;  // of the labels, --lang
 };
 
 enum class ParseOutcome { Run, Help, Version, Error };

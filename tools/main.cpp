@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
 
   WaveParameters params;
   ApplyExportOptions(options, params);
-  FrameRenderer renderer(params);
+  FrameRenderer renderer(params, options.Language);
 
   QByteArray data;
   bool encoded = false;

@@ -61,10 +61,10 @@ std::string DescribePicture(const PictureState& s, const DescriptionWords& w) {
   return FillMarkers(w.format, args, 6);
 }
 
-PanelController::PanelController(WaveParameters& params, ITimer& timer, IPanelView& view)
+PanelController::PanelController(WaveParameters& params, ITimer& timer, IPanelView& view, PictureLanguage language)
     : Params(params), timer_(timer), view_(view) {
   std::fill(std::begin(visible_), std::end(visible_), true);
-  player_ = std::make_unique<Player>(Params, timer_, static_cast<IPlayerView&>(*this));
+  player_ = std::make_unique<Player>(Params, timer_, static_cast<IPlayerView&>(*this), language);
 }
 
 PanelController::~PanelController() = default;

@@ -88,8 +88,10 @@ class PanelController : private IPlayerView {
  public:
   // The window's creation: the player with its sample buffer, work bitmap
   // and 16 frame slots; the circle; nothing shown yet. `params` is shared
-  // with the view and outlives the controller.
-  PanelController(WaveParameters& params, ITimer& timer, IPanelView& view);
+  // with the view and outlives the controller. The picture's labels are in
+  // `language`.
+  PanelController(WaveParameters& params, ITimer& timer, IPanelView& view,
+                  PictureLanguage language = PictureLanguage::Hungarian);
   ~PanelController();
   PanelController(const PanelController&) = delete;
   PanelController& operator=(const PanelController&) = delete;

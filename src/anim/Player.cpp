@@ -2,8 +2,8 @@
 
 namespace quelmora {
 
-Player::Player(WaveParameters& params, ITimer& timer, IPlayerView& view)
-    : params_(params), timer_(timer), view_(view), renderer_(new FrameRenderer(params)) {
+Player::Player(WaveParameters& params, ITimer& timer, IPlayerView& view, PictureLanguage language)
+    : params_(params), timer_(timer), view_(view), renderer_(new FrameRenderer(params, language)) {
   FirstTick = true;
   params_.Mode = wmCircle;
   params_.NeedsRender = true;

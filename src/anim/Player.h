@@ -44,8 +44,9 @@ class Player {
   // As the window's creation: allocates the renderer (sample buffer,
   // horizons, work bitmap) and the kFrameCount frame slots, each filled
   // with the backdrop colour; sets the circle, a rendering pass due at
-  // frame 0, FirstTick and LastFrame.
-  Player(WaveParameters& params, ITimer& timer, IPlayerView& view);
+  // frame 0, FirstTick and LastFrame. The frames' labels are in `language`.
+  Player(WaveParameters& params, ITimer& timer, IPlayerView& view,
+         PictureLanguage language = PictureLanguage::Hungarian);
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;

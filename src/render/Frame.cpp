@@ -60,14 +60,15 @@ void DrawScene(Raster& c) {
   c.BrushColor = clWhite;
 }
 
-FrameRenderer::FrameRenderer(const WaveParameters& params)
+FrameRenderer::FrameRenderer(const WaveParameters& params, PictureLanguage language)
     : params_(params), view_(TheViewAngle()) {
   DrawScene(scene_);
-  kiteres_ = LabelCell("Kitérés");
-  labelX_ = LabelCell("X");
-  labelY_ = LabelCell("Y");
-  formulaString_ = LabelCell(kFormulaString);
-  formulaMembrane_ = LabelCell(kFormulaMembrane);
+  const PictureLabelSet& labels = PictureLabelsIn(language);
+  axis_ = LabelCell(labels.axis);
+  labelX_ = LabelCell(labels.x);
+  labelY_ = LabelCell(labels.y);
+  formulaString_ = LabelCell(labels.stringFormula);
+  formulaMembrane_ = LabelCell(labels.membraneFormula);
   noFormula_ = LabelCell("");
   WorkBitmap.BrushColor = clBackdrop;
   WorkBitmap.Clear();
@@ -115,12 +116,14 @@ void FrameRenderer::DrawFrame() {
   DrawSurface();
   WorkBitmap.BrushColor = clBackdrop;
   WorkBitmap.FontColor = clWindowText;
-  WorkBitmap.TextOut(kAnchorX - 8, kAnchorY - 10, kiteres_);
+  WorkBitmap.TextOut(kAnchorX - 8, kAnchorY - 10, axis_);
   WorkBitmap.TextOut(kAnchorX + 222, kAnchorY + 95, labelX_);
   WorkBitmap.TextOut(kAnchorX - 10, kAnchorY + 215, labelY_);
   WorkBitmap.TextOut(kAnchorX + 100, kAnchorY - 10, FormulaCell());
 }
 
+// FormulaText names the shape's caption as the wave parameters hold it; the
+// cell is that caption in the renderer's language.
 const TextCell& FrameRenderer::FormulaCell() const {
   const char* f = params_.FormulaText;
   if (f == kFormulaString || std::strcmp(f, kFormulaString) == 0) return formulaString_;

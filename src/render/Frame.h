@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Horizon.h"
+#include "PictureLanguage.h"
 #include "Raster.h"
 #include "Surface.h"
 #include "WaveParameters.h"
@@ -38,10 +39,11 @@ void DrawScene(Raster& canvas);
 // Owns the sample buffer, the horizons and the work bitmap, and turns the
 // current parameters into frame pictures. Everything is allocated in the
 // constructor, which copies the label cells (LabelCells.h); sampling and
-// drawing a frame allocate nothing.
+// drawing a frame allocate nothing. The labels are in `language`; every
+// language's cells sit at the same corners, only their texts differ.
 class FrameRenderer {
  public:
-  explicit FrameRenderer(const WaveParameters& params);
+  explicit FrameRenderer(const WaveParameters& params, PictureLanguage language = PictureLanguage::Hungarian);
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
@@ -69,7 +71,7 @@ class FrameRenderer {
   SurfaceSampler sampler_;
   ViewAngle view_;
   Raster scene_;  // the picture before the surface
-  TextCell kiteres_, labelX_, labelY_, formulaString_, formulaMembrane_, noFormula_;
+  TextCell axis_, labelX_, labelY_, formulaString_, formulaMembrane_, noFormula_;
   const TextCell& FormulaCell() const;
 };
 

@@ -32,6 +32,12 @@ class SpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueIn
         return QAccessibleWidget::text(t);
     }
   }
+  // No tab stop, but the arrow keys give it the focus: focusable.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = true;
+    return s;
+  }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto rels = QAccessibleWidget::relations(match);

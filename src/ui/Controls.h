@@ -210,6 +210,8 @@ class TFrameView : public QWidget {
   const Raster& Shown() const { return shown_; }
   bool HasFrame() const { return hasFrame_; }
   int FramesShown() const { return framesShown_; }
+  // Whether a frame has been painted through paintEvent.
+  bool Painted() const { return painted_; }
   // Called once, after the first frame has been painted.
   std::function<void()> OnFirstPaint;
   // What the picture shows, in words, for assistive technology.

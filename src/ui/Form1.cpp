@@ -202,8 +202,9 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
   // The sample buffer, the work bitmap and the 16 frame slots; the circle,
-  // a rendering pass due at frame 0, and the first tick still to come.
-  controller_ = std::make_unique<PanelController>(Params, *Timer1, static_cast<IPanelView&>(*this));
+  // a rendering pass due at frame 0, and the first tick still to come. The
+  // picture's labels are in the window's language.
+  controller_ = std::make_unique<PanelController>(Params, *Timer1, static_cast<IPanelView&>(*this), CurrentLanguage());
   Panel1->SetColor(clDeepNavy);
 }
 
@@ -437,6 +438,7 @@ void TForm1::SetZoom(int zoom) {
     if (!host_) {
       hide();
       host_ = new ZoomHost(this);
+      host_->SetPicture(Picture);
       Panel2->SetMovedWindow(host_);
     }
     zoom_ = zoom;

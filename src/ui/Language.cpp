@@ -27,17 +27,7 @@ const char* const kMembraneFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f
 
 }  // namespace
 
-bool ParseLanguage(const std::string& code, Language& out) {
-  if (code == "hu") {
-    out = Language::Hungarian;
-    return true;
-  }
-  if (code == "en") {
-    out = Language::English;
-    return true;
-  }
-  return false;
-}
+bool ParseLanguage(const std::string& code, Language& out) { return ParsePictureLanguage(code, out); }
 
 bool UseLanguage(Language language) {
   static QTranslator* installed = nullptr;

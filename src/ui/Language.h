@@ -7,9 +7,13 @@
 #include <QString>
 #include <string>
 
+#include "PictureLanguage.h"
+
 namespace quelmora {
 
-enum class Language { Hungarian, English };
+// The window's language is the picture's: one choice for the panel and the
+// frames' labels.
+using Language = PictureLanguage;
 
 // "hu" or "en"; false for anything else.
 bool ParseLanguage(const std::string& code, Language& out);

@@ -7,10 +7,13 @@
 
 #include <QGraphicsView>
 #include <QImage>
+#include <vector>
 
 class QGraphicsProxyWidget;
 
 namespace quelmora {
+
+class TFrameView;
 
 class ZoomHost : public QGraphicsView {
  public:
@@ -23,14 +26,38 @@ class ZoomHost : public QGraphicsView {
   int Zoom() const { return zoom_; }
   // Gives the form back as a top-level widget of its own, hidden.
   void ReleaseForm();
+  // The form's picture (a child of the form, or null): while nothing covers
+  // it, its part is taken from the frame's own pixels instead of being
+  // rendered through the form, which is what the replay changes each tick.
+  void SetPicture(const TFrameView* picture) { picture_ = picture; }
 
  protected:
   // Draws the designed window at its own size into an image, only where
-  // the view needs it, and shows that part enlarged, pixel by pixel.
+  // the view needs it, enlarges that part pixel by pixel into a second
+  // image and copies it onto the screen unscaled.
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // The picture's place in the form, when its frame can be copied there
+  // as it is (shown, holding a frame, the frame's size, nothing over it);
+  // otherwise empty.
+  QRect UncoveredPicture() const;
+  // The picture's frame enlarged zoom_ times, kept for the frames of the
+  // replay loop: found again by its pixels, so any frame shown, old or
+  // new, gets its own pixels enlarged.
+  const QImage& EnlargedPicture();
+
+  struct Enlarged {
+    QImage frame;     // the frame as shown, 1x
+    QImage enlarged;  // the same enlarged zoom_ times
+  };
+
   QImage designed_;  // the designed window at 1x
+  QImage enlarged_;  // designed_ enlarged zoom_ times
+  const TFrameView* picture_ = nullptr;
+  std::vector<Enlarged> pictures_;  // emptied when the zoom changes
+  std::size_t nextPicture_ = 0;     // where the next look-up starts
+  std::size_t oldestPicture_ = 0;   // the one replaced when all are taken
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,6 +80,50 @@ TEST(PlayerCreation, TakesOverTheStateOfAFreshWindow) {
   EXPECT_TRUE(view.shown.empty());
   EXPECT_EQ(view.buttonCalls, 0);
   EXPECT_EQ(view.moves, 0);
+}
+
+// A player made for English labels renders, shows and stores the English
+// frames, after a change of shape too; a default one stays Hungarian.
+TEST(PlayerLanguage, FramesCarryTheLabelsOfThePlayersLanguage) {
+  static ReferenceFrames english(PictureLanguage::English);
+  struct Case {
+    const char* name;
+    bool english;
+  };
+  for (const Case c : {Case{"english", true}, Case{"default", false}}) {
+    SCOPED_TRACE(c.name);
+    WaveParameters params;
+    FakeTimer timer;
+    FakeView view;
+    std::unique_ptr<Player> made =
+        c.english ? std::make_unique<Player>(params, timer, view, PictureLanguage::English)
+                  : std::make_unique<Player>(params, timer, view);
+    Player& player = *made;
+    view.Attach(&player, &params);
+    ReferenceFrames& want = c.english ? english : Refs();
+    ReferenceFrames& other = c.english ? Refs() : english;
+    // Activation, the first tick, then a whole pass.
+    player.Renderer().ResetHorizon();
+    params.FramePos = 0;
+    params.ResetParameters();
+    params.ApplyShape();
+    player.Button1Click();
+    for (int i = 0; i < 1 + kFrameCount; ++i) player.Timer1Timer();
+    ASSERT_EQ(view.shown.size(), static_cast<std::size_t>(kFrameCount));
+    for (int k = 0; k < kFrameCount; ++k) {
+      EXPECT_TRUE(ShowsFrame(view.shown[k], want.For(params), k)) << "frame " << k;
+      EXPECT_NE(view.shown[k].digest, other.For(params).Digest(k)) << "frame " << k;
+      EXPECT_TRUE(player.Frame(k).SamePixels(want.For(params).Frame(k))) << "slot " << k;
+    }
+    // Stopped, the string chosen: the next step renders its frame 0 with
+    // the string's formula in the same language.
+    player.Button2Click();
+    Shape(params, wmString);
+    player.Button2Click();
+    ASSERT_EQ(view.shown.size(), static_cast<std::size_t>(kFrameCount + 1));
+    EXPECT_TRUE(ShowsFrame(view.shown.back(), want.For(params), 0));
+    EXPECT_NE(view.shown.back().digest, other.For(params).Digest(0));
+  }
 }
 
 // ---------------------------------------------------------------------------

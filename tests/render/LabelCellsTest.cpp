@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "LabelCells.h"
+#include "PictureLanguage.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
@@ -59,6 +60,57 @@ TEST(LabelCells, CellsHoldDistinctGlyphPixelsInsideTheirLine) {
       EXPECT_GE(dot.dy, 0);
       EXPECT_LT(dot.dy, d.height);
     }
+  }
+}
+
+// Each language's labels, written out here rather than read from the code.
+struct LanguageTexts {
+  PictureLanguage language;
+  const char* code;
+  const char* axis;
+  const char* stringFormula;
+  const char* membraneFormula;
+};
+const LanguageTexts kLanguages[] = {
+    {PictureLanguage::Hungarian, "hu", "Kitérés", "Kitérés = f ( x , t )", "Kitérés = f ( x , y , t )"},
+    {PictureLanguage::English, "en", "Displacement", "Displacement = f ( x , t )", "Displacement = f ( x , y , t )"},
+};
+
+TEST(PictureLanguages, EveryLabelOfEveryLanguageHasItsTextAndACell) {
+  for (const LanguageTexts& t : kLanguages) {
+    SCOPED_TRACE(t.code);
+    const PictureLabelSet& set = PictureLabelsIn(t.language);
+    EXPECT_STREQ(set.axis, t.axis);
+    EXPECT_STREQ(set.x, "X");
+    EXPECT_STREQ(set.y, "Y");
+    EXPECT_STREQ(set.stringFormula, t.stringFormula);
+    EXPECT_STREQ(set.membraneFormula, t.membraneFormula);
+    for (const char* text : {set.axis, set.x, set.y, set.stringFormula, set.membraneFormula}) {
+      SCOPED_TRACE(text);
+      const LabelCellData* d = FindLabelCell(text);
+      ASSERT_NE(d, nullptr) << "a line of LabelTexts.txt is missing";
+      EXPECT_GT(d->dotCount, 0);
+    }
+  }
+  // The Hungarian formulas are the captions the wave parameters name.
+  EXPECT_STREQ(PictureLabelsIn(PictureLanguage::Hungarian).stringFormula, kFormulaString);
+  EXPECT_STREQ(PictureLabelsIn(PictureLanguage::Hungarian).membraneFormula, kFormulaMembrane);
+}
+
+TEST(PictureLanguages, CodesAreHuAndEnExactly) {
+  for (const LanguageTexts& t : kLanguages) {
+    SCOPED_TRACE(t.code);
+    PictureLanguage parsed = t.language == PictureLanguage::English ? PictureLanguage::Hungarian
+                                                                    : PictureLanguage::English;
+    ASSERT_TRUE(ParsePictureLanguage(t.code, parsed));
+    EXPECT_EQ(parsed, t.language);
+    EXPECT_STREQ(PictureLanguageCode(t.language), t.code);
+  }
+  for (const char* bad : {"", "EN", "Hu", "eng", "en ", " hu", "de", "hu-HU", "en_GB"}) {
+    SCOPED_TRACE(bad);
+    PictureLanguage unchanged = PictureLanguage::English;
+    EXPECT_FALSE(ParsePictureLanguage(bad, unchanged));
+    EXPECT_EQ(unchanged, PictureLanguage::English);
   }
 }
 

@@ -74,7 +74,7 @@ int ReferenceFrames::Set::Find(std::uint64_t digest) {
   return -1;
 }
 
-ReferenceFrames::ReferenceFrames() : renderer_(params_) {}
+ReferenceFrames::ReferenceFrames(PictureLanguage language) : renderer_(params_, language) {}
 
 ReferenceFrames::Set& ReferenceFrames::For(const WaveParameters& p) {
   const Key key{p.Mode, p.XNodes, p.YNodes, p.RingNodes, p.Amplitude, std::string(p.FormulaText)};

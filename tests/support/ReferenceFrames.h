@@ -46,8 +46,9 @@ class ReferenceFrames {
     bool haveDigest_[kFrameCount] = {};
   };
 
-  // Needs a QGuiApplication (the labels' font).
-  ReferenceFrames();
+  // Needs a QGuiApplication (the labels' font). The frames' labels are in
+  // `language`.
+  explicit ReferenceFrames(PictureLanguage language = PictureLanguage::Hungarian);
 
   // The frames of the picture values of p: shape, node counts, amplitude
   // and formula caption. References stay valid until Clear.

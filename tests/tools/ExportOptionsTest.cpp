@@ -73,8 +73,9 @@ struct GoodCase {
 };
 
 ExportOptions Opts(TWaveMode shape, int x, int y, int ring, int amplitude, int slowdown, int frame,
-                   ExportFormat format, const char* target) {
+                   ExportFormat format, const char* target, PictureLanguage language = PictureLanguage::Hungarian) {
   ExportOptions o;
+  o.Language = language;
   o.Shape = shape;
   o.XNodes = x;
   o.YNodes = y;
@@ -106,10 +107,13 @@ TEST_P(AcceptedCommandLine, YieldsTheseOptions) {
   EXPECT_EQ(o.Frame, e.Frame);
   EXPECT_EQ(o.Format, e.Format);
   EXPECT_EQ(o.Target, e.Target);
+  EXPECT_EQ(o.Language, e.Language);
 }
 
 constexpr auto Png = ExportFormat::Png;
 constexpr auto Gif = ExportFormat::Gif;
+constexpr auto English = PictureLanguage::English;
+constexpr auto Hungarian = PictureLanguage::Hungarian;
 
 const GoodCase kGoodCases[] = {
     {"DefaultsForPng", {"--frame", "0", "--png", "f.png"}, Opts(wmCircle, 0, 0, 0, 50, 20, 0, Png, "f.png")},
@@ -138,6 +142,12 @@ const GoodCase kGoodCases[] = {
     {"FileNameWithDashInside", {"--gif", "./-odd-name.gif"}, Opts(wmCircle, 0, 0, 0, 50, 20, -1, Gif, "./-odd-name.gif")},
     {"StringKeepsYNodes", {"--shape", "string", "--y-nodes", "6", "--gif", "s"},
      Opts(wmString, 0, 6, 0, 50, 20, -1, Gif, "s")},
+    {"EnglishLabels", {"--lang", "en", "--frame", "3", "--png", "e.png"},
+     Opts(wmCircle, 0, 0, 0, 50, 20, 3, Png, "e.png", English)},
+    {"HungarianByName", {"--lang=hu", "--gif", "h.gif"}, Opts(wmCircle, 0, 0, 0, 50, 20, -1, Gif, "h.gif", Hungarian)},
+    {"LanguageAmongThePictureOptions",
+     {"--shape", "string", "--lang", "en", "--x-nodes", "2", "--slowdown", "50", "--gif", "s"},
+     Opts(wmString, 2, 0, 0, 50, 50, -1, Gif, "s", English)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptedCommandLine, ::testing::ValuesIn(kGoodCases),
@@ -189,7 +199,7 @@ TEST(ParseExportOptions, HelpAndVersionWinOverWhatFollows) {
 TEST(ExportUsage, DescribesEveryOptionAndTheGifDelayResolution) {
   const std::string usage = ExportUsage();
   for (const char* option : {"--shape", "--x-nodes", "--y-nodes", "--ring-nodes", "--amplitude", "--slowdown",
-                             "--frame", "--png", "--gif", "--help", "--version"})
+                             "--frame", "--png", "--gif", "--zoom", "--lang", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_NE(usage.find("10 ms"), std::string::npos);
   EXPECT_EQ(usage.back(), '\n');

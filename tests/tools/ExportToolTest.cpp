@@ -208,13 +208,14 @@ struct Picture {
   int x, y, ring, amplitude;
   int frame;         // PNG only
   int delay;         // GIF only, 1/100 s
+  PictureLanguage language = PictureLanguage::Hungarian;  // of the labels
 };
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.label; }
 
 // The window's way of setting the parameters, then its renderer.
 struct Reference {
-  explicit Reference(const Picture& p) : renderer(params) {
+  explicit Reference(const Picture& p) : renderer(params, p.language) {
     params.ResetParameters();
     params.XNodes = p.x;
     params.YNodes = p.y;
@@ -285,6 +286,11 @@ const Picture kPngs[] = {
     {"StringMidPeriod", {"--shape", "string", "--x-nodes", "3", "--amplitude", "250", "--frame", "4"},
      wmString, 3, 0, 0, 250, 4, 0},
     {"OptionsAfterTheFrame", {"--frame", "11", "--ring-nodes", "1", "--amplitude", "5"}, wmCircle, 0, 0, 1, 5, 11, 0},
+    {"EnglishCircle", {"--lang", "en", "--frame", "0"}, wmCircle, 0, 0, 0, 50, 0, 0, PictureLanguage::English},
+    {"EnglishStringFull", {"--shape", "string", "--x-nodes", "2", "--amplitude", "500", "--frame", "3", "--lang=en"},
+     wmString, 2, 0, 0, 500, 3, 0, PictureLanguage::English},
+    {"HungarianByName", {"--lang", "hu", "--shape", "rectangle", "--x-nodes", "1", "--frame", "9"},
+     wmRectangle, 1, 0, 0, 50, 9, 0, PictureLanguage::Hungarian},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PngFromTheProgram, ::testing::ValuesIn(kPngs),
@@ -337,6 +343,8 @@ const Picture kGifs[] = {
      wmRectangle, 1, 2, 0, 1, 0, 20},
     {"CircleRings", {"--ring-nodes", "2", "--y-nodes", "1", "--slowdown", "130", "--amplitude", "335"},
      wmCircle, 0, 1, 2, 335, 0, 13},
+    {"EnglishRectangle", {"--lang", "en", "--shape", "rectangle", "--x-nodes", "2", "--y-nodes", "1"},
+     wmRectangle, 2, 1, 0, 50, 0, 2, PictureLanguage::English},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GifFromTheProgram, ::testing::ValuesIn(kGifs),
@@ -385,6 +393,40 @@ TEST(ZoomFromTheProgram, PngAndGifHoldEveryPixelAsABlock) {
   EXPECT_EQ(gif.height, 2 * kFrameHeight);
   ASSERT_EQ(gif.frames.size(), 16u);
   for (int k = 0; k < 16; ++k) EXPECT_TRUE(SameEnlarged(gif.frames[k].data(), reference.Frame(k), 2)) << k;
+}
+
+// Hungarian is the default: without --lang and with --lang hu the files are
+// the same bytes, and --lang en changes them (its pictures are checked
+// against the renderer above).
+TEST(LanguageFromTheProgram, HungarianWithoutLangAndWithLangHuAlike) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Output {
+    const char* label;
+    std::vector<std::string> args;  // the file name follows
+  };
+  const Output outputs[] = {
+      {"png", {"--shape", "string", "--x-nodes", "1", "--frame", "2", "--png"}},
+      {"gif", {"--shape", "rectangle", "--amplitude", "100", "--gif"}},
+  };
+  for (const Output& o : outputs) {
+    SCOPED_TRACE(o.label);
+    auto run = [&](std::vector<std::string> lang, const char* name) {
+      std::vector<std::string> args = lang;
+      args.insert(args.end(), o.args.begin(), o.args.end());
+      args.push_back(name);
+      const RunResult r = RunTool(args, dir.path());
+      EXPECT_TRUE(r.exited);
+      EXPECT_EQ(r.status, 0) << r.err;
+      return ReadFileBytes(dir.filePath(QString::fromUtf8(name)).toStdString());
+    };
+    const std::string plain = run({}, "plain");
+    const std::string hu = run({"--lang", "hu"}, "hu");
+    const std::string en = run({"--lang=en"}, "en");
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(hu, plain);
+    EXPECT_NE(en, plain);
+  }
 }
 
 // --- Replacing files, and failing to ------------------------------------------

@@ -1,7 +1,8 @@
 // The window in English (--lang en): every caption translated and fitting
 // where the Hungarian one stands, nothing moved; the accessible names, the
-// picture's description, the key help and the picture's label texts in
-// English; Hungarian whatever the locale when English is not asked for.
+// picture's description, the key help, the picture's label texts and the
+// frames in English; Hungarian whatever the locale when English is not
+// asked for.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -117,6 +118,34 @@ TEST_F(EnglishFixture, ScreenReaderNamesDescriptionAndKeyHelpAreEnglish) {
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->text().contains("choose the string (Húr)"));
   EXPECT_FALSE(text->text().contains("Húr választása"));
+}
+
+// The picture follows the window's language: the window opened in English
+// shows the frames the core renders with the English labels, also after a
+// change of shape.
+TEST_F(EnglishFixture, ThePictureShowsTheEnglishFrames) {
+  static ReferenceFrames english(PictureLanguage::English);
+  PastFirstTick();
+  Tick();
+  EXPECT_TRUE(Shows(english.For(form->Params)[0]));
+  EXPECT_FALSE(Shows(ReferenceFor(form->Params)[0])) << "the Hungarian frame";
+  Choose(wmString);
+  Tick();
+  EXPECT_TRUE(Shows(english.For(form->Params)[0]));
+}
+
+// The texts Qt's translation gives the picture are the ones the core draws
+// in each language.
+TEST(PictureLabels, QtsTextsAreTheOnesTheCoreDraws) {
+  for (Language language : {Language::Hungarian, Language::English}) {
+    SCOPED_TRACE(PictureLanguageCode(language));
+    const PictureLabelTexts qt = PictureLabels(language);
+    const PictureLabelSet& core = PictureLabelsIn(language);
+    EXPECT_EQ(qt.axis, QString::fromUtf8(core.axis));
+    EXPECT_EQ(qt.stringFormula, QString::fromUtf8(core.stringFormula));
+    EXPECT_EQ(qt.circleFormula, QString::fromUtf8(core.membraneFormula));
+    EXPECT_EQ(qt.rectangleFormula, QString::fromUtf8(core.membraneFormula));
+  }
 }
 
 TEST(PictureLabels, HungarianAreTheDrawnOnesAndEnglishAreTranslated) {

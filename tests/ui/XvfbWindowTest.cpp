@@ -2,7 +2,8 @@
 // each on a free display it picks): its window at the start-up position,
 // frameless and stay-on-top, the picture on screen equal to the frames the
 // core renders, the panel colour, single steps through real clicks, and
-// "Kilépés" ending the program with status 0. Then the same window
+// "Kilépés" ending the program with status 0; in English (--lang en) the
+// picture's frames with the English labels. Then the same window
 // identical at every DPI and scale a desktop may announce, right on a
 // 16-bit screen, and refused in one line on an 8-bit one.
 //
@@ -155,7 +156,7 @@ class XvfbWindow : public ::testing::Test {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     program_.setProcessEnvironment(env);
-    program_.start(QStringLiteral(QUELMORA_BINARY), {QStringLiteral("-geometry"), QStringLiteral("+300+200")});
+    program_.start(QStringLiteral(QUELMORA_BINARY), QStringList{QStringLiteral("-geometry"), QStringLiteral("+300+200")} + ExtraArguments());
     ASSERT_TRUE(program_.waitForStarted(5000));
   }
   void TearDown() override {
@@ -164,6 +165,8 @@ class XvfbWindow : public ::testing::Test {
       program_.waitForFinished(5000);
     }
   }
+  // Arguments after the start-up position.
+  virtual QStringList ExtraArguments() const { return {}; }
 
   // Waits until the window is mapped at its start-up position.
   QString WaitForWindowInfo() {
@@ -304,6 +307,41 @@ TEST_F(XvfbWindow, KeysTypedOnTheServerDriveTheWindow) {
   }
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
+}
+
+// The window in English: the picture on screen is a frame the core renders
+// with the English labels, never a Hungarian one.
+class XvfbEnglishWindow : public XvfbWindow {
+ protected:
+  QStringList ExtraArguments() const override { return {QStringLiteral("--lang"), QStringLiteral("en")}; }
+};
+
+TEST_F(XvfbEnglishWindow, PictureCarriesTheEnglishLabels) {
+  ASSERT_EQ(Field(WaitForWindowInfo(), QStringLiteral("Absolute upper-left X")), kX);
+  static ReferenceFrames english(PictureLanguage::English);
+  WaveParameters p;
+  p.ResetParameters();
+  p.ApplyShape();
+  ReferenceFrames::Set& frames = english.For(p);
+  const QPoint picture(kX + kPictureLeft, kY + kPictureTop);
+  QImage screen;
+  std::set<int> shown;
+  for (int attempt = 0; attempt < 20 && shown.empty(); ++attempt) {
+    screen = GrabScreen(server_.Env());
+    for (int k = 0; k < kFrameCount; ++k)
+      if (Matches(screen, picture, frames.Frame(k))) shown.insert(k);
+  }
+  ASSERT_FALSE(screen.isNull()) << "import (package imagemagick) is needed";
+  EXPECT_FALSE(shown.empty()) << "no English frame of the period on screen";
+  EXPECT_TRUE(FramesOnScreen(screen).empty()) << "a Hungarian frame on screen";
+  screen.copy(kX, kY, 517, 398).save(QStringLiteral("xvfb-window-en.png"));
+
+  // "Quit" ends it as "Kilépés" does; the translation loaded without a word.
+  Click(8 + 2 + 52 + 24, 24 + 2 + 324 + 12);
+  ASSERT_TRUE(program_.waitForFinished(10000));
+  EXPECT_EQ(program_.exitCode(), 0);
+  const QString err = QString::fromLocal8Bit(program_.readAllStandardError());
+  EXPECT_FALSE(err.contains(QStringLiteral("translation"))) << err.toStdString();
 }
 
 // ---------------------------------------------------------------- every desktop
@@ -713,6 +751,97 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
     const QByteArray saved = FileBytes(home.filePath(QStringLiteral("Pictures/") + name));
     EXPECT_FALSE(saved.isEmpty()) << name.toStdString() << program.Err().toStdString();
     EXPECT_EQ(saved, FileBytes(exported));
+  }
+}
+
+// While the picture replays, at zoom 3, then 2 (Ctrl+Minus) and 3 again
+// (Ctrl+Plus): every screenshot is one of the sixteen frames of the default
+// picture, each pixel a zoom x zoom block, the rest of the window as at
+// zoom 1 (still, once a key marked the focus), and the loop moves on. The zoomed view keeps the enlarged frames
+// of the loop; a stale or mixed-up one, or one kept from another zoom,
+// shows here.
+TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
+  OwnXServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
+  WaveParameters p;
+  p.ResetParameters();
+  p.ApplyShape();
+  ReferenceFrames::Set& frames = SharedReferenceFrames().For(p);
+
+  QTemporaryDir home;
+  QImage designed;
+  {
+    ZoomedProgram program(server, {}, home.path());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+    QTest::qWait(2000);  // the rendering pass is over
+    designed = GrabScreen(server.Env()).copy(0, 0, 517, 398);
+    ASSERT_FALSE(designed.isNull());
+  }
+  ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("3")}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  QTest::qWait(2000);
+  ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1599"), QStringLiteral("1249")}))
+      << "xdotool (package xdotool) is needed";
+  struct Step {
+    const char* keys;  // typed first, if any
+    int zoom;
+  };
+  for (const Step& step : {Step{"", 3}, Step{"ctrl+minus", 2}, Step{"ctrl+plus", 3}}) {
+    const char* keys = step.keys;
+    const int zoom = step.zoom;
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom << " after '" << keys << "'");
+    if (*keys) {
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                   QStringLiteral("key"), QString::fromLatin1(keys)}));
+      QTest::qWait(500);
+    }
+    std::set<int> seen;
+    QImage still;
+    for (int wait : {0, 70, 110, 170, 230}) {
+      QTest::qWait(wait);
+      const QImage window = GrabScreen(server.Env()).copy(0, 0, 517 * zoom, 398 * zoom);
+      ASSERT_EQ(window.size(), QSize(517 * zoom, 398 * zoom));
+      QPoint at;
+      EXPECT_TRUE(BlocksUniform(window, zoom, &at)) << at.x() << "," << at.y();
+      const QImage reduced = Reduced(window, zoom);
+      // After a key the keyboard's focus is marked on a control: from then
+      // on the rest of the window stays as it is in the first screenshot.
+      if (!*keys || still.isNull()) still = *keys ? reduced : designed;
+      EXPECT_EQ(DifferingOutsidePicture(still, reduced, false, &at), 0) << at.x() << "," << at.y();
+      int shown = -1;
+      for (int k = 0; k <= kLastFrame && shown < 0; ++k)
+        if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), frames.Frame(k))) shown = k;
+      EXPECT_GE(shown, 0) << "the picture is none of the loop's frames";
+      seen.insert(shown);
+    }
+    EXPECT_GE(seen.size(), 2u) << "the picture did not move on";
+  }
+
+  // Stopped ("Egy lépés" while playing), then one frame a click: each is
+  // the frame after the one before (frames 0 and 15 look alike, so every
+  // frame that matches counts).
+  auto matching = [&](const QImage& reduced) {
+    std::set<int> found;
+    for (int k = 0; k <= kLastFrame; ++k)
+      if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), frames.Frame(k))) found.insert(k);
+    return found;
+  };
+  auto shot = [&] {
+    QTest::qWait(700);  // and no two clicks within a double click's time
+    return Reduced(GrabScreen(server.Env()).copy(0, 0, 517 * 3, 398 * 3), 3);
+  };
+  ASSERT_TRUE(program.Click(3, 134, 54));
+  std::set<int> before = matching(shot());
+  ASSERT_FALSE(before.empty());
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(::testing::Message() << "step " << step);
+    ASSERT_TRUE(program.Click(3, 134, 54));
+    std::set<int> now;
+    for (int k : matching(shot()))
+      if (before.count((k + kLastFrame) % kFrameCount)) now.insert(k);
+    ASSERT_FALSE(now.empty()) << "not the frame after the one before";
+    before = now;
   }
 }
 

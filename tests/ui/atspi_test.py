@@ -144,6 +144,9 @@ def main():
         check(sorted(t.name for t in labelled) == ["20", "Lassítás"],
               "Lassítás is labelled by its caption and value (%r)" % [t.name for t in labelled])
 
+        # The arrow keys reach it, so a screen reader may say so.
+        check(spin.getState().contains(pyatspi.STATE_FOCUSABLE), "the spin button is focusable")
+
         # The halves as actions: "fel" steps the slowdown up.
         action = spin.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
