@@ -48,9 +48,10 @@ const Handler kHandlers[] = {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void qw_start() {
+// language: 0 Hungarian, 1 English (the picture's labels).
+EMSCRIPTEN_KEEPALIVE void qw_start(int language) {
   g_session.reset();  // the old player's memory goes first
-  g_session = std::make_unique<Session>();
+  g_session = std::make_unique<Session>(language == 1 ? PictureLanguage::English : PictureLanguage::Hungarian);
 }
 
 // 1 when taken; 0 with the message in qw_text().

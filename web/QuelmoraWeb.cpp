@@ -89,8 +89,9 @@ std::uint32_t RecordingView::TakeChanges() {
   return c;
 }
 
-Session::Session()
-    : controller_(std::make_unique<PanelController>(params_, timer_, view_)), words_(HungarianDescriptionWords()) {}
+Session::Session(PictureLanguage language)
+    : controller_(std::make_unique<PanelController>(params_, timer_, view_, language)),
+      words_(HungarianDescriptionWords()) {}
 
 Session::~Session() = default;
 

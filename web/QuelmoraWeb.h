@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Panel.h"
+#include "PictureLanguage.h"
 
 namespace quelmora::web {
 
@@ -86,7 +87,8 @@ void RasterToRgba(const Raster& frame, std::uint8_t* out);
 
 class Session {
  public:
-  Session();
+  // The picture's labels in `language`.
+  explicit Session(PictureLanguage language = PictureLanguage::Hungarian);
   ~Session();
 
   // Presets from the page's address, before Activate: one name and value

@@ -15,9 +15,10 @@ namespace {
 
 // Frame k of the picture values of p, drawn by a renderer of its own, as
 // the canvas bytes.
-std::vector<std::uint8_t> ExpectedRgba(const WaveParameters& p, int k) {
+std::vector<std::uint8_t> ExpectedRgba(const WaveParameters& p, int k,
+                                       PictureLanguage language = PictureLanguage::Hungarian) {
   WaveParameters copy = p;
-  FrameRenderer r(copy);
+  FrameRenderer r(copy, language);
   r.RenderFrame(k);
   std::vector<std::uint8_t> out(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4);
   RasterToRgba(r.WorkBitmap, out.data());
@@ -179,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"x-nodes", "+1"}, {"slowdown", "15"}, {"shape", "square"}},
                    wmCircle, 0, 0, 0, 50, 20, {"--x-nodes", "--slowdown", "--shape"}}),
     [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+
+TEST(Session, DrawsThePictureLabelsInItsLanguage) {
+  Session en(PictureLanguage::English), hu;
+  for (Session* s : {&en, &hu}) {
+    s->Activate();
+    s->Controller().Timer1Timer();
+    s->Controller().Timer1Timer();
+  }
+  EXPECT_TRUE(ShowsBytes(en.View(), ExpectedRgba(en.Params(), 0, PictureLanguage::English)));
+  EXPECT_FALSE(ShowsBytes(en.View(), ExpectedRgba(en.Params(), 0, PictureLanguage::Hungarian)))
+      << "the English frame must differ from the Hungarian one in its labels";
+  EXPECT_TRUE(ShowsBytes(hu.View(), ExpectedRgba(hu.Params(), 0, PictureLanguage::Hungarian)));
+}
 
 TEST(Session, NamesTheSavedFrameAfterWhatTheFrameShows) {
   Session s;

@@ -59,7 +59,7 @@ const CHANGE = {panel: 1, frame: 2, description: 4, closed: 8};
 function bind(m) {
   const c = (name, ret, args) => m.cwrap(name, ret, args);
   return {
-    start: c("qw_start", null, []),
+    start: c("qw_start", null, ["number"]),
     preset: c("qw_preset", "number", ["string", "string"]),
     finishPresets: c("qw_finish_presets", "string", []),
     activate: c("qw_activate", null, []),
@@ -478,7 +478,7 @@ const PAGE_NAMES = ["zoom", "lang"];
 
 // A fresh controller, as a new window: presets, then the first activation.
 function startSession() {
-  core.start();
+  core.start(english ? 1 : 0);  // the picture's labels in the page's language
   WORDS.forEach((w, i) => core.setWord(i, tr("Picture", w)));
   const refused = [];
   for (const [name, value] of params) {

@@ -170,6 +170,9 @@ class Frames(unittest.TestCase):
         ("?shape=rectangle&x-nodes=10&y-nodes=10&amplitude=295",
          ["--shape", "rectangle", "--x-nodes", "10", "--y-nodes", "10", "--amplitude", "295"], 8),
         ("?shape=rectangle&amplitude=5", ["--shape", "rectangle", "--amplitude", "5"], 4),
+        # English labels on the picture, as quelmora-export --lang en draws them
+        ("?lang=en&shape=string&x-nodes=1", ["--lang", "en", "--shape", "string", "--x-nodes", "1"], 2),
+        ("?lang=en&shape=rectangle&y-nodes=3", ["--lang", "en", "--shape", "rectangle", "--y-nodes", "3"], 9),
     ]
 
     def test_canvas_pixels_equal_the_exported_frame(self):
