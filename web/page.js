@@ -78,6 +78,7 @@ function bind(m) {
     frameWidth: c("qw_frame_width", "number", []),
     frameHeight: c("qw_frame_height", "number", []),
     frameShown: c("qw_frame_shown", "number", []),
+    framesShownCount: c("qw_frames_shown", "number", []),
     framePos: c("qw_frame_pos", "number", []),
     needsRender: c("qw_needs_render", "number", []),
     timerEnabled: c("qw_timer_enabled", "number", []),
@@ -100,7 +101,7 @@ const ctx = picture.getContext("2d");
 const image = ctx.createImageData(309, 337);
 const announce = $("announce");
 const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, renderMs: [], ticks: 0,
-  framesShown: 0, tickAt: [], bootDone: null};
+  framesShown: 0, bootDone: null};
 
 // The description words, in the page's language.
 const WORDS = ["húr", "kör alakú membrán", "téglalap alakú membrán", "csomópont: %1",
@@ -205,12 +206,13 @@ function onTick() {
   const due = timer.deadline;
   const before = core.timerRestarts();
   const rendering = core.needsRender() !== 0;
+  const shownBefore = core.framesShownCount();
   const t0 = performance.now();
   core.handler(H.Timer1Timer);
   const took = performance.now() - t0;
   stats.ticks++;
-  if (stats.tickAt.length < 4) stats.tickAt.push([t0, took]);
-  if (rendering && core.frameShown() >= 0 && stats.ticks > 1) stats.renderMs.push(took);
+  // The time of each tick that rendered a frame (not the first tick, not replay).
+  if (rendering && core.framesShownCount() > shownBefore) stats.renderMs.push(took);
   if (core.timerRestarts() === before && core.timerEnabled()) {
     // The same interval: the next tick one interval after this one was due.
     armTimer(Math.max(due + core.timerInterval(), clock.now()));
@@ -381,7 +383,8 @@ document.addEventListener("keydown", (ev) => {
     return;
   }
   if (ev.altKey || ev.metaKey) return;
-  const shifted = ev.shiftKey && !(ev.key === "+" && !ev.code.startsWith("Numpad") && ev.ctrlKey);
+  // Ctrl+Plus is typed with Shift on many layouts: there "+" names the key.
+  const shifted = ev.shiftKey && !(ev.key === "+" && ev.ctrlKey);
   const action = core.key(keyName(ev), shifted ? 1 : 0, ev.ctrlKey ? 1 : 0);
   if (action < 0) return;
   refresh();
