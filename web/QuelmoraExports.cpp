@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "Frame.h"
 #include "KeyActions.h"
+#include "Surface.h"
 #include "QuelmoraWeb.h"
 
 using namespace quelmora;
@@ -146,6 +148,28 @@ EMSCRIPTEN_KEEPALIVE int qw_spin_range(int item, int which) {
     case P::SpinButton5: return which ? (circle ? 1 : kMaxNodes) : 0;
     default: return 0;
   }
+}
+
+}  // extern "C"
+
+extern "C" {
+
+// For the page's performance figures: samples and draws `count` frames of
+// the default picture of a shape at an amplitude, frame k = 0, 1, ... in
+// turn, exactly as the native benchmark BM_Frame does. Returns the last
+// frame's first pixel, so that nothing is optimised away.
+EMSCRIPTEN_KEEPALIVE unsigned qw_render_frames(int shape, int amplitude, int count) {
+  WaveParameters p;
+  p.ResetParameters();
+  p.SelectShape(static_cast<TWaveMode>(shape));
+  p.ApplyShape();
+  p.Amplitude = amplitude;
+  FrameRenderer r(p);
+  for (int i = 0, k = 0; i < count; ++i, k = (k + 1) % kFrameCount) {
+    r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
+    r.DrawFrame();
+  }
+  return r.WorkBitmap.bits()[0];
 }
 
 }  // extern "C"

@@ -545,6 +545,13 @@ window.quelmora = {
   stats,
   get scale() { return scale; },
   pictureFileName: () => core.fileName(),
+  // Milliseconds per frame to sample and draw `count` frames of a shape's
+  // default picture, as the native benchmark BM_Frame does.
+  frameTime: (shape, amplitude, count) => {
+    const t0 = performance.now();
+    M.ccall("qw_render_frames", "number", ["number", "number", "number"], [shape, amplitude, count]);
+    return (performance.now() - t0) / count;
+  },
   pictureBlob,
   state: () => ({frameShown: core.frameShown(), framePos: core.framePos(), needsRender: core.needsRender(),
     timerEnabled: core.timerEnabled(), interval: core.timerInterval(), framesShown: stats.framesShown}),

@@ -39,6 +39,14 @@ def render_times(shape, amplitude, passes=3):
     return times
 
 
+def frame_time(code, amplitude):
+    """Sampling and drawing alone, per frame, as BM_Frame measures it: the
+    median of 5 runs of 160 frames after a warm-up run."""
+    t.js("quelmora.frameTime(arguments[0], arguments[1], 32)", code, amplitude)
+    return statistics.median(t.js("return quelmora.frameTime(arguments[0], arguments[1], 160)", code, amplitude)
+                             for _ in range(5))
+
+
 def native(bench):
     if not bench or not os.path.exists(bench):
         return {}
@@ -63,14 +71,18 @@ def main():
     print("navigation to the first painted frame: cold %.0f ms; warm median %.0f ms, worst %.0f ms"
           % (cold, statistics.median(warm), max(warm)))
     nat = native(bench)
-    print("%-10s %5s  %10s %10s  %12s  %6s" % ("shape", "ampl", "wasm med", "wasm worst", "native med", "ratio"))
+    print("rendering tick: the tick that renders a frame, shows it and stores it (median, worst of 48)")
+    print("frame: sampling and drawing alone, as BM_Frame (median of 5 x 160 frames)")
+    print("%-10s %5s  %11s %11s  %10s  %10s  %6s" % ("shape", "ampl", "tick med", "tick worst", "wasm frame",
+                                                   "native", "ratio"))
     for code, shape in SETS:
         for amplitude in (50, 500):
             ms = render_times(shape, amplitude)
-            med = statistics.median(ms)
+            frame = frame_time(code, amplitude)
             n = nat.get((code, amplitude))
-            print("%-10s %5d  %7.2f ms %7.2f ms  %9s  %6s" % (
-                shape, amplitude, med, max(ms), "%.3f ms" % n if n else "-", "%.1fx" % (med / n) if n else "-"))
+            print("%-10s %5d  %8.2f ms %8.2f ms  %7.3f ms  %10s  %6s" % (
+                shape, amplitude, statistics.median(ms), max(ms), frame, "%.3f ms" % n if n else "-",
+                "%.1fx" % (frame / n) if n else "-"))
     t.driver().quit()
 
 
