@@ -19,7 +19,7 @@ case "${1:-}" in
   --quick) QUICK=1 ;;
   "") ;;
   -h|--help)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
     exit 0 ;;
   *)
     echo "usage: scripts/test.sh [--quick]" >&2

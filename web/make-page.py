@@ -107,6 +107,10 @@ def main():
     parts = {
         "@FONT_LICENCE@": licence,
         "@FONT_FACES@": "\n".join(faces),
+        # The program's icon, inside the page (a browser would ask a server
+        # for /favicon.ico otherwise).
+        "@ICON@": "data:image/svg+xml;base64," + base64.b64encode(
+            read(os.path.join(ROOT, "packaging", "quelmora.svg")).encode("utf-8")).decode("ascii"),
         "@STYLE@": style,
         "@BODY@": body,
         "@TRANSLATIONS@": "window.QuelmoraTranslations = " + json.dumps(table, ensure_ascii=False) + ";",

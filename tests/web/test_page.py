@@ -458,6 +458,35 @@ class PageAsAWhole(unittest.TestCase):
         errors = [e for e in d.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
         self.assertEqual(errors, [])
 
+    def test_served_by_a_static_server_it_runs_and_asks_for_nothing_else(self):
+        import functools
+        import http.server
+        import json
+        import threading
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.dirname(PAGE))
+        handler.log_message = lambda *a: None
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            d = driver()
+            d.get_log("performance")
+            url = "http://127.0.0.1:%d/%s" % (server.server_address[1], os.path.basename(PAGE))
+            d.get(url + "?shape=string&lang=en")
+            deadline = time.time() + 20
+            while not d.execute_script("return !!(window.quelmora && quelmora.stats.framesShown > 0)"):
+                self.assertLess(time.time(), deadline, "no frame drawn")
+                time.sleep(0.05)
+            self.assertEqual(text("Button1"), "Play")
+            requests = []
+            for entry in d.get_log("performance"):
+                m = json.loads(entry["message"])["message"]
+                if m["method"] == "Network.requestWillBeSent":
+                    requests.append(m["params"]["request"]["url"])
+            self.assertEqual([u for u in requests if not u.startswith("data:")], [url + "?shape=string&lang=en"])
+        finally:
+            server.shutdown()
+            server.server_close()
+
     def test_one_file_of_at_most_1_5_mb(self):
         size = os.path.getsize(PAGE)
         self.assertLessEqual(size, 1.5 * 1024 * 1024)
