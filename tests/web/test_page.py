@@ -542,6 +542,27 @@ class KeysAndAccess(unittest.TestCase):
         self.send("f")
         self.assertEqual(state()["timerEnabled"], 1)
 
+    def test_zoom_and_save_keys(self):
+        load("?zoom=1")
+        d = driver()
+        ctrl = lambda key: ActionChains(d, duration=0).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+        ctrl("=")  # Ctrl+Plus without Shift, as on a US keyboard
+        self.assertEqual(js("return quelmora.scale"), 2)
+        ctrl("-")
+        self.assertEqual(js("return quelmora.scale"), 1)
+        ctrl("=")
+        ctrl("0")
+        self.assertEqual(js("return quelmora.scale"), 1)
+        # Ctrl+S: the frame on screen under the window's name (the download
+        # itself is refused here, so nothing is written).
+        d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "deny"})
+        advance(10 + 20 * 4)  # frames 0..3
+        ctrl("s")
+        deadline = time.time() + 5
+        while text("bannerText") == "Quelmora" and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(text("bannerText"), "Mentve: quelmora-kor-x0-y0-r0-a50-f03.png")
+
     def test_help_lists_every_key(self):
         load("?zoom=1")
         self.send(Keys.F1)
