@@ -100,6 +100,7 @@ void ZoomHost::SetZoom(int zoom) {
   setSceneRect(0, 0, form_->width(), form_->height());
   picturesKept_ = 0;
   nextPicture_ = oldestPicture_ = 0;
+  newZoom_ = true;
   // Once this zoom is on the screen, the memory of the enlarged window
   // for the largest zoom that fits the screen is made ready, so that no
   // later change waits for fresh pages. Only the first time.
@@ -225,14 +226,13 @@ void ZoomHost::paintEvent(QPaintEvent* e) {
   if (designed_.size() != form_->size()) designed_ = QImage(form_->size(), QImage::Format_RGB32);
   if (enlarged_.size() != form_->size() * z) enlarged_ = enlargedPixels_.Image(form_->size() * z);
 
-  // The picture's frame taken enlarged as it is (what its paintEvent
-  // would draw), the rest of the form rendered and enlarged here.
-  // A tick of the replay exposes only the picture: its frame is taken
-  // from the kept ones. Any other change (a new zoom, a control) is
-  // rendered whole, the picture too, into memory kept across zooms.
+  // The picture's frame taken enlarged from the kept ones (what its
+  // paintEvent would draw), the rest of the form rendered and enlarged
+  // here. The first paint at a new zoom renders the picture too: the
+  // window is on the screen sooner without making a kept frame first.
   QRegion rendered(source);
-  QRect picture = UncoveredPicture();
-  if (picture != source) picture = QRect();
+  const QRect picture = newZoom_ ? QRect() : UncoveredPicture().intersected(source);
+  if (source == QRect(QPoint(0, 0), form_->size())) newZoom_ = false;
   if (!picture.isEmpty()) rendered -= picture;
   QPainter p(viewport());
   p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -87,6 +87,7 @@ class ZoomHost : public QGraphicsView {
   std::size_t picturesKept_ = 0;
   std::size_t nextPicture_ = 0;     // where the next look-up starts
   std::size_t oldestPicture_ = 0;   // the one replaced when all are taken
+  bool newZoom_ = false;             // not painted since SetZoom
   int prepareTimer_ = 0;            // prepares enlargedPixels_ once shown
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
