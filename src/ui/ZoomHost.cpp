@@ -7,8 +7,13 @@
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimerEvent>
+#include <new>
+#include <sys/mman.h>
 
 #include "Controls.h"
+#include "StartupOptions.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
@@ -93,8 +98,57 @@ void ZoomHost::SetZoom(int zoom) {
   setTransform(QTransform::fromScale(zoom, zoom));
   setFixedSize(form_->width() * zoom, form_->height() * zoom);
   setSceneRect(0, 0, form_->width(), form_->height());
-  pictures_.clear();
+  picturesKept_ = 0;
   nextPicture_ = oldestPicture_ = 0;
+  newZoom_ = true;
+  // Once this zoom is on the screen, the memory of the enlarged window
+  // for the largest zoom that fits the screen is made ready, so that no
+  // later change waits for fresh pages. Only the first time.
+  if (!prepareTimer_ && zoom < kMaxZoom) prepareTimer_ = startTimer(300);
+}
+
+bool ZoomHost::event(QEvent* e) {
+  if (e->type() == QEvent::Timer && static_cast<QTimerEvent*>(e)->timerId() == prepareTimer_) {
+    killTimer(prepareTimer_);
+    prepareTimer_ = -1;  // done for good
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const int largest = std::max(zoom_, FitZoom(form_->width(), form_->height(), area.width(), area.height()));
+    enlargedPixels_.Prepare(static_cast<std::size_t>(form_->width()) * largest * form_->height() * largest * 4);
+    enlarged_ = QImage();  // laid over the store again at the next paint
+    return true;
+  }
+  return QGraphicsView::event(e);
+}
+
+ZoomHost::PixelStore::~PixelStore() {
+  if (bytes_) munmap(bytes_, capacity_);
+}
+
+void ZoomHost::PixelStore::Grow(std::size_t bytes) {
+  if (bytes <= capacity_) return;
+  // The old pixels are not needed: no copy.
+  if (bytes_) munmap(bytes_, capacity_);
+  bytes_ = nullptr;
+  capacity_ = 0;
+  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (at == MAP_FAILED) throw std::bad_alloc();
+  // Large pages where the system gives them: a fault per 2 MiB, not per
+  // 4 KiB, the first time the pixels are written.
+  madvise(at, bytes, MADV_HUGEPAGE);
+  bytes_ = static_cast<uchar*>(at);
+  capacity_ = bytes;
+}
+
+QImage ZoomHost::PixelStore::Image(QSize size) {
+  const std::size_t bytes = static_cast<std::size_t>(size.width()) * size.height() * 4;
+  Grow(bytes);
+  return QImage(bytes_, size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
+}
+
+void ZoomHost::PixelStore::Prepare(std::size_t bytes) {
+  if (bytes <= capacity_) return;
+  Grow(bytes);
+  std::memset(bytes_, 0, bytes);
 }
 
 QRect ZoomHost::UncoveredPicture() const {
@@ -126,30 +180,31 @@ const QImage& ZoomHost::EnlargedPicture() {
   const Raster& frame = picture_->Shown();
   // The replay shows the frames in order: the one after the last found
   // first.
-  for (std::size_t i = 0; i < pictures_.size(); ++i) {
-    const std::size_t at = (nextPicture_ + i) % pictures_.size();
-    if (SamePixels(pictures_[at].frame, frame)) {
-      nextPicture_ = (at + 1) % pictures_.size();
-      return pictures_[at].enlarged;
+  for (std::size_t i = 0; i < picturesKept_; ++i) {
+    const std::size_t at = (nextPicture_ + i) % picturesKept_;
+    if (SamePixels(pictures_[at]->frame, frame)) {
+      nextPicture_ = (at + 1) % picturesKept_;
+      return pictures_[at]->enlarged;
     }
   }
-  const QImage shown(reinterpret_cast<const uchar*>(frame.bits()), frame.width(), frame.height(),
-                     frame.bytesPerLine(), QImage::Format_RGB32);
-  Enlarged made{shown.copy(), QImage(shown.size() * zoom_, QImage::Format_RGB32)};
-  EnlargeInto(made.frame, made.frame.rect(), zoom_, made.enlarged);
-  const std::size_t size = PictureCacheSize(shown.size(), zoom_);
+  const QSize size(frame.width(), frame.height());
+  const std::size_t cached = PictureCacheSize(size, zoom_);
   std::size_t at;
-  if (pictures_.size() < size) {
-    at = pictures_.size();
-    pictures_.push_back(std::move(made));
+  if (picturesKept_ < cached || picturesKept_ == 0) {
+    at = picturesKept_++;
   } else {
-    if (pictures_.empty()) pictures_.resize(1);  // no cache: only the one shown
-    at = oldestPicture_ % pictures_.size();
-    oldestPicture_ = (at + 1) % std::max<std::size_t>(size, 1);
-    pictures_[at] = std::move(made);
+    // All taken (or no cache: only the one shown): the oldest goes.
+    at = oldestPicture_ % picturesKept_;
+    oldestPicture_ = (at + 1) % picturesKept_;
   }
-  nextPicture_ = (at + 1) % pictures_.size();
-  return pictures_[at].enlarged;
+  if (at == pictures_.size()) pictures_.push_back(std::make_unique<Enlarged>());
+  Enlarged& made = *pictures_[at];
+  if (made.frame.size() != size) made.frame = QImage(size, QImage::Format_RGB32);
+  std::memcpy(made.frame.bits(), frame.bits(), static_cast<std::size_t>(frame.bytesPerLine()) * frame.height());
+  made.enlarged = made.pixels.Image(size * zoom_);
+  EnlargeInto(made.frame, made.frame.rect(), zoom_, made.enlarged);
+  nextPicture_ = (at + 1) % picturesKept_;
+  return made.enlarged;
 }
 
 void ZoomHost::paintEvent(QPaintEvent* e) {
@@ -169,12 +224,15 @@ void ZoomHost::paintEvent(QPaintEvent* e) {
   // shown, through which later changes of the form reach this view.
   QGraphicsView::paintEvent(e);
   if (designed_.size() != form_->size()) designed_ = QImage(form_->size(), QImage::Format_RGB32);
-  if (enlarged_.size() != form_->size() * z) enlarged_ = QImage(form_->size() * z, QImage::Format_RGB32);
+  if (enlarged_.size() != form_->size() * z) enlarged_ = enlargedPixels_.Image(form_->size() * z);
 
-  // The picture's frame taken enlarged as it is (what its paintEvent
-  // would draw), the rest of the form rendered and enlarged here.
+  // The picture's frame taken enlarged from the kept ones (what its
+  // paintEvent would draw), the rest of the form rendered and enlarged
+  // here. The first paint at a new zoom renders the picture too: the
+  // window is on the screen sooner without making a kept frame first.
   QRegion rendered(source);
-  const QRect picture = UncoveredPicture().intersected(source);
+  const QRect picture = newZoom_ ? QRect() : UncoveredPicture().intersected(source);
+  if (source == QRect(QPoint(0, 0), form_->size())) newZoom_ = false;
   if (!picture.isEmpty()) rendered -= picture;
   QPainter p(viewport());
   p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -7,6 +7,7 @@
 
 #include <QGraphicsView>
 #include <QImage>
+#include <memory>
 #include <vector>
 
 class QGraphicsProxyWidget;
@@ -36,6 +37,7 @@ class ZoomHost : public QGraphicsView {
   // the view needs it, enlarges that part pixel by pixel into a second
   // image and copies it onto the screen unscaled.
   void paintEvent(QPaintEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   // The picture's place in the form, when its frame can be copied there
@@ -47,17 +49,46 @@ class ZoomHost : public QGraphicsView {
   // new, gets its own pixels enlarged.
   const QImage& EnlargedPicture();
 
+  // Pixels that outlive the images laid over them, across zoom changes:
+  // memory the program wrote once costs little to write again, while
+  // fresh memory costs a page fault per page, which was most of the time a
+  // zoom change took. Grows, never shrinks.
+  class PixelStore {
+   public:
+    PixelStore() = default;
+    PixelStore(const PixelStore&) = delete;
+    PixelStore& operator=(const PixelStore&) = delete;
+    ~PixelStore();
+    // An image of `size` over the store (RGB32, rows packed), valid until
+    // the store grows.
+    QImage Image(QSize size);
+    // At least `bytes`, every page written once (when the store grew).
+    void Prepare(std::size_t bytes);
+
+   private:
+    void Grow(std::size_t bytes);
+    uchar* bytes_ = nullptr;
+    std::size_t capacity_ = 0;
+  };
+
   struct Enlarged {
-    QImage frame;     // the frame as shown, 1x
-    QImage enlarged;  // the same enlarged zoom_ times
+    QImage frame;       // the frame as shown, 1x
+    PixelStore pixels;  // under `enlarged`, kept when the zoom changes
+    QImage enlarged;    // the frame enlarged zoom_ times
   };
 
   QImage designed_;  // the designed window at 1x
-  QImage enlarged_;  // designed_ enlarged zoom_ times
+  PixelStore enlargedPixels_;
+  QImage enlarged_;  // designed_ enlarged zoom_ times, over enlargedPixels_
   const TFrameView* picture_ = nullptr;
-  std::vector<Enlarged> pictures_;  // emptied when the zoom changes
+  // The first picturesKept_ are this zoom's; the rest keep their memory
+  // for the next ones (none is freed when the zoom changes).
+  std::vector<std::unique_ptr<Enlarged>> pictures_;
+  std::size_t picturesKept_ = 0;
   std::size_t nextPicture_ = 0;     // where the next look-up starts
   std::size_t oldestPicture_ = 0;   // the one replaced when all are taken
+  bool newZoom_ = false;             // not painted since SetZoom
+  int prepareTimer_ = 0;            // prepares enlargedPixels_ once shown
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;
