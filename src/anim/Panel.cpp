@@ -193,64 +193,25 @@ void PanelController::RadioButton3Click() {
   ApplyMode();
 }
 
-void PanelController::SpinButton4UpClick() {
-  Params.XNodesUp();
-  ShowValue(PanelItem::Label9, Params.XNodes);
-  Changed();
+// A spin half: one step of its value, its label shows the new value. The
+// slowdown changes the pace, not the picture, so it leaves the
+// description alone.
+void PanelController::StepValue(bool (WaveParameters::*step)(), std::int32_t WaveParameters::*value, PanelItem label) {
+  (Params.*step)();
+  ShowValue(label, Params.*value);
+  if (label != PanelItem::Label6) Changed();
 }
 
-void PanelController::SpinButton4DownClick() {
-  Params.XNodesDown();
-  ShowValue(PanelItem::Label9, Params.XNodes);
-  Changed();
-}
-
-void PanelController::SpinButton5UpClick() {
-  Params.YNodesUp();
-  ShowValue(PanelItem::Label10, Params.YNodes);
-  Changed();
-}
-
-void PanelController::SpinButton5DownClick() {
-  Params.YNodesDown();
-  ShowValue(PanelItem::Label10, Params.YNodes);
-  Changed();
-}
-
-void PanelController::SpinButton3UpClick() {
-  Params.RingNodesUp();
-  ShowValue(PanelItem::Label8, Params.RingNodes);
-  Changed();
-}
-
-void PanelController::SpinButton3DownClick() {
-  Params.RingNodesDown();
-  ShowValue(PanelItem::Label8, Params.RingNodes);
-  Changed();
-}
-
-void PanelController::SpinButton2UpClick() {
-  Params.AmplitudeUp();
-  ShowValue(PanelItem::Label7, Params.Amplitude);
-  Changed();
-}
-
-void PanelController::SpinButton2DownClick() {
-  Params.AmplitudeDown();
-  ShowValue(PanelItem::Label7, Params.Amplitude);
-  Changed();
-}
-
-// The slowdown changes the pace, not the picture.
-void PanelController::SpinButton1UpClick() {
-  Params.SlowdownUp();
-  ShowValue(PanelItem::Label6, Params.Slowdown);
-}
-
-void PanelController::SpinButton1DownClick() {
-  Params.SlowdownDown();
-  ShowValue(PanelItem::Label6, Params.Slowdown);
-}
+void PanelController::SpinButton4UpClick() { StepValue(&WaveParameters::XNodesUp, &WaveParameters::XNodes, PanelItem::Label9); }
+void PanelController::SpinButton4DownClick() { StepValue(&WaveParameters::XNodesDown, &WaveParameters::XNodes, PanelItem::Label9); }
+void PanelController::SpinButton5UpClick() { StepValue(&WaveParameters::YNodesUp, &WaveParameters::YNodes, PanelItem::Label10); }
+void PanelController::SpinButton5DownClick() { StepValue(&WaveParameters::YNodesDown, &WaveParameters::YNodes, PanelItem::Label10); }
+void PanelController::SpinButton3UpClick() { StepValue(&WaveParameters::RingNodesUp, &WaveParameters::RingNodes, PanelItem::Label8); }
+void PanelController::SpinButton3DownClick() { StepValue(&WaveParameters::RingNodesDown, &WaveParameters::RingNodes, PanelItem::Label8); }
+void PanelController::SpinButton2UpClick() { StepValue(&WaveParameters::AmplitudeUp, &WaveParameters::Amplitude, PanelItem::Label7); }
+void PanelController::SpinButton2DownClick() { StepValue(&WaveParameters::AmplitudeDown, &WaveParameters::Amplitude, PanelItem::Label7); }
+void PanelController::SpinButton1UpClick() { StepValue(&WaveParameters::SlowdownUp, &WaveParameters::Slowdown, PanelItem::Label6); }
+void PanelController::SpinButton1DownClick() { StepValue(&WaveParameters::SlowdownDown, &WaveParameters::Slowdown, PanelItem::Label6); }
 
 // ---------------------------------------------------------------- direct keys
 

@@ -155,6 +155,7 @@ class PanelController : private IPlayerView {
   void ShowValue(PanelItem label, std::int32_t value);
   void SetVisible(PanelItem item, bool visible);
   void Changed();
+  void StepValue(bool (WaveParameters::*step)(), std::int32_t WaveParameters::*value, PanelItem label);
   // The player's view: notes what each frame shown was drawn with, then
   // passes everything on to the panel's view.
   void ShowFrame(const Raster& frame, int x, int y) override;
