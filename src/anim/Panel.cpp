@@ -109,13 +109,8 @@ PictureState PanelController::Described() const {
 }
 
 void PanelController::ShowFrame(const Raster& frame, int x, int y) {
-  shown_.Mode = Params.Mode;
-  shown_.XNodes = Params.XNodes;
-  shown_.YNodes = Params.YNodes;
-  shown_.RingNodes = Params.RingNodes;
-  shown_.Amplitude = Params.Amplitude;
+  shown_ = Described();
   shown_.Frame = Params.FramePos;
-  shown_.Playing = Playing();
   view_.ShowFrame(frame, x, y);
 }
 
