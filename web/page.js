@@ -55,6 +55,7 @@ const SPIN_CAPTION = {SpinButton1: "Label1", SpinButton2: "Label2", SpinButton3:
   SpinButton5: "Label5"};
 const ACTION = {Help: 16, ZoomIn: 17, ZoomOut: 18, ZoomReset: 19, CopyPicture: 20, SavePicture: 21};
 const CHANGE = {panel: 1, frame: 2, description: 4, closed: 8};
+const SHAPE_RADIO = ["RadioButton3", "RadioButton1", "RadioButton2"];  // by the core's shape: string, circle, rectangle
 
 function bind(m) {
   const c = (name, ret, args) => m.cwrap(name, ret, args);
@@ -126,9 +127,7 @@ function paintPanel() {
     e.style.display = shows ? "" : "none";
   }
   const checked = core.checked();  // 0 string, 1 circle, 2 rectangle
-  el.RadioButton1.querySelector("input").checked = checked === 1;
-  el.RadioButton2.querySelector("input").checked = checked === 2;
-  el.RadioButton3.querySelector("input").checked = checked === 0;
+  SHAPE_RADIO.forEach((name, shape) => { el[name].querySelector("input").checked = checked === shape; });
   el.Button1.disabled = !core.buttonEnabled(1);
   el.Button2.disabled = !core.buttonEnabled(2);
   for (const spin of Object.keys(SPIN_HANDLERS)) {
@@ -353,6 +352,9 @@ function moveFocus(from, step) {
     if (focusable(ORDER[i])) { focusTarget(ORDER[i]).focus(); return; }
   }
 }
+// The keyboard focus starts on the checked shape (a preset may have
+// checked another than the circle), as the window's does.
+function focusCheckedShape() { focusTarget(SHAPE_RADIO[core.checked()]).focus({preventScroll: true}); }
 function controlOf(node) {
   for (const name of ORDER) if (el[name] === node || el[name].contains(node)) return name;
   return null;
@@ -510,7 +512,7 @@ function showClosed() {
   $("closed").hidden = false;
   $("restart").focus();
 }
-$("restart").addEventListener("click", () => { startSession(); focusTarget("RadioButton1").focus(); });
+$("restart").addEventListener("click", () => { startSession(); focusCheckedShape(); });
 
 function translateDesign() {
   for (const name of ["Button1", "Button2", "Button3"]) el[name].textContent = tr("TForm1", el[name].textContent);
@@ -535,8 +537,7 @@ function boot(m) {
     $("notice").hidden = false;
   }
   setScale(fixedScale !== null ? fixedScale : fitScale());
-  // The keyboard focus starts on the selected shape.
-  focusTarget("RadioButton1").focus({preventScroll: true});
+  focusCheckedShape();
   stats.bootDone = performance.now();
 }
 

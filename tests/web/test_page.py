@@ -612,6 +612,22 @@ class KeysAndAccess(unittest.TestCase):
         click("Button2")
         self.assertIn("megállítva", js("return document.getElementById('announce').textContent"))
 
+    def test_focus_starts_on_the_checked_shape_at_start_and_after_the_restart(self):
+        def focused():
+            return js("const a = document.activeElement; return a.tagName + ' ' + a.parentElement.id")
+        for query, radio in [("", "RadioButton1"), ("&shape=string", "RadioButton3"),
+                             ("&shape=rectangle&x-nodes=2", "RadioButton2")]:
+            with self.subTest(query=query):
+                load("?zoom=1" + query)
+                self.assertEqual(focused(), "INPUT " + radio)
+                self.send(" ")  # Space on the focused shape keeps the preset
+                self.assertTrue(js("return document.querySelector('#%s input').checked" % radio))
+                self.send("k")  # another shape, then quit: the restart brings back the address's picture
+                click("Button3")
+                click("restart")
+                self.assertTrue(js("return document.querySelector('#%s input').checked" % radio))
+                self.assertEqual(focused(), "INPUT " + radio)
+
     def test_arrow_keys_reach_every_control_in_tab_order(self):
         load("?zoom=1")
         order = []
