@@ -278,13 +278,14 @@ function localPoint(s, e) {
 for (const name of Object.keys(SPIN_HANDLERS)) {
   const e = el[name];
   const s = {name, el: e, canvas: e.querySelector("canvas"), pressed: null, over: false, repeat: null, nextSlot: 0,
-    pressedAt: 0};
+    pressedAt: 0, pointer: null, cancel: null};
   spins[name] = s;
   paintSpin(s);
   // While a half is pressed the whole document follows the pointer, so a
   // drag off the button and back is seen wherever the pointer goes.
   const move = (ev) => {
     if (!s.pressed) return;
+    if ((ev.buttons & 1) === 0) { release(ev, true); return; }  // the release was not seen
     const over = halfAt(...localPoint(s, ev)) === s.pressed;
     if (over === s.over) return;
     s.over = over;
@@ -301,11 +302,18 @@ for (const name of Object.keys(SPIN_HANDLERS)) {
     const over = !cancelled && halfAt(...localPoint(s, ev)) === half;
     stopRepeat(s);
     s.pressed = null; s.over = false;
+    if (s.pointer !== null && e.hasPointerCapture(s.pointer)) e.releasePointerCapture(s.pointer);
+    s.pointer = null;
     paintSpin(s);
     if (over) fireSpin(name, half);
   };
   const up = (ev) => release(ev, false);
   const cancel = (ev) => release(ev, true);
+  // A press that can no longer be followed ends without a click: the
+  // pointer's capture is lost, or the page is hidden or loses the focus
+  // (another tab or window may see the release).
+  s.cancel = () => release(null, true);
+  e.addEventListener("lostpointercapture", s.cancel);
   e.addEventListener("pointerdown", (ev) => {
     if (ev.button !== 0 || s.pressed) return;
     const half = halfAt(...localPoint(s, ev));
@@ -315,6 +323,8 @@ for (const name of Object.keys(SPIN_HANDLERS)) {
     document.addEventListener("pointermove", move, true);
     document.addEventListener("pointerup", up, true);
     document.addEventListener("pointercancel", cancel, true);
+    e.setPointerCapture(ev.pointerId);
+    s.pointer = ev.pointerId;
     scheduleRepeat(s);
     paintSpin(s);
   });
@@ -324,6 +334,10 @@ for (const name of Object.keys(SPIN_HANDLERS)) {
     else if (ev.key === "ArrowDown") { fireSpin(name, "down"); ev.preventDefault(); ev.stopPropagation(); }
   });
 }
+
+function cancelSpinPresses() { for (const s of Object.values(spins)) s.cancel(); }
+document.addEventListener("visibilitychange", () => { if (document.hidden) cancelSpinPresses(); });
+addEventListener("blur", (ev) => { if (ev.target === window) cancelSpinPresses(); });
 
 // ---------------------------------------------------------------- buttons and shapes
 el.Button1.addEventListener("click", () => run(H.Button1Click));
@@ -505,7 +519,7 @@ function startSession() {
 
 function showClosed() {
   cancelTimer();
-  for (const s of Object.values(spins)) { stopRepeat(s); s.pressed = null; s.over = false; paintSpin(s); }
+  cancelSpinPresses();
   picture.hidden = true;
   $("closedText").textContent = say("closed");
   $("restart").textContent = say("restart");

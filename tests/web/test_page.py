@@ -333,6 +333,53 @@ class SpinButtons(unittest.TestCase):
         spin_press("SpinButton2", "up", 0)
         self.assertEqual(text("Label7"), "45")
 
+    def test_a_press_that_cannot_be_followed_stops_without_a_click(self):
+        d = driver()
+
+        def mouse(kind, button, buttons):
+            # On the upper half of the amplitude's spin button, row 5.
+            r = js("const r = document.getElementById('SpinButton2').getBoundingClientRect(); return [r.x, r.y]")
+            d.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": r[0] + 10, "y": r[1] + 5,
+                                                           "button": button, "buttons": buttons, "clickCount": 1})
+            settle()
+
+        def hide():
+            # The tab goes to the background: the page sees itself hidden.
+            js("""Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+                  document.dispatchEvent(new Event('visibilitychange'));""")
+
+        def blur():
+            js("window.dispatchEvent(new FocusEvent('blur'))")
+
+        def move_with_no_button():
+            # The button was let go where the page did not see it.
+            mouse("mouseMoved", "none", 0)
+
+        def lose_capture():
+            mouse("mouseMoved", "left", 1)  # the capture is taken at the first move after the press
+            self.assertTrue(js("return document.getElementById('SpinButton2').hasPointerCapture(1)"))
+            js("document.getElementById('SpinButton2').releasePointerCapture(1)")
+            mouse("mouseMoved", "left", 1)  # the loss is told at the next pointer event
+
+        for what, interrupt in [("hidden", hide), ("blurred", blur), ("a move with no button", move_with_no_button),
+                                ("capture lost", lose_capture)]:
+            with self.subTest(what):
+                load("?zoom=1")
+                mouse("mouseMoved", "none", 0)
+                mouse("mousePressed", "left", 1)
+                advance(450)  # the repeat at 400 ms
+                self.assertEqual(text("Label7"), "55")
+                interrupt()
+                advance(2000)
+                self.assertEqual(text("Label7"), "55", "the repeat ran on")
+                js("delete document.hidden")
+                mouse("mouseReleased", "left", 0)
+                self.assertEqual(text("Label7"), "55", "a cancelled press does not click at the release")
+                # The next press works as ever.
+                mouse("mousePressed", "left", 1)
+                mouse("mouseReleased", "left", 0)
+                self.assertEqual(text("Label7"), "60")
+
     def test_row_11_belongs_to_the_lower_half(self):
         load("?zoom=1")
         d = driver()
