@@ -31,7 +31,8 @@ const own = {
   badPreset: ["Hibás beállítás a címben, az alapérték marad: ", "Invalid setting in the address, its default is used: "],
   badZoom: ["a zoom értéke 1 és 6 közötti egész szám, nem ", "zoom takes a whole number from 1 to 6, not "],
   unknownLang: ["a lang értéke hu vagy en, nem ", "lang takes hu or en, not "],
-  saved: ["Mentve: ", "Saved: "],
+  downloadRequested: ["Letöltés kérve: ", "Download requested: "],
+  nothingToSave: ["A lejátszás leállt, nincs mit menteni", "Playback has stopped; there is nothing to save"],
   copied: ["A kép a vágólapon", "Picture copied"],
   copyRefused: ["A böngésző nem engedte a másolást", "The browser refused to copy"],
 };
@@ -41,6 +42,7 @@ if (english) document.documentElement.lang = "en";
 // ---------------------------------------------------------------- the core
 let M = null;  // the module
 let core = null;
+let closed = false;  // after "Kilépés", until the restart
 const ITEMS = ["Button1", "Button2", "Button3", "SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4",
   "SpinButton5", "RadioButton1", "RadioButton2", "RadioButton3", "Label1", "Label2", "Label3", "Label4", "Label5",
   "Label6", "Label7", "Label8", "Label9", "Label10"];
@@ -128,11 +130,17 @@ function paintPanel() {
   }
   const checked = core.checked();  // 0 string, 1 circle, 2 rectangle
   SHAPE_RADIO.forEach((name, shape) => { el[name].querySelector("input").checked = checked === shape; });
-  el.Button1.disabled = !core.buttonEnabled(1);
-  el.Button2.disabled = !core.buttonEnabled(2);
+  // After "Kilépés" every control is inert until the restart: disabled for
+  // the mouse, the keyboard and screen readers alike.
+  el.Button1.disabled = closed || !core.buttonEnabled(1);
+  el.Button2.disabled = closed || !core.buttonEnabled(2);
+  el.Button3.disabled = closed;
+  for (const name of SHAPE_RADIO) el[name].querySelector("input").disabled = closed;
   for (const spin of Object.keys(SPIN_HANDLERS)) {
     const e = el[spin];
     const i = ITEMS.indexOf(spin);
+    if (closed) { e.removeAttribute("tabindex"); e.setAttribute("aria-disabled", "true"); }
+    else { e.setAttribute("tabindex", "-1"); e.removeAttribute("aria-disabled"); }
     e.setAttribute("aria-valuenow", el[SPIN_VALUE[spin]].textContent);
     e.setAttribute("aria-valuemin", core.spinRange(i, 0));
     e.setAttribute("aria-valuemax", core.spinRange(i, 1));
@@ -315,7 +323,7 @@ for (const name of Object.keys(SPIN_HANDLERS)) {
   s.cancel = () => release(null, true);
   e.addEventListener("lostpointercapture", s.cancel);
   e.addEventListener("pointerdown", (ev) => {
-    if (ev.button !== 0 || s.pressed) return;
+    if (ev.button !== 0 || s.pressed || closed) return;
     const half = halfAt(...localPoint(s, ev));
     if (!half) return;
     ev.preventDefault();
@@ -329,7 +337,7 @@ for (const name of Object.keys(SPIN_HANDLERS)) {
     paintSpin(s);
   });
   e.addEventListener("keydown", (ev) => {
-    if (ev.ctrlKey || ev.altKey || ev.metaKey) return;
+    if (ev.ctrlKey || ev.altKey || ev.metaKey || closed) return;
     if (ev.key === "ArrowUp" || ev.key === " ") { fireSpin(name, "up"); ev.preventDefault(); ev.stopPropagation(); }
     else if (ev.key === "ArrowDown") { fireSpin(name, "down"); ev.preventDefault(); ev.stopPropagation(); }
   });
@@ -357,7 +365,7 @@ const ORDER = ["SpinButton3", "SpinButton5", "SpinButton4", "RadioButton2", "Rad
 function focusTarget(name) { return name.startsWith("Radio") ? el[name].querySelector("input") : el[name]; }
 function focusable(name) {
   const e = el[name];
-  return e.style.display !== "none" && !(e.tagName === "BUTTON" && e.disabled);
+  return !closed && e.style.display !== "none" && !(e.tagName === "BUTTON" && e.disabled);
 }
 function moveFocus(from, step) {
   let i = ORDER.indexOf(from);
@@ -445,8 +453,12 @@ function showInBanner(text) {
 function pictureBlob() {
   return new Promise((resolve) => picture.toBlob(resolve, "image/png"));
 }
+// The page only asks the browser for a download under the file name it
+// offers; whether and where the file is saved, the browser decides.
 function savePicture() {
-  if (!core || stats.framesShown === 0) return;
+  if (!core) return;
+  if (closed) { showInBanner(say("nothingToSave")); return; }
+  if (stats.framesShown === 0) return;
   const name = core.fileName();
   pictureBlob().then((blob) => {
     const a = document.createElement("a");
@@ -454,13 +466,13 @@ function savePicture() {
     a.download = name;
     a.click();
     setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-    showInBanner(say("saved") + name);
+    showInBanner(say("downloadRequested") + name);
   });
 }
 function copyPicture(ev) {
   // Where the browser allows writing an image to the clipboard; elsewhere
   // the key is left to the browser.
-  if (!navigator.clipboard || !window.ClipboardItem || stats.framesShown === 0) return;
+  if (!navigator.clipboard || !window.ClipboardItem || stats.framesShown === 0 || closed) return;
   ev.preventDefault();
   navigator.clipboard.write([new ClipboardItem({"image/png": pictureBlob()})])
     .then(() => showInBanner(say("copied")), () => showInBanner(say("copyRefused")));
@@ -507,6 +519,7 @@ function startSession() {
   const cap = core.finishPresets();
   if (cap) refused.push(...cap.split("\n"));
   stats.framesShown = 0;
+  closed = false;
   $("closed").hidden = true;
   picture.hidden = false;
   ctx.clearRect(0, 0, 309, 337);
@@ -518,8 +531,10 @@ function startSession() {
 }
 
 function showClosed() {
+  closed = true;
   cancelTimer();
   cancelSpinPresses();
+  paintPanel();
   picture.hidden = true;
   $("closedText").textContent = say("closed");
   $("restart").textContent = say("restart");

@@ -608,7 +608,8 @@ class KeysAndAccess(unittest.TestCase):
         deadline = time.time() + 5
         while text("bannerText") == "Quelmora" and time.time() < deadline:
             time.sleep(0.05)
-        self.assertEqual(text("bannerText"), "Mentve: quelmora-kor-x0-y0-r0-a50-f03.png")
+        # The page knows only that it asked the browser for the download.
+        self.assertEqual(text("bannerText"), "Letöltés kérve: quelmora-kor-x0-y0-r0-a50-f03.png")
 
     def test_help_lists_every_key(self):
         load("?zoom=1")
@@ -639,6 +640,46 @@ class KeysAndAccess(unittest.TestCase):
         self.assertEqual(state()["frameShown"], 0)
         self.send(Keys.ESCAPE)  # Escape quits too
         self.assertFalse(js("return document.getElementById('closed').hidden"))
+
+    def test_after_quit_the_panel_is_inert_until_the_restart(self):
+        load("?zoom=1")
+        d = driver()
+        d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "deny"})
+        advance(10 + 20 * 4)
+        click("Button3")
+        controls = """return ['Button1', 'Button2', 'Button3', 'RadioButton1', 'RadioButton2', 'RadioButton3',
+            'SpinButton1', 'SpinButton2', 'SpinButton3', 'SpinButton4', 'SpinButton5'].map((id) => {
+              const e = document.getElementById(id), t = e.querySelector('input') || e;
+              return [id, t.disabled === true || t.getAttribute('aria-disabled') === 'true',
+                      (t.focus(), document.activeElement === t)]; });"""
+        for name, disabled, focusable in js(controls):
+            with self.subTest(control=name):
+                self.assertTrue(disabled, "not disabled")
+                self.assertFalse(focusable, "still focusable")
+        labels = [text("Label%d" % i) for i in range(6, 11)]
+        for target, dy in (("RadioButton2", 0), ("SpinButton2", -7), ("SpinButton1", 6)):
+            ActionChains(d, duration=0).move_to_element_with_offset(
+                d.find_element(By.ID, target), 0, dy).click().perform()
+        advance(1000)
+        self.assertFalse(js("return document.querySelector('#RadioButton2 input').checked"))
+        self.assertTrue(js("return document.querySelector('#RadioButton1 input').checked"))
+        self.assertEqual([text("Label%d" % i) for i in range(6, 11)], labels)
+        # No key reaches a control: Tab stays off the panel, T changes no shape.
+        for _ in range(4):
+            self.send(Keys.TAB)
+            self.assertFalse(js("return document.getElementById('Panel1').contains(document.activeElement)"))
+        self.send("t")
+        self.assertTrue(js("return document.querySelector('#RadioButton1 input').checked"))
+        # Ctrl+S asks for no download and says why.
+        ActionChains(d, duration=0).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL).perform()
+        self.assertEqual(text("bannerText"), "A lejátszás leállt, nincs mit menteni")
+        click("restart")
+        for name, disabled, focusable in js(controls):
+            with self.subTest(control=name, restarted=True):
+                self.assertEqual(disabled, name == "Button1")  # Folyamatos while playing
+        self.assertTrue(js("return document.getElementById('SpinButton2').tabIndex") == -1)
+        self.send("t")
+        self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
 
     def test_roles_names_values_and_announcements(self):
         load("?zoom=1")
