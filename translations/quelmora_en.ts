@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>Page</name>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>A lejátszás leállt, a képek memóriája felszabadult. (Egy böngészőlapot a program nem zárhat be.)</source>
+        <translation>Playback stopped and the pictures&apos; memory was released. (A page cannot close its browser tab.)</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>Újraindítás</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>Letöltés kérve: %1</source>
+        <translation>Download requested: %1</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>A lejátszás leállt, nincs mit menteni</source>
+        <translation>Playback has stopped; there is nothing to save</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>A kép a vágólapon</source>
+        <translation>Picture copied</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>A böngésző nem engedte a másolást</source>
+        <translation>The browser refused to copy</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>%1 értéke %2 lehet, nem %3; az alapérték marad</source>
+        <translation>%1 takes %2, not %3; its default is used</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>ismeretlen paraméter: %1; a paraméterek: %2</source>
+        <translation>unknown parameter %1; the parameters are %2</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>%1 többször szerepel; egyszer adja meg, értéke %2 lehet; az alapérték marad</source>
+        <translation>%1 is given more than once; give it once, with %2; its default is used</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>%1 értéke körnél 0 vagy 1 lehet (string és rectangle alakzatnál 0 és 10 között), nem %2; az alapérték marad</source>
+        <translation>%1 takes 0 or 1 with the circle (0 to 10 with string or rectangle), not %2; its default is used</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>… és még %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>string, circle vagy rectangle</source>
+        <translation>string, circle or rectangle</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>0 és 10 közötti egész szám (körnél 0 vagy 1)</source>
+        <translation>a whole number from 0 to 10 (0 or 1 with the circle)</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>0 és 10 közötti egész szám</source>
+        <translation>a whole number from 0 to 10</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>1 vagy 5 és 500 közötti, öttel osztható szám</source>
+        <translation>1 or a multiple of 5 from 5 to 500</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>10 és 200 közötti, tízzel osztható szám (ezredmásodperc)</source>
+        <translation>a multiple of 10 from 10 to 200 (milliseconds)</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>1 és 6 közötti egész szám vagy fit</source>
+        <translation>a whole number from 1 to 6, or fit</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>hu vagy en</source>
+        <translation>hu or en</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <location filename="../src/ui/Form1.cpp" line="138"/>

@@ -17,7 +17,8 @@ using quelmora::web::Session;
 namespace {
 
 std::unique_ptr<Session> g_session;
-std::string g_text;  // the string last handed out
+std::string g_text;   // the string last handed out
+std::string g_input;  // bytes the script hands in, with their length
 
 const char* Hand(std::string text) {
   g_text = std::move(text);
@@ -56,15 +57,35 @@ EMSCRIPTEN_KEEPALIVE void qw_start(int language) {
   g_session = std::make_unique<Session>(language == 1 ? PictureLanguage::English : PictureLanguage::Hungarian);
 }
 
-// 1 when taken; 0 with the message in qw_text().
-EMSCRIPTEN_KEEPALIVE int qw_preset(const char* name, const char* value) {
-  std::string message;
-  if (g_session->AddPreset(name, value, message)) return 1;
-  Hand(message);
-  return 0;
+// Room for `size` bytes that the script writes before the call that reads
+// them: strings cross with their length, so a NUL byte is a byte like any
+// other.
+EMSCRIPTEN_KEEPALIVE char* qw_input(int size) {
+  g_input.assign(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  return g_input.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* qw_finish_presets() { return Hand(g_session->FinishPresets()); }
+// A preset of the address: its name in the first nameLength bytes of the
+// input, its value in the valueLength bytes after them. 0 taken, 1 an
+// unknown name, 2 a refused value (the option in qw_preset_option()).
+EMSCRIPTEN_KEEPALIVE int qw_preset(int nameLength, int valueLength) {
+  if (nameLength < 0 || valueLength < 0 ||
+      static_cast<std::size_t>(nameLength) + static_cast<std::size_t>(valueLength) > g_input.size())
+    return 1;
+  const std::string name = g_input.substr(0, static_cast<std::size_t>(nameLength));
+  const std::string value = g_input.substr(static_cast<std::size_t>(nameLength), static_cast<std::size_t>(valueLength));
+  return static_cast<int>(g_session->AddPreset(name, value));
+}
+EMSCRIPTEN_KEEPALIVE int qw_preset_option() { return static_cast<int>(g_session->LastOption()); }
+
+// The options the circle's cap sent back to their defaults: bit 1 << option.
+EMSCRIPTEN_KEEPALIVE int qw_finish_presets() {
+  int capped = 0;
+  for (PictureOption o : g_session->FinishPresets()) capped |= 1 << static_cast<int>(o);
+  return capped;
+}
+// The picture options as the command line names them ("--shape, --x-nodes, ...").
+EMSCRIPTEN_KEEPALIVE const char* qw_option_list() { return PictureOptionList(); }
 EMSCRIPTEN_KEEPALIVE void qw_activate() { g_session->Activate(); }
 
 EMSCRIPTEN_KEEPALIVE void qw_handler(int id) {
@@ -129,7 +150,6 @@ EMSCRIPTEN_KEEPALIVE void qw_set_word(int n, const char* text) {
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_description() { return Hand(g_session->Description()); }
 EMSCRIPTEN_KEEPALIVE const char* qw_file_name() { return Hand(g_session->PictureFileName()); }
-EMSCRIPTEN_KEEPALIVE const char* qw_text() { return g_text.c_str(); }
 
 }  // extern "C"
 

@@ -95,18 +95,18 @@ Session::Session(PictureLanguage language)
 
 Session::~Session() = default;
 
-bool Session::AddPreset(const std::string& name, const std::string& value, std::string& message) {
+Session::PresetResult Session::AddPreset(const std::string& name, const std::string& value) {
   const PictureOptionInfo* option = FindPictureOption("--" + name);
-  if (!option) {
-    message = "unknown option \"" + name + "\"; the options are " + PictureOptionList();
-    return false;
-  }
+  if (!option) return PresetResult::UnknownName;
+  lastOption_ = option->id;
   hasPreset_ = true;
-  return SetPictureOption(*option, value, preset_, message);
+  std::string message;  // the command line's wording; the page words its own
+  return SetPictureOption(*option, value, preset_, message) ? PresetResult::Taken : PresetResult::BadValue;
 }
 
-std::string Session::FinishPresets() {
-  std::string messages, message;
+std::vector<PictureOption> Session::FinishPresets() {
+  std::vector<PictureOption> capped;
+  std::string message;
   // A count over the circle's cap falls back to its default, then the
   // other count is judged.
   while (!CheckPictureOptions(preset_, message)) {
@@ -114,14 +114,15 @@ std::string Session::FinishPresets() {
     if (preset_.XNodes > 1) {
       preset_.XNodes = defaults.XNodes;
       preset_.XNodesText.clear();
+      capped.push_back(PictureOption::XNodes);
     } else {
       preset_.YNodes = defaults.YNodes;
       preset_.YNodesText.clear();
+      capped.push_back(PictureOption::YNodes);
     }
-    messages += (messages.empty() ? "" : "\n") + message;
   }
   if (hasPreset_) controller_->SetPreset(preset_);
-  return messages;
+  return capped;
 }
 
 void Session::Activate() { controller_->Activate(); }

@@ -92,14 +92,18 @@ class Session {
   ~Session();
 
   // Presets from the page's address, before Activate: one name and value
-  // ("x-nodes", "2") at a time. A refused value keeps its default and
-  // leaves a one-line message (the core's options parser, the same names,
-  // ranges and messages as quelmora-export); the other values still apply.
-  bool AddPreset(const std::string& name, const std::string& value, std::string& message);
+  // ("x-nodes", "2") at a time, judged by the core's options parser (the
+  // same names, values and ranges as quelmora-export's options; every byte
+  // counts, a NUL included). A refused value keeps its default; the other
+  // values still apply. The page words its own notices.
+  enum class PresetResult { Taken, UnknownName, BadValue };
+  PresetResult AddPreset(const std::string& name, const std::string& value);
+  // The option the last AddPreset named (when its name was known).
+  PictureOption LastOption() const { return lastOption_; }
   // The circle's cap on the node counts, judged once all are read as the
   // exporter judges it; a count over the cap falls back to its default.
-  // Empty when all is well, else the messages, one per line.
-  std::string FinishPresets();
+  // The options that fell back, x before y.
+  std::vector<PictureOption> FinishPresets();
   bool HasPreset() const { return hasPreset_; }
 
   // The first activation: the defaults, the preset, the shape's panel, play.
@@ -124,6 +128,7 @@ class Session {
   std::unique_ptr<PanelController> controller_;
   PictureOptions preset_;
   bool hasPreset_ = false;
+  PictureOption lastOption_ = PictureOption::Shape;
   DescriptionWords words_;
 };
 

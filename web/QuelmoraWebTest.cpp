@@ -123,12 +123,15 @@ TEST(Session, ShapeChangeUpdatesTheRecordedPanelAndStopReleasesEverything) {
   EXPECT_EQ(v.FramesShown(), shown) << "nothing is drawn after Kilépés";
 }
 
+using R = Session::PresetResult;
+
 struct PresetCase {
   const char* name;
-  std::vector<std::pair<const char*, const char*>> query;
+  std::vector<std::pair<std::string, std::string>> query;
   TWaveMode shape;
   std::int32_t x, y, ring, amplitude, slowdown;
-  std::vector<std::string> refused;  // a part of each message, in order
+  std::vector<R> results;             // one per parameter, in order
+  std::vector<PictureOption> capped;  // the counts the circle's cap sent back
 };
 
 class Presets : public ::testing::TestWithParam<PresetCase> {};
@@ -136,13 +139,10 @@ class Presets : public ::testing::TestWithParam<PresetCase> {};
 TEST_P(Presets, ApplyWhatIsValidAndNameWhatIsNot) {
   const PresetCase& c = GetParam();
   Session s;
-  std::vector<std::string> messages;
-  for (const auto& [name, value] : c.query) {
-    std::string m;
-    if (!s.AddPreset(name, value, m)) messages.push_back(m);
-  }
-  const std::string cap = s.FinishPresets();
-  if (!cap.empty()) messages.push_back(cap);
+  std::vector<R> results;
+  for (const auto& [name, value] : c.query) results.push_back(s.AddPreset(name, value));
+  EXPECT_EQ(results, c.results);
+  EXPECT_EQ(s.FinishPresets(), c.capped);
   s.Activate();
   const WaveParameters& p = s.Params();
   EXPECT_EQ(p.Mode, c.shape);
@@ -153,33 +153,48 @@ TEST_P(Presets, ApplyWhatIsValidAndNameWhatIsNot) {
   EXPECT_EQ(p.Slowdown, c.slowdown);
   EXPECT_EQ(s.View().Caption(PanelItem::Label6), std::to_string(c.slowdown));
   EXPECT_EQ(s.View().Caption(PanelItem::Label7), std::to_string(c.amplitude));
-  ASSERT_EQ(messages.size(), c.refused.size());
-  for (std::size_t i = 0; i < messages.size(); ++i)
-    EXPECT_NE(messages[i].find(c.refused[i]), std::string::npos) << messages[i];
 }
+
+// A NUL byte is part of the name or value it is in: nothing is cut there.
+const std::string kNul(1, '\0');
 
 INSTANTIATE_TEST_SUITE_P(
     Web, Presets,
     ::testing::Values(
-        PresetCase{"None", {}, wmCircle, 0, 0, 0, 50, 20, {}},
+        PresetCase{"None", {}, wmCircle, 0, 0, 0, 50, 20, {}, {}},
         PresetCase{"Rectangle",
                    {{"shape", "rectangle"}, {"x-nodes", "1"}, {"y-nodes", "2"}, {"amplitude", "100"}, {"slowdown", "50"}},
-                   wmRectangle, 1, 2, 0, 100, 50, {}},
+                   wmRectangle, 1, 2, 0, 100, 50, {R::Taken, R::Taken, R::Taken, R::Taken, R::Taken}, {}},
         PresetCase{"BadAmplitudeKeepsItsDefault",
                    {{"shape", "string"}, {"x-nodes", "3"}, {"amplitude", "7"}},
-                   wmString, 3, 0, 0, 50, 20, {"--amplitude"}},
-        PresetCase{"UnknownNameIsNamed", {{"colour", "red"}, {"ring-nodes", "2"}}, wmCircle, 0, 0, 2, 50, 20,
-                   {"\"colour\""}},
+                   wmString, 3, 0, 0, 50, 20, {R::Taken, R::Taken, R::BadValue}, {}},
+        PresetCase{"UnknownName", {{"colour", "red"}, {"ring-nodes", "2"}, {"--shape", "string"}}, wmCircle, 0, 0, 2,
+                   50, 20, {R::UnknownName, R::Taken, R::UnknownName}, {}},
         PresetCase{"CircleCapAsTheExporterJudgesIt",
                    {{"x-nodes", "2"}, {"y-nodes", "1"}, {"ring-nodes", "1"}},
-                   wmCircle, 0, 1, 1, 50, 20, {"--x-nodes takes 0 or 1 with the circle"}},
+                   wmCircle, 0, 1, 1, 50, 20, {R::Taken, R::Taken, R::Taken}, {PictureOption::XNodes}},
         PresetCase{"BothCountsOverTheCircleCap",
                    {{"shape", "circle"}, {"x-nodes", "5"}, {"y-nodes", "9"}},
-                   wmCircle, 0, 0, 0, 50, 20, {"--x-nodes"}},
+                   wmCircle, 0, 0, 0, 50, 20, {R::Taken, R::Taken, R::Taken},
+                   {PictureOption::XNodes, PictureOption::YNodes}},
         PresetCase{"MalformedNumbers",
                    {{"x-nodes", "+1"}, {"slowdown", "15"}, {"shape", "square"}},
-                   wmCircle, 0, 0, 0, 50, 20, {"--x-nodes", "--slowdown", "--shape"}}),
+                   wmCircle, 0, 0, 0, 50, 20, {R::BadValue, R::BadValue, R::BadValue}, {}},
+        PresetCase{"NulInAValueIsRefused",
+                   {{"shape", "string" + kNul + "<junk>"}, {"x-nodes", "3" + kNul + "abc"},
+                    {"amplitude", "100" + kNul + "-evil"}, {"slowdown", kNul}},
+                   wmCircle, 0, 0, 0, 50, 20, {R::BadValue, R::BadValue, R::BadValue, R::BadValue}, {}},
+        PresetCase{"NulInANameIsUnknown", {{"shape" + kNul + "xyz", "rectangle"}, {"amplitude" + kNul, "100"}},
+                   wmCircle, 0, 0, 0, 50, 20, {R::UnknownName, R::UnknownName}, {}}),
     [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+
+TEST(Session, NamesTheOptionOfEachPreset) {
+  Session s;
+  EXPECT_EQ(s.AddPreset("amplitude", "x"), R::BadValue);
+  EXPECT_EQ(s.LastOption(), PictureOption::Amplitude);
+  EXPECT_EQ(s.AddPreset("y-nodes", "1"), R::Taken);
+  EXPECT_EQ(s.LastOption(), PictureOption::YNodes);
+}
 
 TEST(Session, DrawsThePictureLabelsInItsLanguage) {
   Session en(PictureLanguage::English), hu;
@@ -196,10 +211,9 @@ TEST(Session, DrawsThePictureLabelsInItsLanguage) {
 
 TEST(Session, NamesTheSavedFrameAfterWhatTheFrameShows) {
   Session s;
-  std::string m;
-  ASSERT_TRUE(s.AddPreset("ring-nodes", "2", m));
-  ASSERT_TRUE(s.AddPreset("x-nodes", "1", m));
-  EXPECT_EQ(s.FinishPresets(), "");
+  ASSERT_EQ(s.AddPreset("ring-nodes", "2"), R::Taken);
+  ASSERT_EQ(s.AddPreset("x-nodes", "1"), R::Taken);
+  EXPECT_TRUE(s.FinishPresets().empty());
   s.Activate();
   for (int i = 0; i < 9; ++i) s.Controller().Timer1Timer();  // first tick, then frames 0..7
   EXPECT_EQ(s.PictureFileName(), "quelmora-kor-x1-y0-r2-a50-f07.png");

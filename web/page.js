@@ -15,28 +15,25 @@ const clock = window.QuelmoraClock || {
 };
 
 // ---------------------------------------------------------------- language
+// The address's parameters, each name with the number of times it is given.
 const params = new URLSearchParams(location.search);
-const english = params.get("lang") === "en";
+const given = new Map();
+for (const [name] of params) given.set(name, (given.get(name) || 0) + 1);
+// A parameter's value when the address gives it exactly once, else null (a
+// repeated parameter keeps its default and is named in a notice).
+function once(name) { return given.get(name) === 1 ? params.get(name) : null; }
+const english = once("lang") === "en";
 const table = window.QuelmoraTranslations || {};
+// The page's texts are Hungarian; English comes from translations/ (the
+// page's own texts under the context "Page").
 function tr(context, text) {
   if (!english) return text;
   const t = table[context] && table[context][text];
   return t === undefined ? text : t;
 }
-// The page's own texts (the window has nothing like them).
-const own = {
-  closed: ["A lejátszás leállt, a képek memóriája felszabadult. (Egy böngészőlapot a program nem zárhat be.)",
-           "Playback stopped and the pictures' memory was released. (A page cannot close its browser tab.)"],
-  restart: ["Újraindítás", "Start again"],
-  badPreset: ["Hibás beállítás a címben, az alapérték marad: ", "Invalid setting in the address, its default is used: "],
-  badZoom: ["a zoom értéke 1 és 6 közötti egész szám, nem ", "zoom takes a whole number from 1 to 6, not "],
-  unknownLang: ["a lang értéke hu vagy en, nem ", "lang takes hu or en, not "],
-  downloadRequested: ["Letöltés kérve: ", "Download requested: "],
-  nothingToSave: ["A lejátszás leállt, nincs mit menteni", "Playback has stopped; there is nothing to save"],
-  copied: ["A kép a vágólapon", "Picture copied"],
-  copyRefused: ["A böngésző nem engedte a másolást", "The browser refused to copy"],
-};
-function say(key) { return own[key][english ? 1 : 0]; }
+// A translated text with %1, %2, ... filled in one pass (a value that
+// contains "%2" or "$&" stays as it is).
+function fill(template, ...args) { return template.replace(/%([1-9])/g, (m, d) => args[d - 1]); }
 if (english) document.documentElement.lang = "en";
 
 // ---------------------------------------------------------------- the core
@@ -63,8 +60,11 @@ function bind(m) {
   const c = (name, ret, args) => m.cwrap(name, ret, args);
   return {
     start: c("qw_start", null, ["number"]),
-    preset: c("qw_preset", "number", ["string", "string"]),
-    finishPresets: c("qw_finish_presets", "string", []),
+    input: c("qw_input", "number", ["number"]),
+    preset: c("qw_preset", "number", ["number", "number"]),
+    presetOption: c("qw_preset_option", "number", []),
+    finishPresets: c("qw_finish_presets", "number", []),
+    optionList: c("qw_option_list", "string", []),
     activate: c("qw_activate", null, []),
     handler: c("qw_handler", null, ["number"]),
     key: c("qw_key", "number", ["string", "number", "number"]),
@@ -90,7 +90,6 @@ function bind(m) {
     setWord: c("qw_set_word", null, ["number", "string"]),
     description: c("qw_description", "string", []),
     fileName: c("qw_file_name", "string", []),
-    text: c("qw_text", "string", []),
     spinRange: c("qw_spin_range", "number", ["number", "number"]),
   };
 }
@@ -457,7 +456,7 @@ function pictureBlob() {
 // offers; whether and where the file is saved, the browser decides.
 function savePicture() {
   if (!core) return;
-  if (closed) { showInBanner(say("nothingToSave")); return; }
+  if (closed) { showInBanner(tr("Page", "A lejátszás leállt, nincs mit menteni")); return; }
   if (stats.framesShown === 0) return;
   const name = core.fileName();
   pictureBlob().then((blob) => {
@@ -466,7 +465,7 @@ function savePicture() {
     a.download = name;
     a.click();
     setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-    showInBanner(say("downloadRequested") + name);
+    showInBanner(fill(tr("Page", "Letöltés kérve: %1"), name));
   });
 }
 function copyPicture(ev) {
@@ -475,22 +474,16 @@ function copyPicture(ev) {
   if (!navigator.clipboard || !window.ClipboardItem || stats.framesShown === 0 || closed) return;
   ev.preventDefault();
   navigator.clipboard.write([new ClipboardItem({"image/png": pictureBlob()})])
-    .then(() => showInBanner(say("copied")), () => showInBanner(say("copyRefused")));
+    .then(() => showInBanner(tr("Page", "A kép a vágólapon")),
+          () => showInBanner(tr("Page", "A böngésző nem engedte a másolást")));
 }
 
 // ---------------------------------------------------------------- zoom
 // The largest whole factor that fits the browser window, unless the address
 // asks for one (?zoom=1 keeps the designed size).
 let scale = 1;
-let fixedScale = null;
-const notices = [];
-if (params.has("zoom")) {
-  const z = params.get("zoom");
-  if (/^[1-6]$/.test(z)) fixedScale = Number(z);
-  else notices.push(say("badZoom") + "'" + z + "'");
-}
-if (params.has("lang") && !["hu", "en"].includes(params.get("lang")))
-  notices.push(say("unknownLang") + "'" + params.get("lang") + "'");
+let fixedScale = null;  // null: the largest that fits (no zoom, or zoom=fit)
+if (/^[1-6]$/.test(once("zoom"))) fixedScale = Number(once("zoom"));
 function fitScale() {
   const notice = $("notice");
   const extra = notice.hidden ? 0 : notice.offsetHeight + 8;
@@ -503,21 +496,92 @@ function setScale(n) {
 }
 addEventListener("resize", () => { if (fixedScale === null) setScale(fitScale()); });
 
-// ---------------------------------------------------------------- start and stop
-const PRESET_NAMES = ["shape", "x-nodes", "y-nodes", "ring-nodes", "amplitude", "slowdown"];
+// ---------------------------------------------------------------- the address
+// The picture's parameters are the options of quelmora-export and the
+// window without their dashes (shape=, x-nodes=, ...), judged by the core's
+// options parser; zoom= and lang= are the page's. A value given wrong, an
+// unknown name or a name given more than once is named in a notice, in the
+// page's language, and keeps its default; the rest still applies.
 const PAGE_NAMES = ["zoom", "lang"];
+const NOTICES_SHOWN = 5;  // at most; then "... and N more"
+const QUOTED_CHARS = 40;  // at most, of a name or value
+// What each parameter takes, in the notices.
+const TAKES = {
+  "shape": "string, circle vagy rectangle",
+  "x-nodes": "0 és 10 közötti egész szám (körnél 0 vagy 1)",
+  "y-nodes": "0 és 10 közötti egész szám (körnél 0 vagy 1)",
+  "ring-nodes": "0 és 10 közötti egész szám",
+  "amplitude": "1 vagy 5 és 500 közötti, öttel osztható szám",
+  "slowdown": "10 és 200 közötti, tízzel osztható szám (ezredmásodperc)",
+  "zoom": "1 és 6 közötti egész szám vagy fit",
+  "lang": "hu vagy en",
+};
+// Text from the address as a notice quotes it: at most QUOTED_CHARS
+// characters; control, format and direction characters (a newline, NUL,
+// U+202E, ...) written as escapes such as \u{202E}, and the quote and the
+// backslash escaped, so that a notice stays one line that reads as typed.
+const INVISIBLE = /[\p{Cc}\p{Cf}\p{Cs}\p{Co}\p{Cn}\p{Zl}\p{Zp}]/u;
+function quote(text) {
+  let out = "", n = 0;
+  for (const c of text) {
+    if (n++ === QUOTED_CHARS) return "'" + out + "'…";
+    if (INVISIBLE.test(c)) out += "\\u{" + c.codePointAt(0).toString(16).toUpperCase() + "}";
+    else out += c === "\\" || c === "'" ? "\\" + c : c;
+  }
+  return "'" + out + "'";
+}
+// A name and value cross into the core as UTF-8 bytes with their lengths.
+const utf8 = new TextEncoder();
+function presetToCore(name, value) {
+  const n = utf8.encode(name), v = utf8.encode(value);
+  const at = core.input(n.length + v.length);
+  M.HEAPU8.set(n, at);
+  M.HEAPU8.set(v, at + n.length);
+  return core.preset(n.length, v.length);
+}
+// Reads the address into the fresh session; returns the notices to show.
+function readAddress() {
+  const notices = [];
+  let more = 0;
+  const note = (compose) => { if (notices.length < NOTICES_SHOWN) notices.push(compose()); else ++more; };
+  const pictureNames = core.optionList().split(", ").map((o) => o.replace(/^--/, ""));
+  const known = new Set([...pictureNames, ...PAGE_NAMES]);
+  const listed = () => [...pictureNames, ...PAGE_NAMES].map((n) => n + "=").join(", ");
+  const bad = (name, value) => () => fill(tr("Page", "%1 értéke %2 lehet, nem %3; az alapérték marad"), name + "=",
+                                          tr("Page", TAKES[name]), quote(value));
+  const optionName = {};  // the core's option number -> the parameter's name
+  for (const [name, times] of given) {
+    if (!known.has(name)) {
+      note(() => fill(tr("Page", "ismeretlen paraméter: %1; a paraméterek: %2"), quote(name), listed()));
+    } else if (times > 1) {
+      note(() => fill(tr("Page", "%1 többször szerepel; egyszer adja meg, értéke %2 lehet; az alapérték marad"),
+                      name + "=", tr("Page", TAKES[name])));
+    } else if (name === "zoom") {
+      if (fixedScale === null && params.get(name) !== "fit") note(bad(name, params.get(name)));
+    } else if (name === "lang") {
+      if (!["hu", "en"].includes(params.get(name))) note(bad(name, params.get(name)));
+    } else {
+      if (presetToCore(name, params.get(name)) !== 0) note(bad(name, params.get(name)));
+      optionName[core.presetOption()] = name;
+    }
+  }
+  // The circle's cap on the node counts, judged once all are read.
+  const capped = core.finishPresets();
+  for (const [option, name] of Object.entries(optionName)) {
+    if (capped & (1 << option))
+      note(() => fill(tr("Page", "%1 értéke körnél 0 vagy 1 lehet (string és rectangle alakzatnál 0 és 10 " +
+                                 "között), nem %2; az alapérték marad"), name + "=", quote(params.get(name))));
+  }
+  if (more) notices.push(fill(tr("Page", "… és még %1"), more));
+  return notices;
+}
 
+// ---------------------------------------------------------------- start and stop
 // A fresh controller, as a new window: presets, then the first activation.
 function startSession() {
   core.start(english ? 1 : 0);  // the picture's labels in the page's language
   WORDS.forEach((w, i) => core.setWord(i, tr("Picture", w)));
-  const refused = [];
-  for (const [name, value] of params) {
-    if (PAGE_NAMES.includes(name)) continue;
-    if (!core.preset(name, value)) refused.push(core.text());
-  }
-  const cap = core.finishPresets();
-  if (cap) refused.push(...cap.split("\n"));
+  const notices = readAddress();
   stats.framesShown = 0;
   closed = false;
   $("closed").hidden = true;
@@ -527,7 +591,7 @@ function startSession() {
   timer.handle = null;
   core.activate();
   refresh();
-  return refused;
+  return notices;
 }
 
 function showClosed() {
@@ -536,8 +600,9 @@ function showClosed() {
   cancelSpinPresses();
   paintPanel();
   picture.hidden = true;
-  $("closedText").textContent = say("closed");
-  $("restart").textContent = say("restart");
+  $("closedText").textContent = tr("Page",
+      "A lejátszás leállt, a képek memóriája felszabadult. (Egy böngészőlapot a program nem zárhat be.)");
+  $("restart").textContent = tr("Page", "Újraindítás");
   $("closed").hidden = false;
   $("restart").focus();
 }
@@ -559,8 +624,7 @@ function boot(m) {
   M = m;
   core = bind(m);
   translateDesign();
-  const refused = startSession();
-  for (const r of refused) notices.push(say("badPreset") + r);
+  const notices = startSession();
   if (notices.length) {
     $("notice").textContent = notices.join("\n");
     $("notice").hidden = false;

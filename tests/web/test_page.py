@@ -462,11 +462,12 @@ class Presets(unittest.TestCase):
         ("?shape=rectangle&x-nodes=1&y-nodes=2&ring-nodes=0&amplitude=100&slowdown=50", "RadioButton2",
          {"Label6": "50", "Label7": "100", "Label9": "1", "Label10": "2"}, None),
         ("?shape=string&x-nodes=3", "RadioButton3", {"Label9": "3", "Label4": "x csomópont"}, None),
-        ("?shape=string&amplitude=7&x-nodes=4", "RadioButton3", {"Label7": "50", "Label9": "4"}, "--amplitude"),
+        ("?shape=string&amplitude=7&x-nodes=4", "RadioButton3", {"Label7": "50", "Label9": "4"},
+         "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '7'; az alapérték marad"),
         ("?x-nodes=2&ring-nodes=3", "RadioButton1", {"Label9": "0", "Label8": "3"},
-         "--x-nodes takes 0 or 1 with the circle"),
-        ("?shape=hexagon&slowdown=60", "RadioButton1", {"Label6": "60"}, "--shape"),
-        ("?colour=red&amplitude=80", "RadioButton1", {"Label7": "80"}, "colour"),
+         "x-nodes= értéke körnél 0 vagy 1 lehet"),
+        ("?shape=hexagon&slowdown=60", "RadioButton1", {"Label6": "60"}, "shape= értéke"),
+        ("?colour=red&amplitude=80", "RadioButton1", {"Label7": "80"}, "ismeretlen paraméter: 'colour'"),
     ]
 
     def test_presets_from_the_address(self):
@@ -483,6 +484,81 @@ class Presets(unittest.TestCase):
                     self.assertIsNotNone(notice)
                     self.assertIn(refused, notice)
                     self.assertEqual(len(notice.splitlines()), 1)
+
+
+def notice_lines():
+    return js("const n = document.getElementById('notice'); return n.hidden ? [] : n.textContent.split('\\n')")
+
+
+class AddressNotices(unittest.TestCase):
+    PARAMETERS = "shape=, x-nodes=, y-nodes=, ring-nodes=, amplitude=, slowdown=, zoom=, lang="
+
+    def test_what_the_address_gets_wrong_is_named_and_keeps_its_default(self):
+        # query, the checked shape, labels as shown, the notices in order
+        cases = [
+            # A NUL byte is part of its value or name, not its end.
+            ("?shape=string%00%3Cjunk%3E&x-nodes=3%00abc&amplitude=100%00-evil", "RadioButton1",
+             {"Label9": "0", "Label7": "50"},
+             ["shape= értéke string, circle vagy rectangle lehet, nem 'string\\u{0}<junk>'; az alapérték marad",
+              "x-nodes= értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) lehet, nem '3\\u{0}abc'; "
+              "az alapérték marad",
+              "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '100\\u{0}-evil'; "
+              "az alapérték marad"]),
+            ("?shape%00xyz=rectangle", "RadioButton1", {},
+             ["ismeretlen paraméter: 'shape\\u{0}xyz'; a paraméterek: " + self.PARAMETERS]),
+            # Repeated: named, and its default stays, whichever came first.
+            ("?x-nodes=2&shape=rectangle&x-nodes=3&lang=en&lang=en&y-nodes=1", "RadioButton2",
+             {"Label9": "0", "Label10": "1", "Button1": "Folyamatos"},
+             ["x-nodes= többször szerepel; egyszer adja meg, értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) "
+              "lehet; az alapérték marad",
+              "lang= többször szerepel; egyszer adja meg, értéke hu vagy en lehet; az alapérték marad"]),
+            # Control and direction characters are shown as escapes, the
+            # quote and the backslash escaped.
+            ("?shape=%0Astring%E2%80%AEelgnatcer%09&ring-nodes=%27%5C", "RadioButton1", {},
+             ["shape= értéke string, circle vagy rectangle lehet, nem '\\u{A}string\\u{202E}elgnatcer\\u{9}'; "
+              "az alapérték marad",
+              "ring-nodes= értéke 0 és 10 közötti egész szám lehet, nem '\\'\\\\'; az alapérték marad"]),
+            # The command line's spelling is no parameter of the address.
+            ("?--shape=string&ring-nodes=1", "RadioButton1", {"Label8": "1"},
+             ["ismeretlen paraméter: '--shape'; a paraméterek: " + self.PARAMETERS]),
+            ("?zoom=fit&shape=string", "RadioButton3", {}, []),
+            ("?zoom=0&lang=de", "RadioButton1", {},
+             ["zoom= értéke 1 és 6 közötti egész szám vagy fit lehet, nem '0'; az alapérték marad",
+              "lang= értéke hu vagy en lehet, nem 'de'; az alapérték marad"]),
+            ("?lang=en&shape=hexagon&x-nodes=2", "RadioButton1", {"Label9": "0", "Button1": "Play"},
+             ["shape= takes string, circle or rectangle, not 'hexagon'; its default is used",
+              "x-nodes= takes 0 or 1 with the circle (0 to 10 with string or rectangle), not '2'; "
+              "its default is used"]),
+            ("?lang=en&colour=red&slowdown=60&slowdown=70", "RadioButton1", {"Label6": "20"},
+             ["unknown parameter 'colour'; the parameters are " + self.PARAMETERS,
+              "slowdown= is given more than once; give it once, with a multiple of 10 from 10 to 200 "
+              "(milliseconds); its default is used"]),
+        ]
+        for query, radio, labels, notices in cases:
+            with self.subTest(query=query):
+                load(query)
+                self.assertTrue(js("return document.querySelector('#%s input').checked" % radio))
+                for label, value in labels.items():
+                    self.assertEqual(text(label), value, label)
+                self.assertEqual(notice_lines(), notices)
+
+    def test_notices_are_bounded(self):
+        # A long value is quoted by its first 40 characters; the page does
+        # not widen.
+        load("?amplitude=" + "9" * 100000 + "&zoom=1")
+        self.assertEqual(notice_lines(), ["amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, "
+                                          "nem '" + "9" * 40 + "'…; az alapérték marad"])
+        self.assertLessEqual(js("return document.documentElement.scrollWidth"), js("return innerWidth"))
+        # Many unknown parameters: five notices and the count of the rest.
+        load("?" + "&".join("p%d=%d" % (i, i) for i in range(14000)) + "&amplitude=80")
+        lines = notice_lines()
+        self.assertEqual(len(lines), 6)
+        self.assertTrue(lines[0].startswith("ismeretlen paraméter: 'p0'"))
+        self.assertTrue(lines[4].startswith("ismeretlen paraméter: 'p4'"))
+        self.assertEqual(lines[5], "… és még 13995")
+        self.assertEqual(text("Label7"), "80")
+        print("\n  start with 14,000 unknown parameters: %.1f ms from the core's arrival to the first frame's "
+              "readiness" % js("return quelmora.stats.bootDone - quelmora.stats.coreAt"), file=sys.stderr)
 
 
 class PageAsAWhole(unittest.TestCase):
