@@ -343,8 +343,16 @@ class SpinButtons(unittest.TestCase):
                                                            "button": button, "buttons": buttons, "clickCount": 1})
             settle()
 
+        def other_tab():
+            # Another tab comes to the front while the button is held, and
+            # goes again: the page is blurred and hidden meanwhile.
+            page = d.current_window_handle
+            d.switch_to.new_window("tab")
+            d.close()
+            d.switch_to.window(page)
+
         def hide():
-            # The tab goes to the background: the page sees itself hidden.
+            # Hidden alone, without a blur.
             js("""Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
                   document.dispatchEvent(new Event('visibilitychange'));""")
 
@@ -361,7 +369,7 @@ class SpinButtons(unittest.TestCase):
             js("document.getElementById('SpinButton2').releasePointerCapture(1)")
             mouse("mouseMoved", "left", 1)  # the loss is told at the next pointer event
 
-        for what, interrupt in [("hidden", hide), ("blurred", blur), ("a move with no button", move_with_no_button),
+        for what, interrupt in [("another tab", other_tab), ("hidden", hide), ("blurred", blur), ("a move with no button", move_with_no_button),
                                 ("capture lost", lose_capture)]:
             with self.subTest(what):
                 load("?zoom=1")
