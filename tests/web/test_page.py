@@ -836,7 +836,8 @@ def main():
         _driver.quit()
     r = prog.result
     total = r.testsRun
-    failed = len(r.failures) + len(r.errors)
+    # A test with failing subtests is one failed test, however many failed.
+    failed = len({getattr(t, "test_case", t).id() for t, _ in r.failures + r.errors})
     pct = 100 if total == 0 else int(100 * (total - failed) / total)
     print("%d%% tests passed, %d tests failed out of %d" % (pct, failed, total))
     sys.exit(0 if failed == 0 and total > 0 else 1)
