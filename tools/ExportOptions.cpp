@@ -203,12 +203,9 @@ std::string ExportUsage() {
       "write to the descriptor the shell opened, so '--png /dev/stdout >> log'\n"
       "appends. Directories, sockets and loops of links are refused.\n"
       "\n"
-      "The labels are drawn in Liberation Sans (Debian package fonts-liberation2);\n"
-      "without it nothing is drawn or written.\n"
-      "\n"
       "Exit status: 0 on success; 1 when writing fails (a full disk, a file size\n"
-      "limit, or this text to a full disk); 2 for a bad argument, a file that\n"
-      "cannot be created or a missing label font, with nothing written.\n"
+      "limit, or this text to a full disk); 2 for a bad argument or a file that\n"
+      "cannot be created, with nothing written.\n"
       "\n"
       "Example: quelmora-export --shape rectangle --x-nodes 2 --y-nodes 1 --gif wave.gif\n";
 }
