@@ -14,6 +14,7 @@
 #include "ExportOptions.h"
 #include "Frame.h"
 #include "FrameExport.h"
+#include "QuoteValue.h"
 #include "WaveParameters.h"
 
 #ifndef QUELMORA_VERSION
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
   AtomicFile target(options.Target);
   std::string error;
   if (!target.Open(error)) {
-    Report(std::string(optionName) + ": cannot write '" + options.Target + "': " + error);
+    Report(std::string(optionName) + ": cannot write " + QuoteFileName(options.Target) + ": " + error);
     return kExitUsage;
   }
 
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     return kExitWriteFailed;
   }
   if (!target.Commit(data, error)) {
-    Report(std::string(optionName) + ": writing '" + options.Target + "' failed: " + error);
+    Report(std::string(optionName) + ": writing " + QuoteFileName(options.Target) + " failed: " + error);
     return kExitWriteFailed;
   }
   return 0;
