@@ -252,6 +252,8 @@ const char* QtOptionValue(int argc, char** argv, const char* wanted) {
   return value;
 }
 
+// Qt's text on one line: line breaks and tabs become single blanks, the
+// rest escaped as in a quoted value.
 std::string OneLine(const std::string& text) {
   std::string line;
   for (char c : text) {
@@ -260,7 +262,10 @@ std::string OneLine(const std::string& text) {
     line += c;
   }
   while (!line.empty() && (line.back() == ' ' || line.back() == '.')) line.pop_back();
-  return line;
+  // What Qt says may repeat a display or platform name as it was given:
+  // its control characters are shown, not sent to the terminal.
+  bool shortened = false;
+  return EscapeValue(line, line.size(), shortened);
 }
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
@@ -272,7 +277,7 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
   return lower(text).find(lower(part)) != std::string::npos;
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) { return QuoteValue(s); }
 
 }  // namespace
 
