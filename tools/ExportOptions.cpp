@@ -1,40 +1,63 @@
 #include "ExportOptions.h"
 
+#include "QuoteValue.h"
 
 namespace quelmora {
 
 namespace {
 
-enum class Opt { Frame, Png, Gif, Zoom, Lang };
+enum class Own { Frame, Png, Gif };
 
-struct OptionInfo {
-  const char* name;
-  Opt id;
-  const char* takes;  // the values it takes, as the error messages say it
+// The exporter's own options; the shared ones are ParseOptions'.
+const std::vector<OwnOption> kOwnOptions = {
+    {"--frame", "a frame number from 0 to 15"},
+    {"--png", "a file name"},
+    {"--gif", "a file name"},
 };
 
-// The exporter's own options; the picture options are PictureOptions'.
-const OptionInfo kOptions[] = {
-    {"--frame", Opt::Frame, "a frame number from 0 to 15"},
-    {"--png", Opt::Png, "a file name"},
-    {"--gif", Opt::Gif, "a file name"},
-    {"--zoom", Opt::Zoom, "a whole number from 1 to 6"},
-    {"--lang", Opt::Lang, "hu or en"},
-};
-constexpr int kOwnCount = sizeof(kOptions) / sizeof(kOptions[0]);
-constexpr int kPictureCount = 6;
+bool SetOwn(Own which, const std::string& value, ExportOptions& out, std::string& message) {
+  const OwnOption& own = kOwnOptions[static_cast<std::size_t>(which)];
+  if (which == Own::Frame) return ParseOptionInt(own.name, own.takes, value, 0, kLastFrame, out.Frame, message);
+  const ExportFormat format = which == Own::Png ? ExportFormat::Png : ExportFormat::Gif;
+  if (out.Format != ExportFormat::None && out.Format != format) {
+    message = "--png and --gif cannot be combined; give exactly one of them, with a file name";
+    return false;
+  }
+  // A name that starts with '-' is far more likely a slip than a file;
+  // "./-name" still reaches such a file.
+  if (value.empty() || value[0] == '-') {
+    message = BadOptionValue(own.name, own.takes, value) + " (write " +
+              (value.empty() ? std::string("./NAME") : QuoteValue("./" + value)) + " for a name starting with '-')";
+    return false;
+  }
+  out.Format = format;
+  out.Target = value;
+  return true;
+}
 
-const char* const kOptionList =
-    "--shape, --x-nodes, --y-nodes, --ring-nodes, --amplitude, --slowdown, --frame, --png, "
-    "--gif, --zoom, --lang, --help, --version";
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-ParseResult Fail(std::string message) {
-  ParseResult r;
-  r.Outcome = ParseOutcome::Error;
-  r.Message = std::move(message);
-  return r;
+bool CheckOutput(const ExportOptions& out, std::string& message) {
+  switch (out.Format) {
+    case ExportFormat::None:
+      message = "no output: give --png FILE with --frame K (0 to 15), or --gif FILE";
+      return false;
+    case ExportFormat::Png:
+      if (out.Frame < 0) {
+        message = "--png needs --frame K, a frame number from 0 to 15";
+        return false;
+      }
+      if (out.Given[static_cast<int>(PictureOption::Slowdown)]) {
+        message = "--slowdown goes only with --gif (a multiple of 10 from 10 to 200); a PNG holds one frame";
+        return false;
+      }
+      return true;
+    case ExportFormat::Gif:
+      if (out.Frame >= 0) {
+        message = "--frame goes only with --png (a frame number from 0 to 15); a GIF holds all 16 frames";
+        return false;
+      }
+      return true;
+  }
+  return true;
 }
 
 }  // namespace
@@ -42,115 +65,13 @@ ParseResult Fail(std::string message) {
 ParseResult ParseExportOptions(const std::vector<std::string>& args) {
   ParseResult result;
   ExportOptions& out = result.Options;
-  // Seen options: the picture options first, in PictureOption order, then
-  // the exporter's own.
-  bool seen[kPictureCount + kOwnCount] = {};
-
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      result.Outcome = ParseOutcome::Help;
-      return result;
-    }
-    if (arg == "--version") {
-      result.Outcome = ParseOutcome::Version;
-      return result;
-    }
-    if (arg.size() < 2 || arg[0] != '-') {
-      return Fail("unexpected argument " + Quoted(arg) +
-                  "; every value follows its option (the options are " + kOptionList + ")");
-    }
-
-    // "--name value" or "--name=value".
-    std::string name = arg;
-    std::string value;
-    bool haveValue = false;
-    const std::size_t eq = arg.find('=');
-    if (arg.compare(0, 2, "--") == 0 && eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-      haveValue = true;
-    }
-    if (name == "--help" || name == "--version") return Fail(name + " takes no value");
-
-    const PictureOptionInfo* picture = FindPictureOption(name);
-    const OptionInfo* own = nullptr;
-    for (const OptionInfo& o : kOptions)
-      if (name == o.name) own = &o;
-    if (picture == nullptr && own == nullptr) {
-      return Fail("unknown option " + Quoted(name) + "; the options are " + kOptionList);
-    }
-    const char* const optName = picture ? picture->name : own->name;
-    const char* const takes = picture ? picture->takes : own->takes;
-    const int index = picture ? static_cast<int>(picture->id) : kPictureCount + static_cast<int>(own - kOptions);
-    if (seen[index]) {
-      return Fail(std::string(optName) + " is given twice; give it once, with " + takes);
-    }
-    seen[index] = true;
-
-    if (!haveValue) {
-      // The next argument is the value, unless there is none or it is the
-      // next option: "--frame --png x" lacks the frame, it does not name
-      // the frame "--png".
-      if (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0) {
-        return Fail(std::string(optName) + " needs a value: " + takes);
-      }
-      value = args[++i];
-    }
-
-    std::string message;
-    if (picture) {
-      if (!SetPictureOption(*picture, value, out, message)) return Fail(message);
-      continue;
-    }
-    switch (own->id) {
-      case Opt::Png:
-      case Opt::Gif: {
-        const ExportFormat format = own->id == Opt::Png ? ExportFormat::Png : ExportFormat::Gif;
-        if (out.Format != ExportFormat::None && out.Format != format)
-          return Fail("--png and --gif cannot be combined; give exactly one of them, with a file name");
-        // A name that starts with '-' is far more likely a slip than a
-        // file; "./-name" still reaches such a file.
-        if (value.empty() || value[0] == '-')
-          return Fail(BadOptionValue(own->name, own->takes, value) + " (write ./" +
-                      (value.empty() ? "NAME" : value) + " for a name starting with '-')");
-        out.Format = format;
-        out.Target = value;
-        break;
-      }
-      case Opt::Frame:
-        if (!ParseOptionInt(own->name, own->takes, value, 0, kLastFrame, out.Frame, message)) return Fail(message);
-        break;
-      case Opt::Zoom:
-        if (!ParseOptionInt(own->name, own->takes, value, 1, kMaxExportZoom, out.Zoom, message))
-          return Fail(message);
-        break;
-      case Opt::Lang:
-        if (!ParsePictureLanguage(value, out.Language)) return Fail(BadOptionValue(own->name, own->takes, value));
-        break;
-    }
-  }
-
-  const bool frameGiven = seen[kPictureCount + static_cast<int>(Opt::Frame)];
-  const bool slowdownGiven = seen[static_cast<int>(PictureOption::Slowdown)];
-  switch (out.Format) {
-    case ExportFormat::None:
-      return Fail("no output: give --png FILE with --frame K (0 to 15), or --gif FILE");
-    case ExportFormat::Png:
-      if (!frameGiven) return Fail("--png needs --frame K, a frame number from 0 to 15");
-      if (slowdownGiven)
-        return Fail("--slowdown goes only with --gif (a multiple of 10 from 10 to 200); a PNG holds one frame");
-      break;
-    case ExportFormat::Gif:
-      if (frameGiven)
-        return Fail("--frame goes only with --png (a frame number from 0 to 15); a GIF holds all 16 frames");
-      break;
-  }
-
-  std::string message;
-  if (!CheckPictureOptions(out, message)) return Fail(message);
-
-  result.Outcome = ParseOutcome::Run;
+  ProgramRules rules;
+  rules.own = kOwnOptions;
+  rules.setOwn = [&out](std::size_t index, const std::string& value, std::string& message) {
+    return SetOwn(static_cast<Own>(index), value, out, message);
+  };
+  rules.finish = [&out](const SharedOptions&, std::string& message) { return CheckOutput(out, message); };
+  result.Outcome = ParseOptions(args, rules, out, result.Message);
   return result;
 }
 
@@ -203,12 +124,9 @@ std::string ExportUsage() {
       "write to the descriptor the shell opened, so '--png /dev/stdout >> log'\n"
       "appends. Directories, sockets and loops of links are refused.\n"
       "\n"
-      "The labels are drawn in Liberation Sans (Debian package fonts-liberation2);\n"
-      "without it nothing is drawn or written.\n"
-      "\n"
       "Exit status: 0 on success; 1 when writing fails (a full disk, a file size\n"
-      "limit, or this text to a full disk); 2 for a bad argument, a file that\n"
-      "cannot be created or a missing label font, with nothing written.\n"
+      "limit, or this text to a full disk); 2 for a bad argument or a file that\n"
+      "cannot be created, with nothing written.\n"
       "\n"
       "Example: quelmora-export --shape rectangle --x-nodes 2 --y-nodes 1 --gif wave.gif\n";
 }

@@ -8,27 +8,20 @@
 #include <vector>
 
 #include "PictureLanguage.h"
-#include "PictureOptions.h"
+#include "SharedOptions.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
 
 enum class ExportFormat { None, Png, Gif };
 
-// The largest enlargement of --zoom, the same as the window's.
-constexpr std::int32_t kMaxExportZoom = 6;
-
-// The picture options (shape, nodes, amplitude, slowdown) as the window
-// reads them, and the exporter's own.
-struct ExportOptions : PictureOptions {
+// The options the window reads too (the picture options, --zoom from 1 to
+// kMaxZoom, --lang for the labels), and the exporter's own.
+struct ExportOptions : SharedOptions {
   std::int32_t Frame = -1;  // -1 until --frame is given
   ExportFormat Format = ExportFormat::None;
   std::string Target;  // the file named by --png or --gif
-  std::int32_t Zoom = 1;  // every pixel becomes a Zoom x Zoom block
-  PictureLanguage Language = PictureLanguage::Hungarian;  // of the labels, --lang
 };
-
-enum class ParseOutcome { Run, Help, Version, Error };
 
 struct ParseResult {
   ParseOutcome Outcome = ParseOutcome::Error;
@@ -38,8 +31,9 @@ struct ParseResult {
   std::string Message;
 };
 
-// Parses the arguments after the program name. --help and --version win
-// over everything after them; an error met before them is reported first.
+// Parses the arguments after the program name through the parser both
+// programs share (ParseOptions): the first of --help, --version or a refusal
+// decides; --frame, --png and --gif are the exporter's own.
 ParseResult ParseExportOptions(const std::vector<std::string>& args);
 
 // Loads the options into the shared parameters the same way the window

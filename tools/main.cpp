@@ -13,8 +13,8 @@
 
 #include "ExportOptions.h"
 #include "Frame.h"
-#include "TextCells.h"
 #include "FrameExport.h"
+#include "QuoteValue.h"
 #include "WaveParameters.h"
 
 #ifndef QUELMORA_VERSION
@@ -88,27 +88,21 @@ int main(int argc, char** argv) {
   AtomicFile target(options.Target);
   std::string error;
   if (!target.Open(error)) {
-    Report(std::string(optionName) + ": cannot write '" + options.Target + "': " + error);
+    Report(std::string(optionName) + ": cannot write " + QuoteFileName(options.Target) + ": " + error);
     return kExitUsage;
   }
 
-  // Fonts need a QGuiApplication. The tool never opens a window, so it
-  // always uses the offscreen platform: it needs no display, and a platform
-  // chosen by the environment (say, Wayland without a compositor) can
-  // neither stop it nor change how the labels are drawn.
+  // The labels are compiled into the renderer; Qt only encodes the PNG,
+  // whose resolution (dots per metre) it takes from the screen. The tool
+  // never opens a window, so it always uses the offscreen platform: it needs
+  // no display, and a platform chosen by the environment (say, Wayland
+  // without a compositor) can neither stop it nor change the file's bytes.
   // Qt sees no argument of ours.
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(QuietQtMessages);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication app(qtArgc, qtArgv);
-
-  // Without its font the picture would quietly differ from the window's;
-  // nothing is written then (the temporary file goes with target).
-  if (!LabelFontAvailable(error)) {
-    Report(error);
-    return kExitUsage;
-  }
 
   WaveParameters params;
   ApplyExportOptions(options, params);
@@ -133,7 +127,7 @@ int main(int argc, char** argv) {
     return kExitWriteFailed;
   }
   if (!target.Commit(data, error)) {
-    Report(std::string(optionName) + ": writing '" + options.Target + "' failed: " + error);
+    Report(std::string(optionName) + ": writing " + QuoteFileName(options.Target) + " failed: " + error);
     return kExitWriteFailed;
   }
   return 0;

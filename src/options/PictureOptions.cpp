@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "QuoteValue.h"
+
 namespace quelmora {
 
 namespace {
@@ -51,7 +53,7 @@ bool ReadNumber(const char* name, const char* takes, const std::string& value, s
 
 std::string BadOptionValue(const char* name, const char* takes, const std::string& value) {
   if (value.empty()) return std::string(name) + " takes " + takes + ", not an empty value";
-  return std::string(name) + " takes " + takes + ", not '" + value + "'";
+  return std::string(name) + " takes " + takes + ", not " + QuoteValue(value);
 }
 
 const PictureOptionInfo* FindPictureOption(const std::string& name) {
@@ -146,13 +148,13 @@ bool CheckPictureOptions(const PictureOptions& options, std::string& message) {
   // larger count is a mistake to report.
   if (options.Shape != wmCircle) return true;
   if (options.XNodes > 1) {
-    message = "--x-nodes takes 0 or 1 with the circle (0 to 10 with --shape string or rectangle), not '" +
-              options.XNodesText + "'";
+    message = "--x-nodes takes 0 or 1 with the circle (0 to 10 with --shape string or rectangle), not " +
+              QuoteValue(options.XNodesText);
     return false;
   }
   if (options.YNodes > 1) {
-    message = "--y-nodes takes 0 or 1 with the circle (0 to 10 with --shape string or rectangle), not '" +
-              options.YNodesText + "'";
+    message = "--y-nodes takes 0 or 1 with the circle (0 to 10 with --shape string or rectangle), not " +
+              QuoteValue(options.YNodesText);
     return false;
   }
   return true;

@@ -1,12 +1,14 @@
 #include "StartupOptions.h"
 
 #include "Keys.h"
+#include "QuoteValue.h"
 
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #ifndef QUELMORA_VERSION
 #define QUELMORA_VERSION "unknown"
@@ -66,7 +68,7 @@ std::string OptionName(const char* arg, const char** inlineValue) {
 }  // namespace
 
 bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& error) {
-  const std::string bad = "invalid window geometry \"" + value + "\" (expected +X+Y or WxH+X+Y)";
+  const std::string bad = "invalid window geometry " + QuoteValue(value) + " (expected +X+Y or WxH+X+Y)";
   std::size_t i = 0;
   if (i < value.size() && value[i] == '=') ++i;
   bool any = false;
@@ -92,7 +94,8 @@ bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& 
       return false;
     }
     if (farX || farY) {
-      error = "window geometry \"" + value + "\": offsets from the right or bottom edge are not supported; use +X+Y";
+      error = "window geometry " + QuoteValue(value) +
+              ": offsets from the right or bottom edge are not supported; use +X+Y";
       return false;
     }
     pos.HasPosition = true;
@@ -116,114 +119,111 @@ int FitZoom(int width, int height, int availableWidth, int availableHeight) {
 
 namespace {
 
-const char* const kZoomTakes = "a whole number from 1 to 6, or fit";
+// Qt's own options, read by QGuiApplication, QApplication and the xcb
+// platform, each with one dash or two: those that take the next argument
+// as their value, and those that take none. The geometry options are read
+// here rather than by Qt.
+const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                       "qwindowtitle", "title", "qwindowicon", "icon", "session",
+                                       "display", "name", "visual", "style", "stylesheet"};
+const char* const kQtFlags[] = {"reverse", "testability", "nograb", "dograb", "widgetcount"};
+// Those Qt also reads as -name=value.
+const char* const kQtInlineOptions[] = {"style", "stylesheet", "qmljsdebugger"};
+
+bool OneOf(const std::string& name, const char* const* list, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k)
+    if (name == list[k]) return true;
+  return false;
+}
+
+// The window's arguments outside the shared options: the geometry, read
+// here, and Qt's options, kept in `forQt` (indexes into args). Returns how
+// many arguments from args[i] on it took.
+std::size_t TakeWindowArgument(const std::vector<std::string>& args, std::size_t i, std::string& message,
+                               StartupPosition& position, std::vector<std::size_t>& forQt) {
+  const std::string& arg = args[i];
+  const char* inlineValue = nullptr;
+  const std::string name = OptionName(arg.c_str(), &inlineValue);
+  if (name.empty()) return 0;
+  if (name == "qwindowgeometry" || name == "geometry") {
+    std::string value;
+    std::size_t taken = 1;
+    if (inlineValue) {
+      value = inlineValue;
+    } else if (i + 1 < args.size()) {
+      value = args[i + 1];
+      taken = 2;
+    } else {
+      message = "option " + QuoteValue(arg) + " needs a value such as +X+Y";
+      return 1;
+    }
+    StartupPosition pos;
+    if (ParseGeometry(value, pos, message)) position = pos;
+    return taken;
+  }
+  if (inlineValue) {
+    if (!OneOf(name, kQtInlineOptions, std::size(kQtInlineOptions))) return 0;
+    forQt.push_back(i);
+    return 1;
+  }
+  if (OneOf(name, kQtFlags, std::size(kQtFlags))) {
+    forQt.push_back(i);
+    return 1;
+  }
+  if (OneOf(name, kQtValueOptions, std::size(kQtValueOptions))) {
+    if (i + 1 >= args.size()) {
+      message = "option " + QuoteValue(arg) + " needs a value (it is Qt's)";
+      return 1;
+    }
+    forQt.push_back(i);
+    forQt.push_back(i + 1);
+    return 2;
+  }
+  return 0;
+}
 
 }  // namespace
 
 CommandLine ParseCommandLine(int& argc, char** argv) {
   CommandLine cl;
-  bool help = false, version = false;
-  std::string firstError;
-  auto fail = [&firstError](const std::string& message) {
-    if (firstError.empty()) firstError = message;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::size_t> forQt;
+  ProgramRules rules;
+  rules.zoomFit = true;
+  rules.other = [&cl, &forQt](const std::vector<std::string>& all, std::size_t i, std::string& message) {
+    return TakeWindowArgument(all, i, message, cl.position, forQt);
   };
-  bool seenPicture[6] = {};
-  bool seenZoom = false;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    const char* inlineValue = nullptr;
-    const std::string name = OptionName(arg, &inlineValue);
-    // The picture options and --zoom, spelt with two dashes as
-    // quelmora-export spells them.
-    const std::string dashed = std::strncmp(arg, "--", 2) == 0 ? "--" + name : std::string();
-    const PictureOptionInfo* picture = dashed.empty() ? nullptr : FindPictureOption(dashed);
-    if (picture || dashed == "--zoom") {
-      const char* const optName = picture ? picture->name : "--zoom";
-      const char* const takes = picture ? picture->takes : kZoomTakes;
-      bool& seen = picture ? seenPicture[static_cast<int>(picture->id)] : seenZoom;
-      if (seen) fail(std::string(optName) + " is given twice; give it once, with " + takes);
-      seen = true;
-      const char* value = inlineValue;
-      if (!value) {
-        if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
-          fail(std::string(optName) + " needs a value: " + takes);
-          continue;
-        }
-        value = argv[++i];
-      }
-      std::string message;
-      if (picture) {
-        cl.HasPreset = true;
-        if (!SetPictureOption(*picture, value, cl.preset, message)) fail(message);
-      } else if (std::strcmp(value, "fit") == 0) {
-        cl.zoom.Fit = true;
-      } else {
-        std::int32_t factor = 1;
-        if (ParseOptionInt("--zoom", kZoomTakes, value, 1, kMaxZoom, factor, message))
-          cl.zoom.Factor = factor;
-        else
-          fail(message);
-      }
-      continue;  // removed from argv
-    }
-    if (name == "qwindowgeometry" || name == "geometry") {
-      const char* value = inlineValue;
-      if (!value) {
-        if (i + 1 >= argc) {
-          fail(std::string("option ") + arg + " needs a value such as +X+Y");
-          continue;
-        }
-        value = argv[++i];
-      }
-      std::string error;
-      StartupPosition pos;
-      if (ParseGeometry(value, pos, error)) {
-        cl.position = pos;
-      } else {
-        fail(error);
-      }
-      continue;  // removed from argv
-    }
-    if (name == "lang") {
-      const char* value = inlineValue;
-      if (!value) {
-        if (i + 1 >= argc) {
-          if (firstError.empty()) firstError = std::string("option ") + arg + " needs a language: hu or en";
-          continue;
-        }
-        value = argv[++i];
-      }
-      if (!ParseLanguage(value, cl.language) && firstError.empty())
-        firstError = std::string("unknown language \"") + value + "\" (hu or en)";
-      continue;  // removed from argv
-    }
-    if (!inlineValue && (name == "help" || name == "h")) help = true;
-    if (!inlineValue && name == "version") version = true;
-    argv[kept++] = argv[i];
+  SharedOptions options;
+  switch (ParseOptions(args, rules, options, cl.error)) {
+    case ParseOutcome::Run:
+      cl.action = CommandLine::Action::Run;
+      break;
+    case ParseOutcome::Help:
+      cl.action = CommandLine::Action::Help;
+      break;
+    case ParseOutcome::Version:
+      cl.action = CommandLine::Action::Version;
+      break;
+    case ParseOutcome::Error:
+      cl.action = CommandLine::Action::Error;
+      break;
   }
+  cl.HasPreset = options.HasPreset;
+  cl.preset = options;
+  cl.zoom.Factor = options.Zoom;
+  cl.zoom.Fit = options.ZoomFit;
+  cl.language = options.Language;
+
+  int kept = 1;
+  for (const std::size_t k : forQt) argv[kept++] = argv[k + 1];
   argc = kept;
   argv[argc] = nullptr;
-  if (firstError.empty()) {
-    std::string message;
-    if (!CheckPictureOptions(cl.preset, message)) firstError = message;
-  }
-  if (help)
-    cl.action = CommandLine::Action::Help;
-  else if (version)
-    cl.action = CommandLine::Action::Version;
-  else if (!firstError.empty()) {
-    cl.action = CommandLine::Action::Error;
-    cl.error = firstError;
-  }
   return cl;
 }
 
 std::string LeftoverArgumentsError(int argc, char** argv) {
   if (argc <= 1) return std::string();
-  const char* arg = argv[1];
-  if (arg[0] == '-') return std::string("unknown option \"") + arg + "\" (see --help)";
-  return std::string("unexpected argument \"") + arg + "\" (see --help)";
+  return UnknownArgumentMessage(argv[1]);
 }
 
 bool DisplayConfigured(int argc, char** argv) {
@@ -252,6 +252,8 @@ const char* QtOptionValue(int argc, char** argv, const char* wanted) {
   return value;
 }
 
+// Qt's text on one line: line breaks and tabs become single blanks, the
+// rest escaped as in a quoted value.
 std::string OneLine(const std::string& text) {
   std::string line;
   for (char c : text) {
@@ -260,7 +262,10 @@ std::string OneLine(const std::string& text) {
     line += c;
   }
   while (!line.empty() && (line.back() == ' ' || line.back() == '.')) line.pop_back();
-  return line;
+  // What Qt says may repeat a display or platform name as it was given:
+  // its control characters are shown, not sent to the terminal.
+  bool shortened = false;
+  return EscapeValue(line, line.size(), shortened);
 }
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
@@ -272,7 +277,7 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
   return lower(text).find(lower(part)) != std::string::npos;
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) { return QuoteValue(s); }
 
 }  // namespace
 

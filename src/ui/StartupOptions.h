@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "PictureOptions.h"
 #include "Language.h"
+#include "SharedOptions.h"
 
 namespace quelmora {
 
@@ -17,9 +17,6 @@ struct StartupPosition {
   int X = 0;
   int Y = 0;
 };
-
-// The largest zoom of the window.
-constexpr int kMaxZoom = 6;
 
 // How much the window is enlarged: every pixel becomes a Factor x Factor
 // block. Fit asks for the largest factor whose window fits the screen.
@@ -46,17 +43,21 @@ struct CommandLine {
 // Offsets counted from the right or bottom edge (-X-Y) are not supported.
 bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& error);
 
-// Reads the options this program handles and removes them from argv (argc
-// follows); every other argument stays for Qt. The last geometry given
-// wins; the picture options and --zoom may each be given once, and take
-// what quelmora-export takes, with its messages.
+// Reads the command line through the parser quelmora-export uses too
+// (ParseOptions), so that the shared options get the same decision and
+// message in both programs; besides them the window reads the geometry
+// options and hands Qt's own options (-display, -platform, -style, ...,
+// with one dash or two) on to Qt: argv keeps only those (argc follows).
+// Anything else is refused here, before a display is looked for. The last
+// geometry given wins.
 CommandLine ParseCommandLine(int& argc, char** argv);
 
 // The largest zoom, from 1 to kMaxZoom, at which a window of the given
 // size fits into the available area; 1 when even that does not fit.
 int FitZoom(int width, int height, int availableWidth, int availableHeight);
 
-// The arguments that Qt left unconsumed, as one error line; empty when none.
+// The arguments that Qt left unconsumed, as one error line (the parser's
+// words for an unknown option or argument); empty when none.
 std::string LeftoverArgumentsError(int argc, char** argv);
 
 // False when no display can be chosen: no DISPLAY, no WAYLAND_DISPLAY, no

@@ -44,9 +44,10 @@ inline bool RefusedOnlyWhenWriting(const BadArgumentCase& c) {
 inline const std::vector<BadArgumentCase>& BadArgumentCases() {
   static const std::vector<BadArgumentCase> kCases = {
       // Unknown options and stray arguments.
-      {"UnknownOption", {"--bogus", "1", "--gif", "@"}, "--bogus", "--amplitude"},
-      {"SingleDashOption", {"-frame", "1", "--png", "@"}, "-frame", "--frame"},
-      {"StrayArgument", {"--gif", "@", "extra"}, "extra", "--shape"},
+      {"UnknownOption", {"--bogus", "1", "--gif", "@"}, "'--bogus'", "see --help"},
+      {"SingleDashOption", {"-frame", "1", "--png", "@"}, "'-frame'", "two dashes: --frame"},
+      {"SingleDashSharedOption", {"-lang", "en", "--gif", "@"}, "'-lang'", "two dashes: --lang"},
+      {"StrayArgument", {"--gif", "@", "extra"}, "'extra'", "every value follows its option"},
       {"HelpWithValue", {"--help=yes", "--gif", "@"}, "--help", "no value"},
       // Missing values.
       {"MissingValueAtEnd", {"--gif", "@", "--amplitude"}, "--amplitude", "multiple of 5"},
@@ -112,6 +113,10 @@ inline const std::vector<BadArgumentCase>& BadArgumentCases() {
       {"CircleYNodes2", {"--shape", "circle", "--y-nodes", "2", "--gif", "@"}, "--y-nodes", "0 or 1 with the circle"},
       {"CircleChosenAfterNodes", {"--x-nodes", "10", "--shape", "circle", "--frame", "0", "--png", "@"},
        "--x-nodes", "0 or 1 with the circle"},
+      // Values shown back: control characters escaped, never sent raw.
+      {"EscapesInValue", {"--shape", "\x1b]0;pwned\a\x1b[2J", "--gif", "@"}, "--shape", "'\\e]0;pwned\\a\\e[2J'"},
+      {"NewlineInValue", {"--amplitude", "5\n0", "--gif", "@"}, "--amplitude", "'5\\n0'"},
+      {"EscapesInOptionName", {"--\abell", "--gif", "@"}, "'--\\abell'", "see --help"},
       // Shapes.
       {"UnknownShape", {"--shape", "square", "--gif", "@"}, "--shape", "string, circle or rectangle"},
       {"CapitalisedShape", {"--shape", "Circle", "--gif", "@"}, "--shape", "string, circle or rectangle"},

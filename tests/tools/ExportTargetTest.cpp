@@ -514,23 +514,21 @@ std::vector<std::string> FontEnvironment(const QTemporaryDir& dir, const QString
   return {"FONTCONFIG_FILE=" + file.toStdString(), "XDG_CACHE_HOME=" + cache.toStdString()};
 }
 
-TEST(ExportToolFont, WithoutLiberationSansNothingIsDrawnOrWritten) {
+// The labels are compiled into the renderer: whatever fonts fontconfig
+// offers, none at all included, the exporter writes the same bytes.
+TEST(ExportToolFont, TheSamePictureWhateverFontsAreInstalled) {
   const QString liberation = "/usr/share/fonts/truetype/liberation2";
   const QString dejavu = "/usr/share/fonts/truetype/dejavu";
   struct Case {
     const char* label;
     QStringList fontDirs;
-    std::vector<std::string> args;
-    bool existing;
-    bool refused;
+    bool existing;  // an older file at the target, replaced
   };
   const Case cases[] = {
-      {"NoFontsAtAll", {}, {"--gif", "wave.gif"}, false, true},
-      {"NoFontsAtAllOldFileKept", {}, {"--frame", "3", "--png", "wave.gif"}, true, true},
-      // The realistic case: fontconfig quietly offers another face.
-      {"AnotherFaceOnly", {dejavu}, {"--frame", "3", "--png", "wave.gif"}, false, true},
-      // The same kind of configuration with the right face: drawn as always.
-      {"LiberationOnly", {liberation}, {"--frame", "3", "--png", "wave.gif"}, false, false},
+      {"NoFontsAtAll", {}, false},
+      {"NoFontsAtAllOldFileReplaced", {}, true},
+      {"AnotherFaceOnly", {dejavu}, false},
+      {"LiberationOnly", {liberation}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -543,29 +541,19 @@ TEST(ExportToolFont, WithoutLiberationSansNothingIsDrawnOrWritten) {
     ASSERT_TRUE(config.isValid() && dir.isValid());
     Launch launch;
     launch.env = FontEnvironment(config, c.fontDirs);
-    const QString target = dir.filePath("wave.gif");
+    const QString target = dir.filePath("wave.png");
     if (c.existing) {
-    ASSERT_TRUE(WriteBytes(target, kPrecious));
-  }
-    const QStringList before = Entries(dir.path());
+      ASSERT_TRUE(WriteBytes(target, kPrecious));
+    }
 
-    const RunResult r = RunTool(c.args, dir.path(), launch);
+    const RunResult r = RunTool({"--frame", "3", "--png", "wave.png"}, dir.path(), launch);
 
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.out, "");
-    if (!c.refused) {
-      EXPECT_EQ(r.status, 0) << r.err;
-      EXPECT_EQ(r.err, "");
-      EXPECT_TRUE(ReadFileBytes(target.toStdString()) == ExpectedPng3());
-      continue;
-    }
-    EXPECT_EQ(r.status, 2);
-    ExpectOneLineReport(r.err, "Liberation Sans");
-    EXPECT_NE(r.err.find("fonts-liberation2"), std::string::npos) << r.err;
-    EXPECT_EQ(Entries(dir.path()), before);
-    if (c.existing) {
-      EXPECT_EQ(ReadFileBytes(target.toStdString()), kPrecious);
-    }
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(ReadFileBytes(target.toStdString()) == ExpectedPng3());
+    EXPECT_EQ(Entries(dir.path()), QStringList{"wave.png"});
   }
 }
 
