@@ -133,8 +133,8 @@
     </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="281"/>
-        <source>Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6</source>
-        <translation>Standing wave, %1; %2; amplitude: %3; frame %4 of %5; %6</translation>
+        <source>Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6</source>
+        <translation>Standing wave, %1; %2; amplitude: %3; frame %7 (0–%8); %6</translation>
     </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="286"/>
@@ -216,7 +216,7 @@
     <message>
         <location filename="../src/ui/Form1.cpp" line="114"/>
         <source>Körcsomók: </source>
-        <translation>Circles: </translation>
+        <translation>Circular nodes: </translation>
     </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="119"/>
@@ -237,7 +237,7 @@
         <location filename="../src/ui/Form1.cpp" line="318"/>
         <location filename="../src/ui/Form1.cpp" line="330"/>
         <source>Körcsomók</source>
-        <translation>Circles</translation>
+        <translation>Circular nodes</translation>
     </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="538"/>

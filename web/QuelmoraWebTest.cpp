@@ -229,8 +229,8 @@ TEST(Session, DescribesThePictureInTheWordsItIsGiven) {
   s.Controller().Timer1Timer();
   s.Controller().Timer1Timer();
   EXPECT_EQ(s.Description(),
-            "Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0; amplitudó: 50; 1. kép a "
-            "16-ból; folyamatos lejátszás");
+            "Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0; amplitudó: 50; 0. kép "
+            "(0–15); folyamatos lejátszás");
   DescriptionWords en = HungarianDescriptionWords();
   en.circleShape = "circular membrane";
   en.format = "Standing wave, %1; amplitude %3; frame %4 of %5; %6";

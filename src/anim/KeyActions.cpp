@@ -5,9 +5,9 @@ namespace quelmora {
 const std::vector<KeyRow>& KeyRows() {
   using A = KeyAction;
   static const std::vector<KeyRow> table = {
-      {A::ShapeString, "H", "H", false, false, "Húr választása", "choose the string (Húr)"},
-      {A::ShapeCircle, "K", "K", false, false, "Kör választása", "choose the circular membrane (Kör)"},
-      {A::ShapeRectangle, "T", "T", false, false, "Téglalap választása", "choose the rectangular membrane (Téglalap)"},
+      {A::ShapeString, "H", "H", false, false, "Húr választása", "choose the string (String)"},
+      {A::ShapeCircle, "K", "K", false, false, "Kör választása", "choose the circular membrane (Circle)"},
+      {A::ShapeRectangle, "T", "T", false, false, "Téglalap választása", "choose the rectangular membrane (Rectangle)"},
       {A::XNodesUp, "X", "X", false, false, "x csomóvonal / csomópont fel", "one more x node line (node on the string)"},
       {A::XNodesDown, "Shift+X", "X", true, false, "x csomóvonal / csomópont le", "one x node line fewer"},
       {A::YNodesUp, "Y", "Y", false, false, "y csomóvonal fel", "one more y node line"},
@@ -18,10 +18,10 @@ const std::vector<KeyRow>& KeyRows() {
       {A::AmplitudeDown, "Shift+A", "A", true, false, "Amplitudó le", "smaller amplitude"},
       {A::SlowdownUp, "S", "S", false, false, "Lassítás fel (lassabb)", "more slowdown (slower)"},
       {A::SlowdownDown, "Shift+S", "S", true, false, "Lassítás le (gyorsabb)", "less slowdown (faster)"},
-      {A::Play, "F", "F", false, false, "Folyamatos lejátszás", "play continuously (Folyamatos)"},
-      {A::Step, "E", "E", false, false, "Egy lépés (megállít, majd léptet)", "one step (Egy lépés): stops, then steps"},
-      {A::Quit, "Ctrl+Q", "Q", false, true, "Kilépés", "quit (Kilépés)"},
-      {A::Quit, "Escape", "Escape", false, false, "Kilépés", "quit (Kilépés)"},
+      {A::Play, "F", "F", false, false, "Folyamatos lejátszás", "play continuously (Play)"},
+      {A::Step, "E", "E", false, false, "Egy lépés (megállít, majd léptet)", "one step (Step): stops, then steps"},
+      {A::Quit, "Ctrl+Q", "Q", false, true, "Kilépés", "quit (Quit)"},
+      {A::Quit, "Escape", "Escape", false, false, "Kilépés", "quit (Quit)"},
       {A::Help, "F1", "F1", false, false, "a billentyűk listája", "this list of keys"},
       {A::ZoomIn, "Ctrl+Plus", "Plus", false, true, "nagyítás", "zoom in"},
       {A::ZoomOut, "Ctrl+Minus", "Minus", false, true, "kicsinyítés", "zoom out"},

@@ -14,7 +14,7 @@ DescriptionWords HungarianDescriptionWords() {
   w.rectangleNodes = "x csomóvonal: %1, y csomóvonal: %2";
   w.playing = "folyamatos lejátszás";
   w.stopped = "megállítva";
-  w.format = "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6";
+  w.format = "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6";
   return w;
 }
 
@@ -52,13 +52,15 @@ std::string DescribePicture(const PictureState& s, const DescriptionWords& w) {
       nodes = FillMarkers(w.rectangleNodes, counts, 2);
       break;
   }
-  const std::string args[6] = {shape,
+  const std::string args[8] = {shape,
                                nodes,
                                std::to_string(s.Amplitude),
                                std::to_string(s.Frame + 1),
                                std::to_string(kFrameCount),
-                               s.Playing ? w.playing : w.stopped};
-  return FillMarkers(w.format, args, 6);
+                               s.Playing ? w.playing : w.stopped,
+                               std::to_string(s.Frame),
+                               std::to_string(kLastFrame)};
+  return FillMarkers(w.format, args, 8);
 }
 
 PanelController::PanelController(WaveParameters& params, ITimer& timer, IPanelView& view, PictureLanguage language)
@@ -190,11 +192,24 @@ void PanelController::RadioButton3Click() {
 
 // A spin half: one step of its value, its label shows the new value. The
 // slowdown changes the pace, not the picture, so it leaves the
-// description alone.
+// description alone; so does a step at the end of a range.
 void PanelController::StepValue(bool (WaveParameters::*step)(), std::int32_t WaveParameters::*value, PanelItem label) {
-  (Params.*step)();
+  const bool changed = (Params.*step)();
   ShowValue(label, Params.*value);
-  if (label != PanelItem::Label6) Changed();
+  if (changed && label != PanelItem::Label6) Changed();
+}
+
+SpinRange PanelController::RangeOf(PanelItem spin) const {
+  using P = PanelItem;
+  const std::int32_t lines = Params.Mode == wmCircle ? 1 : kMaxNodes;
+  switch (spin) {
+    case P::SpinButton1: return {kMinSlowdown, kMaxSlowdown, kSlowdownStep};
+    case P::SpinButton2: return {kMinAmplitude, kMaxAmplitude, kAmplitudeStep};
+    case P::SpinButton3: return {0, kMaxNodes, 1};
+    case P::SpinButton4:
+    case P::SpinButton5: return {0, lines, 1};
+    default: return {0, 0, 0};
+  }
 }
 
 void PanelController::SpinButton4UpClick() { StepValue(&WaveParameters::XNodesUp, &WaveParameters::XNodes, PanelItem::Label9); }

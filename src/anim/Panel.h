@@ -69,8 +69,10 @@ struct PictureState {
 
 // The words of a picture's description in one language. The format takes
 // Qt-style markers: %1 shape, %2 node counts, %3 amplitude, %4 frame
-// number (1-based), %5 frame count, %6 playing or stopped. The node formats
-// take %1, %2, %3 for x, y and ring nodes.
+// number counted from 1, %5 frame count, %6 playing or stopped, %7 the
+// frame's number as the saved file's name and the exporter's --frame count
+// it (0 to kLastFrame), %8 the last frame's number (kLastFrame). The node
+// formats take %1, %2, %3 for x, y and ring nodes.
 struct DescriptionWords {
   std::string stringShape, circleShape, rectangleShape;
   std::string stringNodes, circleNodes, rectangleNodes;
@@ -83,6 +85,12 @@ DescriptionWords HungarianDescriptionWords();
 // stays as it is).
 std::string FillMarkers(const std::string& format, const std::string* args, int count);
 std::string DescribePicture(const PictureState& state, const DescriptionWords& words);
+
+// The values a spin button steps through: its least and greatest value and
+// its step.
+struct SpinRange {
+  std::int32_t minimum, maximum, step;
+};
 
 class PanelController : private IPlayerView {
  public:
@@ -140,6 +148,10 @@ class PanelController : private IPlayerView {
   // Whether the rules show an item now (the push buttons' enabled state is
   // the player's, asked from the view).
   bool ItemVisible(PanelItem item) const { return visible_[static_cast<int>(item)]; }
+  // The range of a spin button's value with the current shape (the
+  // circle's line counts stop at 1); {0, 0, 0} for an item that is no spin
+  // button.
+  SpinRange RangeOf(PanelItem spin) const;
   bool Playing() const;
   bool Closed() const { return closed_; }
   // For the description: the current shape and values, the frame on
@@ -155,6 +167,8 @@ class PanelController : private IPlayerView {
   void ShowValue(PanelItem label, std::int32_t value);
   void SetVisible(PanelItem item, bool visible);
   void Changed();
+  // One step of a value: its label shows the new value, and a changed
+  // picture is announced; a step that changes nothing announces nothing.
   void StepValue(bool (WaveParameters::*step)(), std::int32_t WaveParameters::*value, PanelItem label);
   // The player's view: notes what each frame shown was drawn with, then
   // passes everything on to the panel's view.

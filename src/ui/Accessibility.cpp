@@ -73,9 +73,18 @@ class SpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueIn
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  // A value label is named with its spin button's caption ("Lassítás: 20"),
+  // so that it is not read as a bare number.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return Trimmed(static_cast<TLabel*>(widget())->Caption());
-    return QAccessibleWidget::text(t);
+    const auto* label = static_cast<TLabel*>(widget());
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const auto* spin = qobject_cast<const TSpinButton*>(label->LabelFor());
+    if (spin && spin->ValueLabel() == label && spin->CaptionLabel()) {
+      QString caption = Trimmed(spin->CaptionLabel()->Caption());
+      if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+      return caption + QStringLiteral(": ") + Trimmed(label->Caption());
+    }
+    return Trimmed(label->Caption());
   }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {

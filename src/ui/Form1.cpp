@@ -15,7 +15,8 @@
 #include <QStandardPaths>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +37,16 @@ namespace {
 // A caption of the panel in the window's language; Hungarian captions keep
 // the design's padding.
 QString T(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
+
+// The corner nearest `corner` at which a window of `size` lies on the
+// screen's available area; a window larger than the area starts at its
+// top-left corner, which shows the banner and as much of the rest as fits.
+QPoint KeptOnScreen(QPoint corner, QSize size, const QScreen* screen) {
+  if (!screen) return corner;
+  const QRect area = screen->availableGeometry();
+  return QPoint(std::max(area.left(), std::min(corner.x(), area.left() + area.width() - size.width())),
+                std::max(area.top(), std::min(corner.y(), area.top() + area.height() - size.height())));
+}
 
 // One request to the X server and its answer: everything sent before it
 // has been carried out by then. Through the xcb library that Qt's X11
@@ -105,7 +116,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Quelmora"));
   setFixedSize(kClientWidth, kClientHeight);
-  move(kLeft, kTop);
+  move(KeptOnScreen(QPoint(kLeft, kTop), size(), screen()));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToQColor(clNavy));
   setPalette(pal);
@@ -203,11 +214,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 
   // For assistive technology: each spin button is named by its caption and
   // shows its value label's number; names lose the captions' padding.
-  SpinButton1->SetLabels(Label1, Label6, kMinSlowdown, kMaxSlowdown, kSlowdownStep);
-  SpinButton2->SetLabels(Label2, Label7, kMinAmplitude, kMaxAmplitude, kAmplitudeStep);
-  SpinButton4->SetLabels(Label4, Label9, 0, kMaxNodes, 1);
-  SpinButton5->SetLabels(Label5, Label10, 0, kMaxNodes, 1);
-  SpinButton3->SetLabels(Label3, Label8, 0, kMaxNodes, 1);
+  // Their ranges follow the shape (UpdateSpinRanges).
   for (TRadioButton* b : {RadioButton1, RadioButton2, RadioButton3}) b->setAccessibleName(b->text().trimmed());
   Panel1->setAccessibleName(QCoreApplication::translate("TForm1", "Beállítások"));
   Picture->setAccessibleName(QCoreApplication::translate("Picture", "Kép"));
@@ -254,6 +261,8 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  delete keyHelp_;  // a window of its own
+  keyHelp_ = nullptr;
   for (QWidget* w : tabOrder_) w->removeEventFilter(this);
   if (host_) {
     host_->ReleaseForm();
@@ -270,7 +279,24 @@ void TForm1::FormCreate() {
   // a rendering pass due at frame 0, and the first tick still to come. The
   // picture's labels are in the window's language.
   controller_ = std::make_unique<PanelController>(Params, *Timer1, static_cast<IPanelView&>(*this), CurrentLanguage());
+  UpdateSpinRanges();
   Panel1->SetColor(clDeepNavy);
+}
+
+void TForm1::UpdateSpinRanges() {
+  const struct {
+    TSpinButton* spin;
+    PanelItem item;
+    TLabel *caption, *value;
+  } spins[] = {{SpinButton1, PanelItem::SpinButton1, Label1, Label6},
+               {SpinButton2, PanelItem::SpinButton2, Label2, Label7},
+               {SpinButton3, PanelItem::SpinButton3, Label3, Label8},
+               {SpinButton4, PanelItem::SpinButton4, Label4, Label9},
+               {SpinButton5, PanelItem::SpinButton5, Label5, Label10}};
+  for (const auto& s : spins) {
+    const SpinRange r = controller_->RangeOf(s.item);
+    s.spin->SetLabels(s.caption, s.value, r.minimum, r.maximum, r.step);
+  }
 }
 
 bool TForm1::event(QEvent* e) {
@@ -284,10 +310,33 @@ bool TForm1::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void TForm1::FormActivate() { controller_->Activate(); }
+void TForm1::FormActivate() {
+  controller_->Activate();
+  // The focus starts on the shape shown, which a preset may have changed:
+  // a Space there then keeps the lesson's shape.
+  CheckedShape()->setFocus(Qt::OtherFocusReason);
+}
+
+TRadioButton* TForm1::CheckedShape() const {
+  return RadioButton3->isChecked() ? RadioButton3 : RadioButton2->isChecked() ? RadioButton2 : RadioButton1;
+}
+
+// Qt hands the focus of a control being disabled or hidden to the next one
+// in its focus chain, which from "Folyamatos" is "Kilépés": a second Enter
+// would quit. The focus goes to "Egy lépés" instead, whose worst is to stop
+// the animation, or else to the checked shape.
+void TForm1::KeepFocusFrom(QWidget* leaving) {
+  QWidget* focused = focusWidget();
+  if (!focused || (focused != leaving && !leaving->isAncestorOf(focused))) return;
+  QWidget* to = Button2;
+  if (to == leaving || !to->isEnabled() || !to->isVisibleTo(this)) to = CheckedShape();
+  to->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm1::SetPreset(const PictureOptions& preset) { controller_->SetPreset(preset); }
 
+// The launcher's position is taken as given; the window's own first place
+// (kLeft, kTop) was kept on the screen when it was created.
 void TForm1::MoveToStartupPosition() {
   if (startup_.HasPosition) ScreenWindow()->move(startup_.X, startup_.Y);
 }
@@ -302,6 +351,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::FormClose() {
   if (closed_) return;
   closed_ = true;
+  if (keyHelp_) keyHelp_->hide();
   controller_->Release();  // the slots, the work bitmap, the sample buffer
   if (Timer1) {
     Timer1->SetEnabled(false);
@@ -336,12 +386,18 @@ QString TForm1::PictureDescription() const {
   w.rectangleNodes = tr(QT_TRANSLATE_NOOP("Picture", "x csomóvonal: %1, y csomóvonal: %2"));
   w.playing = tr(QT_TRANSLATE_NOOP("Picture", "folyamatos lejátszás"));
   w.stopped = tr(QT_TRANSLATE_NOOP("Picture", "megállítva"));
-  w.format = tr(QT_TRANSLATE_NOOP("Picture", "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6"));
+  w.format = tr(QT_TRANSLATE_NOOP("Picture", "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6"));
   return QString::fromStdString(DescribePicture(controller_->Described(), w));
 }
 
-void TForm1::SetButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
-void TForm1::SetButton2Enabled(bool enabled) { Button2->setEnabled(enabled); }
+void TForm1::SetButton1Enabled(bool enabled) {
+  if (!enabled) KeepFocusFrom(Button1);
+  Button1->setEnabled(enabled);
+}
+void TForm1::SetButton2Enabled(bool enabled) {
+  if (!enabled) KeepFocusFrom(Button2);
+  Button2->setEnabled(enabled);
+}
 bool TForm1::Button1Enabled() const { return Button1->isEnabled(); }
 bool TForm1::Button2Enabled() const { return Button2->isEnabled(); }
 
@@ -388,7 +444,10 @@ void TForm1::SetCaption(PanelItem label, const std::string& text) {
 }
 
 void TForm1::SetItemVisible(PanelItem item, bool visible) {
-  if (QWidget* w = Item(item)) w->setVisible(visible);
+  QWidget* w = Item(item);
+  if (!w) return;
+  if (!visible) KeepFocusFrom(w);
+  w->setVisible(visible);
 }
 
 // A radio handler runs when its button becomes checked, by a click or from
@@ -397,6 +456,7 @@ void TForm1::SetShapeChecked(TWaveMode shape) {
   RadioButton1->setChecked(shape == wmCircle);
   RadioButton2->setChecked(shape == wmRectangle);
   RadioButton3->setChecked(shape == wmString);
+  UpdateSpinRanges();
 }
 
 void TForm1::PictureDescriptionChanged() { Picture->DescriptionChanged(); }
@@ -476,7 +536,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 
 QWidget* TForm1::ScreenWindow() { return host_ && zoom_ > 1 ? static_cast<QWidget*>(host_) : this; }
 
-void TForm1::ZoomIn() { SetZoom(std::min(zoom_ + 1, kMaxZoom)); }
+
+int TForm1::LargestZoom() const {
+  const QWidget* shown = host_ && zoom_ > 1 ? static_cast<const QWidget*>(host_) : this;
+  const QScreen* screen = shown->screen();
+  if (!screen) return kMaxZoom;
+  const QRect area = screen->availableGeometry();
+  return FitZoom(kClientWidth, kClientHeight, area.width(), area.height());
+}
+
+void TForm1::StartZoom(const ZoomRequest& request) {
+  const int largest = LargestZoom();
+  int zoom = request.Fit ? largest : request.Factor;
+  if (zoom > largest) {
+    std::fprintf(stderr, "quelmora: zoom %d does not fit the screen; zoom %d is the largest that fits\n", zoom,
+                 largest);
+    zoom = largest;
+  }
+  SetZoom(zoom);
+}
+
+void TForm1::ZoomIn() { SetZoom(std::max(zoom_, std::min(zoom_ + 1, LargestZoom()))); }
 void TForm1::ZoomOut() { SetZoom(std::max(zoom_ - 1, 1)); }
 void TForm1::ZoomReset() { SetZoom(1); }
 
@@ -486,7 +566,11 @@ void TForm1::SetZoom(int zoom) {
   QElapsedTimer took;
   took.start();
   QWidget* before = ScreenWindow();
-  const QPoint corner = before->pos();
+  // The corner asked for: where the window was put last, unless it has
+  // been moved since (dragged by its banner); so a zoom that had to move
+  // the window to keep it on the screen gives the place back on the way
+  // back.
+  if (!placed_ || before->pos() != *placed_) wanted_ = before->pos();
   const bool visible = before->isVisible();
   QWidget* focus = focusWidget();
   QScreen* screen = before->screen();
@@ -512,15 +596,10 @@ void TForm1::SetZoom(int zoom) {
   }
 
   QWidget* now = ScreenWindow();
-  QPoint at = corner;
-  if (screen) {
-    // The whole window on the screen it was on, its corner kept where it can.
-    const QRect area = screen->availableGeometry();
-    const QSize size = zoom_ > 1 ? host_->size() : this->size();
-    at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - size.width())));
-    at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - size.height())));
-  }
+  // The whole window on the screen it was on, its corner kept where it can.
+  const QPoint at = KeptOnScreen(wanted_, zoom_ > 1 ? host_->size() : this->size(), screen);
   now->move(at);
+  placed_ = at;
   if (visible) {
     now->show();
     now->activateWindow();
@@ -639,20 +718,48 @@ bool TForm1::RunKeyAction(KeyAction action) {
   }
 }
 
+// The help is a window of its own, with no parent: a child window of the
+// form would be taken into the enlarged view with the form at a zoom above
+// 1, where nothing draws it and it takes the input. Its keys are a table, a
+// row a key, which a screen reader reads row by row.
 void TForm1::ShowKeyHelp() {
   if (!keyHelp_) {
-    auto* dialog = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    auto* dialog = new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
     dialog->setWindowTitle(QCoreApplication::translate("TForm1", "Quelmora: billentyűk"));
     dialog->setAccessibleName(dialog->windowTitle());
     auto* layout = new QVBoxLayout(dialog);
-    QString rows;
-    for (const KeyBinding& b : KeyTable())
-      rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                  .arg(QString::fromUtf8(b.keyName).toHtmlEscaped(), QString::fromUtf8(CurrentLanguage() == Language::English ? b.english : b.hungarian).toHtmlEscaped());
-    auto* text = new QLabel(QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows), dialog);
-    text->setTextFormat(Qt::RichText);
-    text->setObjectName(QStringLiteral("KeyTable"));
-    layout->addWidget(text);
+    const std::vector<KeyBinding>& keys = KeyTable();
+    auto* table = new QTableWidget(static_cast<int>(keys.size()), 2, dialog);
+    table->setObjectName(QStringLiteral("KeyTable"));
+    table->setAccessibleName(dialog->windowTitle());
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const bool english = CurrentLanguage() == Language::English;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const KeyBinding& b = keys[i];
+      auto* key = new QTableWidgetItem(QString::fromUtf8(b.keyName));
+      QFont bold = key->font();
+      bold.setBold(true);
+      key->setFont(bold);
+      auto* does = new QTableWidgetItem(QString::fromUtf8(english ? b.english : b.hungarian));
+      for (QTableWidgetItem* item : {key, does}) item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      const int row = static_cast<int>(i);
+      table->setItem(row, 0, key);
+      table->setItem(row, 1, does);
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->setFixedSize(table->horizontalHeader()->length() + 2 * table->frameWidth(),
+                        table->verticalHeader()->length() + 2 * table->frameWidth());
+    table->setCurrentCell(0, 0);
+    layout->addWidget(table);
+    dialog->setFixedSize(dialog->sizeHint());
     keyHelp_ = dialog;
   }
   keyHelp_->show();

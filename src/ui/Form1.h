@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Controls.h"
 #include "Keys.h"
@@ -97,10 +98,18 @@ class TForm1 : public QWidget, private IPanelView {
   // shown as an N x N block; at 1 the window is itself on the screen, above
   // 1 an enlarged view of it. A change keeps the window's top-left corner
   // where it can and the whole window on its screen.
+  // Ctrl+Plus stops at the largest zoom whose window fits the screen.
   void ZoomIn();
   void ZoomOut();
   void ZoomReset();
   void SetZoom(int zoom);
+  // The largest zoom whose window fits the available area of the screen
+  // the window is on (1 when not even the window itself fits).
+  int LargestZoom() const;
+  // The zoom of the command line: Fit takes the largest that fits; a
+  // factor larger than that gives the largest that fits, and one line on
+  // standard error says so.
+  void StartZoom(const ZoomRequest& request);
   int Zoom() const { return zoom_; }
   // The window on the screen: this one at zoom 1, else the enlarged view.
   QWidget* ScreenWindow();
@@ -180,10 +189,22 @@ class TForm1 : public QWidget, private IPanelView {
   void MoveToStartupPosition() override;
 
   void ShowInBanner(const QString& text);
+  // The radio button of the shape in force.
+  TRadioButton* CheckedShape() const;
+  // Before `leaving` is disabled or hidden: if it holds the focus, the
+  // focus moves to a harmless control, never to "Kilépés".
+  void KeepFocusFrom(QWidget* leaving);
+  // Gives every spin button the range of its value with the current shape,
+  // for assistive technology.
+  void UpdateSpinRanges();
 
   StartupPosition startup_;
   int zoom_ = 1;
   ZoomHost* host_ = nullptr;
+  // The window's corner as asked for (at start-up or by a drag), and where
+  // the last zoom change put it on the screen.
+  QPoint wanted_;
+  std::optional<QPoint> placed_;
   QTimer bannerTimer_;
   std::unique_ptr<PanelController> controller_;
   std::vector<QWidget*> tabOrder_;

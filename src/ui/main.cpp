@@ -121,13 +121,7 @@ int main(int argc, char** argv) {
       std::fflush(stderr);
     };
   }
-  int zoom = cl.zoom.Factor;
-  if (cl.zoom.Fit && screen) {
-    const QRect area = screen->availableGeometry();
-    zoom = quelmora::FitZoom(quelmora::TForm1::kClientWidth, quelmora::TForm1::kClientHeight, area.width(),
-                             area.height());
-  }
-  if (zoom > 1) quelmora::Form1->SetZoom(zoom);
+  quelmora::Form1->StartZoom(cl.zoom);
   quelmora::Form1->ScreenWindow()->show();
   const int status = app.exec();
   delete quelmora::Form1;

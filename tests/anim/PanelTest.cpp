@@ -253,24 +253,102 @@ TEST(PanelDescription, SaysTheShapeNodesAmplitudeFrameAndPlay) {
   };
   const Row rows[] = {
       {{wmString, 3, 0, 0, 50, 0, true},
-       "Állóhullám, húr; csomópont: 3; amplitudó: 50; 1. kép a 16-ból; folyamatos lejátszás"},
+       "Állóhullám, húr; csomópont: 3; amplitudó: 50; 0. kép (0–15); folyamatos lejátszás"},
       {{wmCircle, 1, 0, 2, 5, 15, false},
-       "Állóhullám, kör alakú membrán; x csomóvonal: 1, y csomóvonal: 0, körcsomók: 2; amplitudó: 5; 16. kép a "
-       "16-ból; megállítva"},
-      {{wmRectangle, 10, 7, 4, 500, 6, false},
-       "Állóhullám, téglalap alakú membrán; x csomóvonal: 10, y csomóvonal: 7; amplitudó: 500; 7. kép a 16-ból; "
+       "Állóhullám, kör alakú membrán; x csomóvonal: 1, y csomóvonal: 0, körcsomók: 2; amplitudó: 5; 15. kép "
+       "(0–15); megállítva"},
+      {{wmRectangle, 10, 7, 4, 500, 7, false},
+       "Állóhullám, téglalap alakú membrán; x csomóvonal: 10, y csomóvonal: 7; amplitudó: 500; 7. kép (0–15); "
        "megállítva"},
   };
   for (const Row& r : rows) EXPECT_EQ(DescribePicture(r.state, HungarianDescriptionWords()), r.hungarian);
 
   // Other words, markers in another order.
   DescriptionWords w = HungarianDescriptionWords();
-  w.format = "%5 frames, frame %4: %1 (%2), %6, amplitude %3";
+  w.format = "%5 frames, frame %4 of 1 to %5, %7 of 0 to %8: %1 (%2), %6, amplitude %3";
   w.stringShape = "string";
   w.stringNodes = "nodes %1";
   w.playing = "playing";
   EXPECT_EQ(DescribePicture({wmString, 2, 0, 0, 100, 9, true}, w),
-            "16 frames, frame 10: string (nodes 2), playing, amplitude 100");
+            "16 frames, frame 10 of 1 to 16, 9 of 0 to 15: string (nodes 2), playing, amplitude 100");
+}
+
+// The frame the description names is the one the saved file's name
+// (…-f07.png) and the exporter's --frame 7 name: the frame shown, counted
+// from 0, after seven steps from the first frame.
+TEST(PanelDescription, NamesTheFrameAsTheFileNameAndTheExporterDo) {
+  PanelRig rig;
+  rig.panel.Activate();
+  rig.panel.Timer1Timer();  // positions the window
+  rig.panel.Timer1Timer();  // frame 0
+  rig.panel.Button2Click();  // stops
+  for (int i = 0; i < 7; ++i) rig.panel.Button2Click();
+  EXPECT_EQ(rig.panel.Shown().Frame, 7);
+  const std::string d = DescribePicture(rig.panel.Described(), HungarianDescriptionWords());
+  EXPECT_NE(d.find("; 7. kép (0–15);"), std::string::npos) << d;
+}
+
+// A step at the end of a range changes nothing and announces nothing; a
+// step that changes a value is announced once. Each row is a direct key,
+// after the given shape was chosen and the value put at its end.
+TEST(PanelDescription, AStepThatChangesNothingAnnouncesNothing) {
+  struct Row {
+    const char* name;
+    void (PanelController::*choose)();
+    KeyAction prepare;  // pressed 12 times first, to reach the end
+    KeyAction key;
+  };
+  const Row rows[] = {
+      {"X at the circle's cap", &PanelController::RadioButton1Click, KeyAction::XNodesUp, KeyAction::XNodesUp},
+      {"Y at the circle's cap", &PanelController::RadioButton1Click, KeyAction::YNodesUp, KeyAction::YNodesUp},
+      {"Shift+X at 0", &PanelController::RadioButton2Click, KeyAction::XNodesDown, KeyAction::XNodesDown},
+      {"R at 10", &PanelController::RadioButton1Click, KeyAction::RingNodesUp, KeyAction::RingNodesUp},
+      {"X at 10 on the string", &PanelController::RadioButton3Click, KeyAction::XNodesUp, KeyAction::XNodesUp},
+      {"A at 500", &PanelController::RadioButton1Click, KeyAction::AmplitudeUp, KeyAction::AmplitudeUp},
+      {"Shift+A at 1", &PanelController::RadioButton1Click, KeyAction::AmplitudeDown, KeyAction::AmplitudeDown},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    PanelRig rig;
+    rig.panel.Activate();
+    (rig.panel.*r.choose)();
+    for (int i = 0; i < 120; ++i) rig.panel.RunAction(r.prepare);
+    const int before = rig.view.descriptions;
+    EXPECT_TRUE(rig.panel.RunAction(r.key));
+    EXPECT_EQ(rig.view.descriptions, before) << "announced a step that changed nothing";
+  }
+  // A step that changes its value is announced.
+  PanelRig rig;
+  rig.panel.Activate();
+  const int before = rig.view.descriptions;
+  EXPECT_TRUE(rig.panel.RunAction(KeyAction::XNodesUp));
+  EXPECT_EQ(rig.view.descriptions, before + 1);
+}
+
+// The range a spin button reports follows the shape: the circle's line
+// counts stop at 1.
+TEST(PanelShapes, SpinRangesFollowTheShape) {
+  PanelRig rig;
+  rig.panel.Activate();
+  struct Row {
+    void (PanelController::*choose)();
+    std::int32_t lines;
+  };
+  for (const Row& r : {Row{&PanelController::RadioButton1Click, 1}, Row{&PanelController::RadioButton2Click, 10},
+                       Row{&PanelController::RadioButton3Click, 10}}) {
+    (rig.panel.*r.choose)();
+    SCOPED_TRACE(rig.params.Mode);
+    for (P spin : {P::SpinButton4, P::SpinButton5}) {
+      const SpinRange range = rig.panel.RangeOf(spin);
+      EXPECT_EQ(range.minimum, 0);
+      EXPECT_EQ(range.maximum, r.lines);
+      EXPECT_EQ(range.step, 1);
+    }
+    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton3).maximum, kMaxNodes);
+    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton2).minimum, kMinAmplitude);
+    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton2).maximum, kMaxAmplitude);
+    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton1).step, kSlowdownStep);
+  }
 }
 
 TEST(PanelDescription, MarkersWithoutAnArgumentStayAsTheyAre) {

@@ -9,6 +9,7 @@
 // buttons set from code, the closing, the repaint and the banner.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -599,6 +600,39 @@ TEST_F(FormFixture, DraggingTheBannerMovesTheWindow) {
   // Without a press, moving does nothing.
   SendMouse(form->Panel2, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::NoButton, g0);
   EXPECT_EQ(form->pos(), start + QPoint(35, -7));
+}
+
+// ---------------------------------------------------------------- screen readers
+
+// A screen reader hears the range a spin button's value can take with the
+// shape shown (the circle's line counts stop at 1), and each value label
+// with the caption it belongs to, not a bare number.
+TEST_F(FormFixture, SpinRangesFollowTheShapeAndValueLabelsSayWhatTheyCount) {
+  auto maximum = [](QWidget* spin) {
+    return QAccessible::queryAccessibleInterface(spin)->valueInterface()->maximumValue().toInt();
+  };
+  struct Case {
+    TRadioButton* TForm1::*shape;
+    int lines;
+  };
+  for (const Case& c : {Case{&TForm1::RadioButton1, 1}, Case{&TForm1::RadioButton2, 10},
+                        Case{&TForm1::RadioButton1, 1}, Case{&TForm1::RadioButton3, 10}}) {
+    ((*form).*c.shape)->click();
+    SCOPED_TRACE(form->Params.Mode);
+    EXPECT_EQ(maximum(form->SpinButton4), c.lines);
+    EXPECT_EQ(maximum(form->SpinButton5), c.lines);
+    EXPECT_EQ(maximum(form->SpinButton3), 10);
+  }
+  auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+  form->RadioButton1->click();
+  EXPECT_EQ(name(form->Label6), QStringLiteral("Lassítás: 20"));
+  EXPECT_EQ(name(form->Label7), QStringLiteral("Amplitudó: 50"));
+  EXPECT_EQ(name(form->Label9), QStringLiteral("x csomóvonal: 0"));
+  EXPECT_EQ(name(form->Label10), QStringLiteral("y csomóvonal: 0"));
+  EXPECT_EQ(name(form->Label8), QStringLiteral("Körcsomók: 0"));
+  EXPECT_EQ(name(form->Label1), QStringLiteral("Lassítás")) << "a caption keeps its own name";
+  form->RadioButton3->click();
+  EXPECT_EQ(name(form->Label9), QStringLiteral("x csomópont: 0"));
 }
 
 }  // namespace

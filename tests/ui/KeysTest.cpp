@@ -6,7 +6,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
+#include <QAccessible>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -182,16 +183,77 @@ TEST_F(KeysFixture, PictureKeysCallTheirHooksWhenSet) {
   }
 }
 
-TEST_F(KeysFixture, F1ShowsEveryKeyOfTheTable) {
+// The help lists the keys as a table, a row a key, which a screen reader
+// reads row by row: each row's cells are the key and what it does, all of
+// it shown without scrolling.
+TEST_F(KeysFixture, F1ShowsEveryKeyOfTheTableARowAKey) {
   EXPECT_EQ(form->KeyHelpWindow(), nullptr);
   Press(Qt::Key_F1);
   ASSERT_NE(form->KeyHelpWindow(), nullptr);
   EXPECT_TRUE(form->KeyHelpWindow()->isVisible());
-  auto* text = form->KeyHelpWindow()->findChild<QLabel*>(QStringLiteral("KeyTable"));
-  ASSERT_NE(text, nullptr);
-  for (const KeyBinding& b : KeyTable()) {
-    EXPECT_TRUE(text->text().contains(QString::fromUtf8(b.keyName).toHtmlEscaped())) << b.keyName;
-    EXPECT_TRUE(text->text().contains(QString::fromUtf8(b.hungarian).toHtmlEscaped())) << b.keyName;
+  auto* table = form->KeyHelpWindow()->findChild<QTableWidget*>(QStringLiteral("KeyTable"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), static_cast<int>(KeyTable().size()));
+  ASSERT_EQ(table->columnCount(), 2);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const KeyBinding& b = KeyTable()[static_cast<std::size_t>(row)];
+    SCOPED_TRACE(b.keyName);
+    ASSERT_NE(table->item(row, 0), nullptr);
+    ASSERT_NE(table->item(row, 1), nullptr);
+    EXPECT_EQ(table->item(row, 0)->text(), QString::fromUtf8(b.keyName));
+    EXPECT_EQ(table->item(row, 1)->text(), QString::fromUtf8(b.hungarian));
+    EXPECT_FALSE(table->item(row, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(row, 1))));
+  }
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::Table);
+  ASSERT_NE(a->tableInterface(), nullptr);
+  EXPECT_EQ(a->tableInterface()->rowCount(), table->rowCount());
+}
+
+// ---------------------------------------------------------------- focus
+
+// When the focused control is disabled or hidden, the focus goes to "Egy
+// lépés", never to "Kilépés": a second Enter or Space then stops at most.
+// Each row puts the focus on a control and presses a key that disables or
+// hides it.
+TEST_F(KeysFixture, FocusLeavesADisabledOrHiddenControlForEgyLepes) {
+  struct Case {
+    const char* name;
+    TWaveMode shape;                       // chosen first
+    std::function<QWidget*(TForm1&)> control;  // focused
+    Qt::Key key;                           // disables or hides it
+  };
+  auto play = [](TForm1& f) -> QWidget* { return f.Button1; };
+  auto y = [](TForm1& f) -> QWidget* { return f.SpinButton5; };
+  auto rings = [](TForm1& f) -> QWidget* { return f.SpinButton3; };
+  const Case cases[] = {
+      {"Enter on Folyamatos", wmCircle, play, Qt::Key_Return},
+      {"Space on Folyamatos", wmCircle, play, Qt::Key_Space},
+      {"F on Folyamatos", wmCircle, play, Qt::Key_F},
+      {"H on y csomóvonal", wmRectangle, y, Qt::Key_H},
+      {"T on Körcsomók", wmCircle, rings, Qt::Key_T},
+      {"H on Körcsomók", wmCircle, rings, Qt::Key_H},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(StartupPosition{});
+    ASSERT_TRUE(Activate());
+    if (c.shape != wmCircle) ChooseShape(c.shape);
+    Press(Qt::Key_E);  // stopped: "Folyamatos" is enabled
+    QWidget* control = c.control(*form);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Focus(), control);
+    Press(c.key);
+    ASSERT_TRUE(!control->isEnabled() || !control->isVisible()) << "the key did not take the control away";
+    EXPECT_EQ(Focus(), form->Button2);
+    // The next Enter and Space land on "Egy lépés": no quitting.
+    Press(Qt::Key_Return);
+    ASSERT_FALSE(form->Closed());
+    ASSERT_NE(Focus(), nullptr);
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(form->Closed());
   }
 }
 

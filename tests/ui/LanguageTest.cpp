@@ -7,7 +7,8 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
-#include <QLabel>
+#include <QCoreApplication>
+#include <QTableWidget>
 #include <QLocale>
 #include <QTest>
 #include <map>
@@ -80,7 +81,7 @@ TEST_F(EnglishFixture, EveryCaptionIsEnglishAndFitsWhereTheHungarianOneStands) {
         {f.RadioButton3, "String", 0},   {f.RadioButton1, "Circle", 0},   {f.RadioButton2, "Rectangle", 0},
         {f.Label1, "Slowdown", f.Label6->x()}, {f.Label2, "Amplitude", f.Label7->x()},
         {f.Label4, s.x, f.Label9->x()},  {f.Label5, "y node lines", f.Label10->x()},
-        {f.Label3, "Circles", f.Label8->x()},
+        {f.Label3, "Circular nodes", f.Label8->x()},
     };
     for (const Caption& c : captions) {
       SCOPED_TRACE(c.text.toStdString());
@@ -113,11 +114,25 @@ TEST_F(EnglishFixture, ScreenReaderNamesDescriptionAndKeyHelpAreEnglish) {
   EXPECT_TRUE(form->PictureDescription().startsWith(
       "Standing wave, circular membrane; x node lines: 0, y node lines: 0, circular nodes: 0; amplitude: 50; frame "))
       << form->PictureDescription().toStdString();
+  QAccessibleInterface* rings = QAccessible::queryAccessibleInterface(form->SpinButton3);
+  EXPECT_EQ(rings->text(QAccessible::Name), "Circular nodes") << "named as the help and the description name them";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Label6)->text(QAccessible::Name), "Slowdown: 20");
+
+  // The help names the buttons the English window shows.
   form->ShowKeyHelp();
-  auto* text = form->KeyHelpWindow()->findChild<QLabel*>(QStringLiteral("KeyTable"));
-  ASSERT_NE(text, nullptr);
-  EXPECT_TRUE(text->text().contains("choose the string (Húr)"));
-  EXPECT_FALSE(text->text().contains("Húr választása"));
+  auto* table = form->KeyHelpWindow()->findChild<QTableWidget*>(QStringLiteral("KeyTable"));
+  ASSERT_NE(table, nullptr);
+  QString help;
+  for (int row = 0; row < table->rowCount(); ++row) help += table->item(row, 1)->text() + QLatin1Char('\n');
+  EXPECT_TRUE(help.contains("choose the string (String)")) << help.toStdString();
+  EXPECT_FALSE(help.contains("Húr választása"));
+  // The buttons' captions as the window translates them (the rectangle's
+  // with the design's padding).
+  for (const char* caption : {"Húr", "Kör", "Téglalap           ", "Folyamatos", "Egy lépés", "Kilépés"}) {
+    SCOPED_TRACE(caption);
+    EXPECT_FALSE(help.contains(QString::fromUtf8(caption).trimmed())) << "not on the English screen";
+    EXPECT_TRUE(help.contains(QLatin1Char('(') + QCoreApplication::translate("TForm1", caption).trimmed()));
+  }
 }
 
 // The picture follows the window's language: the window opened in English

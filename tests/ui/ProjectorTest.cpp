@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QGraphicsView>
+#include <QWindow>
 
 #include "ExportOptions.h"
 #include "Frame.h"
@@ -219,6 +221,106 @@ TEST_F(PresetFixture, ThePresetIsTheFirstFrameAndThePanelShowsIt) {
     ASSERT_TRUE(form->Picture->HasFrame());
     EXPECT_TRUE(form->Picture->Shown().SamePixels(ExportedFrame(exported, 0)));
   }
+}
+
+// The focus starts on the checked shape: a Space there keeps the preset's
+// shape instead of switching the lesson to the circle.
+TEST_F(PresetFixture, TheFocusStartsOnThePresetsShape) {
+  struct Case {
+    std::vector<std::string> args;
+    TWaveMode shape;
+  };
+  const std::vector<Case> cases = {{{"--shape", "string", "--x-nodes", "2"}, wmString},
+                                   {{"--shape", "rectangle"}, wmRectangle},
+                                   {{"--shape", "circle"}, wmCircle},
+                                   {{"--amplitude", "100"}, wmCircle}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    OpenWith(c.args);
+    TRadioButton* checked = c.shape == wmString ? form->RadioButton3
+                            : c.shape == wmCircle ? form->RadioButton1
+                                                  : form->RadioButton2;
+    ASSERT_TRUE(checked->isChecked());
+    EXPECT_EQ(form->focusWidget(), checked);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(form->Params.Mode, c.shape);
+    EXPECT_EQ(form->Params.XNodes, ParseExport(c.args).Options.XNodes);
+  }
+}
+
+// ---------------------------------------------------------------- zoom
+
+// F1 at a zoom: the help is a window of its own, shown on the screen (not
+// taken into the enlarged view with the form), and the enlarged window
+// still takes keys and clicks, also after a change of zoom.
+TEST_F(FormFixture, TheKeyHelpShowsAtEveryZoomAndTheWindowStaysUsable) {
+  for (int zoom : {2, 3, 1}) {
+    SCOPED_TRACE(zoom);
+    Open(StartupPosition{});
+    InstallProjectorKeys(form.get());
+    PastFirstTick();
+    form->SetZoom(zoom);
+    ASSERT_EQ(form->Zoom(), zoom);
+    QWidget* view = form->ScreenWindow();
+    QTest::keyClick(view, Qt::Key_F1);
+    QWidget* help = form->KeyHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->graphicsProxyWidget(), nullptr) << "taken into the enlarged view";
+    ASSERT_NE(help->windowHandle(), nullptr);
+    EXPECT_TRUE(help->windowHandle()->isVisible());
+    // The window reacts: E stops, a click on "Egy lépés" steps.
+    view->activateWindow();
+    QTest::keyClick(view, Qt::Key_E);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    const int shown = form->Picture->FramesShown();
+    QWidget* target = zoom > 1 ? static_cast<QGraphicsView*>(view)->viewport() : static_cast<QWidget*>(form->Button2);
+    const QPoint at = zoom > 1 ? (form->Button2->mapTo(form.get(), QPoint(20, 12))) * zoom : QPoint(20, 12);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    EXPECT_EQ(form->Picture->FramesShown(), shown + 1);
+    // Ctrl+0 goes back to the window itself.
+    QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(form->Zoom(), 1);
+    EXPECT_FALSE(form->Closed());
+  }
+}
+
+// Ctrl+Plus offers only the zooms whose window fits the screen (here the
+// offscreen platform's 800 x 600: not even zoom 2), and never lowers a zoom
+// set larger.
+TEST_F(FormFixture, ZoomInStopsAtTheLargestZoomThatFits) {
+  const QRect area = form->screen()->availableGeometry();
+  ASSERT_EQ(form->LargestZoom(), FitZoom(517, 398, area.width(), area.height()));
+  ASSERT_EQ(form->LargestZoom(), 1) << "a screen of " << area.width() << " x " << area.height();
+  form->ZoomIn();
+  EXPECT_EQ(form->Zoom(), 1);
+  form->StartZoom(ZoomRequest{3, false});
+  EXPECT_EQ(form->Zoom(), 1) << "--zoom 3 on a screen that only takes 1";
+  form->SetZoom(3);
+  form->ZoomIn();
+  EXPECT_EQ(form->Zoom(), 3);
+  form->ZoomOut();
+  EXPECT_EQ(form->Zoom(), 2);
+}
+
+// A zoom that moved the window to keep it on the screen gives the place
+// back on the way back to zoom 1; a window dragged while enlarged keeps
+// where it was dragged to.
+TEST_F(FormFixture, BackAtZoom1TheWindowIsWhereItWasAtZoom1) {
+  PastFirstTick();
+  ASSERT_EQ(form->pos(), QPoint(141, 107));
+  const QRect area = form->screen()->availableGeometry();
+  form->SetZoom(2);  // 1034 x 796: larger than the screen, moved to its corner
+  EXPECT_EQ(form->ScreenWindow()->x(), area.left());
+  form->SetZoom(3);
+  EXPECT_EQ(form->ScreenWindow()->x(), area.left());
+  form->SetZoom(1);
+  EXPECT_EQ(form->pos(), QPoint(141, 107));
+
+  form->SetZoom(2);
+  form->ScreenWindow()->move(area.topLeft() + QPoint(5, 6));  // as a drag of the banner does
+  form->SetZoom(1);
+  EXPECT_EQ(form->pos(), area.topLeft() + QPoint(5, 6));
 }
 
 // ---------------------------------------------------------------- Ctrl+S, Ctrl+C

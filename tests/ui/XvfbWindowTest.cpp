@@ -586,14 +586,18 @@ TEST_F(XvfbDesktops, WithItsFontTheWindowSaysNothingAboutFonts) {
 // corner, with a home of its own for Ctrl+S.
 class ZoomedProgram {
  public:
-  ZoomedProgram(const OwnXServer& server, const QStringList& args, const QString& home) : server_(server) {
+  // `at`: the -geometry position, none when empty.
+  ZoomedProgram(const OwnXServer& server, const QStringList& args, const QString& home,
+                const QString& at = QStringLiteral("+0+0"))
+      : server_(server) {
     QProcessEnvironment env = server.Env();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     program_.setProcessEnvironment(env);
-    program_.start(QStringLiteral(QUELMORA_BINARY), QStringList{QStringLiteral("-geometry"), QStringLiteral("+0+0")} + args);
+    program_.start(QStringLiteral(QUELMORA_BINARY),
+                   (at.isEmpty() ? QStringList() : QStringList{QStringLiteral("-geometry"), at}) + args);
     program_.waitForStarted(5000);
   }
   ~ZoomedProgram() {
@@ -612,7 +616,11 @@ class ZoomedProgram {
     }
     return err_.contains(QStringLiteral("first frame painted"));
   }
-  QString Err() { return err_ + QString::fromLocal8Bit(program_.readAllStandardError()); }
+  QString Err() {
+    err_ += QString::fromLocal8Bit(program_.readAllStandardError());
+    return err_;
+  }
+  bool Running() const { return program_.state() == QProcess::Running; }
   // xdotool with its arguments; true when it succeeded.
   bool Xdotool(const QStringList& args) {
     return Tool(QStringLiteral("xdotool"), args, 15000, server_.Env()).exitCode == 0;
@@ -624,11 +632,11 @@ class ZoomedProgram {
   }
   // The window on the screen (mapped; at a zoom above 1 the designed
   // window has an unmapped one besides the enlarged view).
-  QString Geometry() {
+  QString Geometry(const QString& name = QStringLiteral("^Quelmora$")) {
     const ToolResult id = Tool(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                QStringLiteral("^Quelmora$")},
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name},
                                15000, server_.Env());
+    if (id.exitCode != 0) return QString();
     const ToolResult info =
         Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id.out.trimmed()}, 15000, server_.Env());
     return QStringLiteral("%1x%2+%3+%4")
@@ -845,21 +853,88 @@ TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
   }
 }
 
-// --zoom fit: the largest zoom whose window fits the screen.
+// --zoom fit: the largest zoom whose window fits the screen; a larger
+// --zoom N gives that one too, saying so in one line; on a screen smaller
+// than the window itself, the window starts at the screen's corner (not at
+// its usual place, where most of it would be off the screen).
 TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
   struct Case {
     const char* screen;
+    const char* zoom;
+    const char* at;  // -geometry, or none
     const char* geometry;
+    const char* said;  // on standard error, or nothing about the zoom
   };
-  for (const Case& c : {Case{"1920x1080", "1034x796+0+0"}, Case{"800x600", "517x398+0+0"}}) {
-    SCOPED_TRACE(c.screen);
+  const Case cases[] = {
+      {"1920x1080", "fit", "+0+0", "1034x796+0+0", nullptr},
+      {"800x600", "fit", "+0+0", "517x398+0+0", nullptr},
+      {"1920x1080", "3", "+0+0", "1034x796+0+0",
+       "quelmora: zoom 3 does not fit the screen; zoom 2 is the largest that fits\n"},
+      {"320x240", "fit", "", "517x398+0+0", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.screen << " --zoom " << c.zoom);
     OwnXServer server(24, QString::fromLatin1(c.screen));
     ASSERT_TRUE(server.Ready());
     QTemporaryDir home;
-    ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("fit")}, home.path());
+    ZoomedProgram program(server, {QStringLiteral("--zoom"), QString::fromLatin1(c.zoom)}, home.path(),
+                          QString::fromLatin1(c.at));
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
     EXPECT_EQ(program.Geometry().toStdString(), c.geometry);
+    const QString err = program.Err();
+    if (c.said)
+      EXPECT_EQ(err.count(QString::fromLatin1(c.said)), 1) << err.toStdString();
+    else
+      EXPECT_FALSE(err.contains(QStringLiteral("zoom"))) << err.toStdString();
   }
+}
+
+// F1 at zoom 2: the help window appears on the screen, and the enlarged
+// window still answers keys (Ctrl+0 back to zoom 1, E stops, Escape quits).
+TEST(XvfbZoom, HelpAppearsWhileZoomedAndTheWindowStaysUsable) {
+  OwnXServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  auto key = [&](const char* keys) {
+    EXPECT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}))
+        << "xdotool (package xdotool) is needed";
+    EXPECT_TRUE(program.Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}));
+  };
+  key("F1");
+  const QString help = QStringLiteral("^Quelmora: billentyűk$");
+  QElapsedTimer t;
+  t.start();
+  while (program.Geometry(help).isEmpty() && t.elapsed() < 10000) QTest::qWait(100);
+  const QString helpAt = program.Geometry(help);
+  EXPECT_FALSE(helpAt.isEmpty()) << "the help window is not on the screen";
+  // No stray lines in the enlarged window: every 2 x 2 block it shows
+  // beside the help window is one colour.
+  const QRegularExpression re(QStringLiteral("(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)"));
+  const auto m = re.match(helpAt);
+  const QRect helpRect = m.hasMatch() ? QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(),
+                                              m.captured(2).toInt())
+                                      : QRect();
+  QTest::qWait(300);
+  const QImage window = GrabScreen(server.Env()).copy(0, 0, 517 * 2, 398 * 2);
+  ASSERT_EQ(window.size(), QSize(517 * 2, 398 * 2));
+  int stray = 0;
+  for (int y = 0; y < window.height(); ++y)
+    for (int x = 0; x < window.width(); ++x)
+      if (!helpRect.adjusted(-2, -2, 2, 2).contains(x, y) &&
+          (window.pixel(x, y) & 0xFFFFFFu) != (window.pixel(x - x % 2, y - y % 2) & 0xFFFFFFu))
+        ++stray;
+  EXPECT_EQ(stray, 0) << "pixels unlike their block beside the help window at " << helpAt.toStdString();
+  key("ctrl+0");
+  t.restart();
+  while (program.Geometry() != QStringLiteral("517x398+0+0") && t.elapsed() < 10000) QTest::qWait(100);
+  EXPECT_EQ(program.Geometry().toStdString(), "517x398+0+0") << "Ctrl+0 went unanswered";
+  key("Escape");
+  t.restart();
+  while (program.Running() && t.elapsed() < 10000) QTest::qWait(100);
+  EXPECT_FALSE(program.Running()) << "Escape went unanswered";
 }
 
 // Dragging the banner moves the enlarged window by as much as the pointer
@@ -880,13 +955,15 @@ TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
   EXPECT_EQ(program.Geometry().toStdString(), "1034x796+100+60");
 }
 
-// Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0 at run time: the top-left
-// corner stays, and a window larger than the screen starts at its corner.
+// Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0 at run time on a screen
+// that takes zoom 2 but not 3: Ctrl+Plus stops at 2; the window moves in
+// as far as it must to stay on the screen, and back at zoom 1 it is where
+// it was at zoom 1.
 TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
   OwnXServer server(24, QStringLiteral("1280x1024"));
   ASSERT_TRUE(server.Ready());
   QTemporaryDir home;
-  ZoomedProgram program(server, {}, home.path());
+  ZoomedProgram program(server, {}, home.path(), QStringLiteral("+600+500"));
   ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
   auto key = [&](const char* keys) {
     // Focus first, then the keys through the keyboard (XTEST), not sent to
@@ -897,11 +974,13 @@ TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
     QTest::qWait(300);
     return program.Geometry().toStdString();
   };
-  EXPECT_EQ(key("ctrl+plus"), "1034x796+0+0");
-  EXPECT_EQ(key("ctrl+equal"), "1551x1194+0+0");
-  EXPECT_EQ(key("ctrl+minus"), "1034x796+0+0");
-  EXPECT_EQ(key("ctrl+0"), "517x398+0+0");
-  EXPECT_EQ(key("ctrl+minus"), "517x398+0+0");
+  EXPECT_EQ(key("ctrl+plus"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+equal"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+plus"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+minus"), "517x398+600+500");
+  EXPECT_EQ(key("ctrl+plus"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+0"), "517x398+600+500");
+  EXPECT_EQ(key("ctrl+minus"), "517x398+600+500");
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ def main():
             ("label", "Lassítás", None),
             ("label", "Amplitudó", None),
             ("label", "Körcsomók", None),
-            ("label", "20", None),
-            ("label", "50", None),
+            ("label", "Lassítás: 20", None),
+            ("label", "Amplitudó: 50", None),
             ("heading", "Quelmora", None),
             ("image", "Kép", None),
             ("panel", "Beállítások", None),
@@ -137,11 +137,17 @@ def main():
               "no control without a name")
         check(not [o for o in objs if o.name != o.name.strip()], "no name with padding blanks")
 
+        # With the circle the x and y line counts stop at 1.
+        for name in ("x csomóvonal", "y csomóvonal"):
+            found = by("spin button", name)
+            top = found[0].queryValue().maximumValue if found else None
+            check(top == 1.0, "%s reports a maximum of 1 with the circle (%r)" % (name, top))
+
         # Each caption label names its spin button.
         spin = by("spin button", "Lassítás")[0]
         labelled = [t for r in spin.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
                     for t in (r.getTarget(i) for i in range(r.getNTargets()))]
-        check(sorted(t.name for t in labelled) == ["20", "Lassítás"],
+        check(sorted(t.name for t in labelled) == ["Lassítás", "Lassítás: 20"],
               "Lassítás is labelled by its caption and value (%r)" % [t.name for t in labelled])
 
         # The arrow keys reach it, so a screen reader may say so.
@@ -154,7 +160,7 @@ def main():
         action.doAction(names.index("fel"))
         time.sleep(0.3)
         check(value(spin) == 30.0, "fel on Lassítás gives 30 (%r)" % value(spin))
-        check(by("label", "30") != [], "the value label reads 30")
+        check(by("label", "Lassítás: 30") != [], "the value label reads Lassítás: 30")
 
         picture = by("image", "Kép")[0]
         described = Events("object:property-change:accessible-description")
@@ -171,9 +177,9 @@ def main():
         key("e")
         check(len(described.take()) >= 1, "a step is announced")
         second = picture.description
-        m1 = re.search(r"(\d+)\. kép a 16-ból", first)
-        m2 = re.search(r"(\d+)\. kép a 16-ból", second)
-        check(bool(m1 and m2) and int(m2.group(1)) == int(m1.group(1)) % 16 + 1,
+        m1 = re.search(r"(\d+)\. kép \(0–15\)", first)
+        m2 = re.search(r"(\d+)\. kép \(0–15\)", second)
+        check(bool(m1 and m2) and int(m2.group(1)) == (int(m1.group(1)) + 1) % 16,
               "a step shows the next frame: %r then %r" % (first, second))
         check(second.startswith("Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0;"
                                 " amplitudó: 50;") and second.endswith("megállítva"),
@@ -187,6 +193,8 @@ def main():
         check(len(described.take()) >= 1, "a change of shape is announced")
         check(picture.description.startswith("Állóhullám, húr; csomópont: 0; amplitudó: 55;"),
               "the string is described: %r" % picture.description)
+        key("shift+x")
+        check(len(described.take()) == 0, "Shift+X at 0 changes nothing and announces nothing")
         ys = [o for o in walk(app) if o.getRoleName() == "spin button" and o.name == "y csomóvonal"]
         check(ys and not showing(ys[0]), "the y spin button is not showing with the string")
         xs = [o for o in walk(app) if o.getRoleName() == "spin button" and o.name == "x csomópont"]

@@ -817,7 +817,7 @@ class KeysAndAccess(unittest.TestCase):
     def test_english(self):
         load("?lang=en&zoom=1")
         self.assertEqual([text("Button1"), text("Button2"), text("Button3"), text("Label1"), text("Label3")],
-                         ["Play", "Step", "Quit", "Slowdown", "Circles"])
+                         ["Play", "Step", "Quit", "Slowdown", "Circular nodes"])
         self.assertEqual(js("return document.getElementById('SpinButton2').getAttribute('aria-label')"),
                          "Amplitude")
         advance(30)
