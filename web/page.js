@@ -108,7 +108,7 @@ const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, re
 // The description words, in the page's language.
 const WORDS = ["húr", "kör alakú membrán", "téglalap alakú membrán", "csomópont: %1",
   "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3", "x csomóvonal: %1, y csomóvonal: %2",
-  "folyamatos lejátszás", "megállítva", "Állóhullám, %1; %2; amplitudó: %3; %4. kép a %5-ból; %6"];
+  "folyamatos lejátszás", "megállítva", "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6"];
 
 // ---------------------------------------------------------------- painting
 function labelText(name, text) {

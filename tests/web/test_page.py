@@ -778,7 +778,7 @@ class KeysAndAccess(unittest.TestCase):
         self.assertEqual(js("return document.getElementById('announce').textContent"), live,
                          "replay ticks are not announced")
         label = js("return document.getElementById('Picture').getAttribute('aria-label')")
-        self.assertIn("kép a 16-ból", label)
+        self.assertRegex(label, r"\b([0-9]|1[0-5])\. kép \(0–15\)")
         self.assertEqual(js("return document.getElementById('Picture').getAttribute('role')"), "img")
         click("Button2")
         click("Button2")
