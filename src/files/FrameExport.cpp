@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -415,6 +416,24 @@ bool WriteAll(int fd, const QByteArray& data, std::string& error, int& code) {
   return true;
 }
 
+// The process's umask, read without changing it where /proc says it (a
+// window saves on another thread, and a umask changed for an instant would
+// change the mode of any file made then).
+mode_t CurrentUmask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr)
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return static_cast<mode_t>(mask);
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
 // A file being written in a directory that has no name until it is
 // complete: an unnamed file (O_TMPFILE), or where the file system has none,
 // a hidden named one that the cleanup signals remove.
@@ -707,9 +726,7 @@ bool AtomicFile::Open(std::string& error) {
   }
   // A new file gets the permissions any program would give it; a replaced
   // one keeps its own (Resolve reads them).
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  d.mode = 0666 & ~mask;
+  d.mode = 0666 & ~CurrentUmask();
   if (!d.Resolve(error)) {
     d.way = Impl::Way::None;
     d.fd = -1;
@@ -783,10 +800,8 @@ long NumberOf(const char* name, const std::string& stem, const std::string& exte
 NewFileResult SaveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
                           const QByteArray& data) {
   NewFileResult result;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
   PendingFile pending;
-  if (!pending.Create(folder, stem + extension, 0666 & ~mask, result.text, result.code) ||
+  if (!pending.Create(folder, stem + extension, 0666 & ~CurrentUmask(), result.text, result.code) ||
       !pending.Complete(data, result.text, result.code))
     return result;
 
