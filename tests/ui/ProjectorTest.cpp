@@ -286,11 +286,11 @@ class SaveFixture : public PresetFixture {
   // The banner says text, and so does the heading a screen reader reads
   // (the event that tells it so is checked through AT-SPI, in ui.atspi).
   void ExpectAnnounced(const QString& text) {
-    EXPECT_EQ(form->Panel2->Caption(), text);
+    EXPECT_EQ(form->Panel2->Caption().toStdString(), text.toStdString());
     QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(form->Panel2);
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->role(), QAccessible::Heading);
-    EXPECT_EQ(heading->text(QAccessible::Name), text);
+    EXPECT_EQ(heading->text(QAccessible::Name).toStdString(), text.toStdString());
   }
 
   QTemporaryDir home_;
