@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -19,6 +22,7 @@
 
 #include "FrameExport.h"
 #include "GifDecode.h"
+#include "ToolProcess.h"
 
 namespace quelmora {
 namespace {
@@ -342,6 +346,49 @@ TEST(SaveNewFile, TakesTheSmallestFreeNumberAndTouchesNothingThere) {
   EXPECT_EQ(Slurp(at("-4.png")), "fourth");
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere.png")));
   EXPECT_EQ(ModeOf(at("-6.png")), 0666u & ~CurrentUmask());
+}
+
+// The window's way of saving, killed while its file is being written (the
+// data written, or being synced): the picture has no name yet, so nothing is
+// left in the folder. The kill lands while the test sees the file still open
+// for writing in the stopped process; a save that ended first is tried again
+// with more data.
+TEST(SaveNewFile, AKillWhileWritingLeavesNothing) {
+  for (int mebibytes = 32; mebibytes <= 512; mebibytes *= 2) {
+    SCOPED_TRACE(::testing::Message() << mebibytes << " MiB");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray data(mebibytes << 20, 'x');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveNewFile(dir.path().toStdString(), Stem(), ".png", data);
+      ::_exit(0);
+    }
+    bool writing = false;
+    for (int tries = 0; tries < 300000 && !writing; ++tries) {
+      int status = 0;
+      if (::waitpid(child, &status, WNOHANG) == child) break;
+      writing = testing::WritesInto(child, dir.path());
+      if (!writing) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (!writing) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      continue;  // done before it was seen: more data
+    }
+    ::kill(child, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    const bool stillWriting = WIFSTOPPED(status) && testing::WritesInto(child, dir.path());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    if (!stillWriting) continue;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(Entries(dir.path()).join(' ').toStdString(), "");
+    return;
+  }
+  FAIL() << "the save always ended before the kill";
 }
 
 TEST(SaveNewFile, AFolderThatCannotTakeTheFileGivesItsReasonAndLeavesNothing) {
