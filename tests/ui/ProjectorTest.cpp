@@ -488,7 +488,7 @@ TEST(DisplayLost, TheProgramSaysSoInOneLineAndExitsWithThree) {
   server.waitForFinished(10000);
   ASSERT_TRUE(program.waitForFinished(30000));
   err += program.readAllStandardError();
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << err.toStdString();
   EXPECT_EQ(program.exitCode(), kExitDisplayLost) << err.toStdString();
   const QList<QByteArray> lines = err.trimmed().split('\n');
   ASSERT_FALSE(lines.isEmpty());
