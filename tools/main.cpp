@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,9 @@ int main(int argc, char** argv) {
   ::signal(SIGXFSZ, SIG_IGN);
   RemoveTemporaryFilesOnSignals();
 
-  // The target is checked before anything is drawn: the temporary file
-  // beside it is created now and renamed into place at the end, or the
-  // pipe or device is opened.
+  // The target is checked before anything is drawn: an unnamed file in its
+  // directory is created now and put in its place at the end, or the pipe
+  // or device is opened.
   AtomicFile target(options.Target);
   std::string error;
   if (!target.Open(error)) {
@@ -104,23 +105,32 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication app(qtArgc, qtArgv);
 
-  WaveParameters params;
-  ApplyExportOptions(options, params);
-  FrameRenderer renderer(params, options.Language);
-
+  // One frame at a time: the GIF keeps each frame at its own size and
+  // enlarges it row by row as it writes, so that even at zoom 6 at most one
+  // enlarged frame (the PNG's) is ever held. Memory running out is reported
+  // like any other failure, and the unfinished file goes with target.
   QByteArray data;
   bool encoded = false;
-  if (options.Format == ExportFormat::Png) {
-    renderer.RenderFrame(options.Frame);
-    encoded = EncodePng(Enlarge(renderer.WorkBitmap, options.Zoom), data, error);
-  } else {
-    std::vector<Raster> frames;
-    frames.reserve(kFrameCount);
-    for (std::int32_t k = 0; k < kFrameCount; ++k) {
-      renderer.RenderFrame(k);
-      frames.push_back(Enlarge(renderer.WorkBitmap, options.Zoom));
+  try {
+    WaveParameters params;
+    ApplyExportOptions(options, params);
+    FrameRenderer renderer(params, options.Language);
+    if (options.Format == ExportFormat::Png) {
+      renderer.RenderFrame(options.Frame);
+      encoded = EncodePng(Enlarge(renderer.WorkBitmap, options.Zoom), data, error);
+    } else {
+      GifBuilder gif;
+      encoded = true;
+      for (std::int32_t k = 0; k < kFrameCount && encoded; ++k) {
+        renderer.RenderFrame(k);
+        encoded = gif.AddFrame(renderer.WorkBitmap, error);
+      }
+      encoded = encoded && gif.Finish(options.Zoom, GifDelayFor(options.Slowdown), data, error);
     }
-    encoded = EncodeGif(frames, GifDelayFor(options.Slowdown), data, error);
+  } catch (const std::bad_alloc&) {
+    data = QByteArray();
+    error = "not enough memory to draw and encode the picture";
+    encoded = false;
   }
   if (!encoded) {
     Report(std::string(optionName) + ": " + error);

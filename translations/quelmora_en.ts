@@ -244,6 +244,66 @@
         <source>Quelmora: billentyűk</source>
         <translation>Quelmora: keys</translation>
     </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>nincs írási jog a mappához</source>
+        <translation>no permission to write into the folder</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>a mappa nem létezik</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>az útvonal egy része nem mappa</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>nincs elég hely a lemezen</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>a lemez csak olvasható</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>a fájl túl nagy</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>nincs elég memória</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>a mappa útvonala túl hosszú</source>
+        <translation>the folder&apos;s path is too long</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>írási hiba a lemezen</source>
+        <translation>the disk failed to write</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>váratlan hiba (%1)</source>
+        <translation>unexpected error (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Mentve: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Mentés sikertelen: %1 (%2)</source>
+        <translation>Saving failed: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TSpinButton</name>

@@ -8,12 +8,16 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <dirent.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -93,63 +97,64 @@ bool EncodePng(const Raster& frame, QByteArray& out, std::string& error) {
   return true;
 }
 
-bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, QByteArray& out,
-               std::string& error) {
+bool GifBuilder::AddFrame(const Raster& frame, std::string& error) {
+  if (indexed_.empty()) {
+    width_ = frame.width();
+    height_ = frame.height();
+  } else if (frame.width() != width_ || frame.height() != height_) {
+    error = "GIF encoder: frames of different sizes";
+    return false;
+  }
+  const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  // Palette in the order the colours first appear, and the frame as
+  // indices into it. The pictures have a handful of colours, so a linear
+  // search behind a one-entry cache is all it takes.
+  std::vector<std::uint8_t> line(pixels);
+  const std::uint32_t* bits = frame.bits();
+  std::uint32_t lastColour = 0;
+  std::uint8_t lastIndex = 0;
+  bool haveLast = false;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint32_t colour = bits[i] & 0x00FFFFFFu;
+    if (!haveLast || colour != lastColour) {
+      std::size_t k = 0;
+      while (k < palette_.size() && palette_[k] != colour) ++k;
+      if (k == palette_.size()) {
+        if (palette_.size() == 256) {
+          error = "GIF encoder: the frames have more than 256 colours";
+          return false;
+        }
+        palette_.push_back(colour);
+      }
+      lastColour = colour;
+      lastIndex = static_cast<std::uint8_t>(k);
+      haveLast = true;
+    }
+    line[i] = lastIndex;
+  }
+  indexed_.push_back(std::move(line));
+  return true;
+}
+
+bool GifBuilder::Finish(int zoom, int delayCentiseconds, QByteArray& out, std::string& error) {
   out.clear();
-  if (frames.empty()) {
+  if (indexed_.empty()) {
     error = "GIF encoder: no frames";
     return false;
   }
-  const int width = frames.front().width();
-  const int height = frames.front().height();
-  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-
-  // Palette in the order the colours first appear, and every frame as
-  // indices into it. The pictures have a handful of colours, so a linear
-  // search behind a one-entry cache is all it takes.
-  std::vector<std::uint32_t> palette;
-  std::vector<std::vector<GifPixelType>> indexed(frames.size());
-  for (std::size_t f = 0; f < frames.size(); ++f) {
-    const Raster& frame = frames[f];
-    if (frame.width() != width || frame.height() != height) {
-      error = "GIF encoder: frames of different sizes";
-      return false;
-    }
-    std::vector<GifPixelType>& line = indexed[f];
-    line.resize(pixels);
-    const std::uint32_t* bits = frame.bits();
-    std::uint32_t lastColour = 0;
-    GifPixelType lastIndex = 0;
-    bool haveLast = false;
-    for (std::size_t i = 0; i < pixels; ++i) {
-      const std::uint32_t colour = bits[i] & 0x00FFFFFFu;
-      if (!haveLast || colour != lastColour) {
-        std::size_t k = 0;
-        while (k < palette.size() && palette[k] != colour) ++k;
-        if (k == palette.size()) {
-          if (palette.size() == 256) {
-            error = "GIF encoder: the frames have more than 256 colours";
-            return false;
-          }
-          palette.push_back(colour);
-        }
-        lastColour = colour;
-        lastIndex = static_cast<GifPixelType>(k);
-        haveLast = true;
-      }
-      line[i] = lastIndex;
-    }
-  }
+  zoom = std::max(zoom, 1);
+  const int width = width_ * zoom;
+  const int height = height_ * zoom;
 
   // The colour table's size is a power of two, at least 2; the unused
   // entries stay black and are never referenced.
   int tableSize = 2;
-  while (tableSize < static_cast<int>(palette.size())) tableSize *= 2;
+  while (tableSize < static_cast<int>(palette_.size())) tableSize *= 2;
   std::vector<GifColorType> entries(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
-  for (std::size_t k = 0; k < palette.size(); ++k) {
-    entries[k].Red = static_cast<GifByteType>(palette[k] >> 16);
-    entries[k].Green = static_cast<GifByteType>(palette[k] >> 8);
-    entries[k].Blue = static_cast<GifByteType>(palette[k]);
+  for (std::size_t k = 0; k < palette_.size(); ++k) {
+    entries[k].Red = static_cast<GifByteType>(palette_[k] >> 16);
+    entries[k].Green = static_cast<GifByteType>(palette_[k] >> 8);
+    entries[k].Blue = static_cast<GifByteType>(palette_[k]);
   }
   ColorMap colours;
   colours.map = GifMakeMapObject(tableSize, entries.data());
@@ -191,16 +196,23 @@ bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, QByteAr
   GifByteType controlBytes[4];
   const auto controlLength = static_cast<int>(EGifGCBToExtension(&control, controlBytes));
 
-  for (std::vector<GifPixelType>& line : indexed) {
+  // One enlarged row, written zoom times.
+  std::vector<GifPixelType> row(static_cast<std::size_t>(width));
+  for (const std::vector<std::uint8_t>& frame : indexed_) {
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, controlLength, controlBytes) == GIF_ERROR ||
         EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_ERROR) {
       error = GifError("frame header", gif->Error);
       return false;
     }
-    for (int y = 0; y < height; ++y) {
-      if (EGifPutLine(gif, line.data() + static_cast<std::size_t>(y) * width, width) == GIF_ERROR) {
-        error = GifError("frame data", gif->Error);
-        return false;
+    for (int y = 0; y < height_; ++y) {
+      const std::uint8_t* from = frame.data() + static_cast<std::size_t>(y) * width_;
+      for (int x = 0; x < width_; ++x)
+        std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * zoom, zoom, from[x]);
+      for (int i = 0; i < zoom; ++i) {
+        if (EGifPutLine(gif, row.data(), width) == GIF_ERROR) {
+          error = GifError("frame data", gif->Error);
+          return false;
+        }
       }
     }
   }
@@ -213,13 +225,23 @@ bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, QByteAr
   return true;
 }
 
+bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, QByteArray& out,
+               std::string& error) {
+  out.clear();
+  GifBuilder builder;
+  for (const Raster& frame : frames)
+    if (!builder.AddFrame(frame, error)) return false;
+  return builder.Finish(1, delayCentiseconds, out, error);
+}
+
 // --- Temporary files and signals ---------------------------------------------
 
 namespace {
 
-// The temporary files that exist right now, for the signal handler. Fixed
-// storage, so that the handler reads only memory that is always there; a
-// slot is filled with the signals blocked and published by its state.
+// The named temporary files that exist right now, for the signal handler
+// (only on a file system without unnamed files). Fixed storage, so that the
+// handler reads only memory that is always there; a slot is filled with the
+// signals blocked and published by its state.
 enum SlotState : int { kFree, kFilling, kArmed };
 struct TemporarySlot {
   std::atomic<int> state{kFree};
@@ -246,14 +268,20 @@ extern "C" void RemoveTemporariesAndDie(int sig) {
   errno = savedErrno;
 }
 
-// Keeps the cleanup signals away from this thread for its lifetime, so
-// that a slot and the file system always agree when the handler runs here.
+// Keeps signals away from this thread for its lifetime: the cleanup
+// signals, so that a slot and the file system always agree when the handler
+// runs here, or every signal that can be held, so that nothing but a kill
+// stops the thread between giving a file a name and moving it into place.
 class SignalsHeld {
  public:
-  SignalsHeld() {
+  explicit SignalsHeld(bool all = false) {
     sigset_t set;
-    ::sigemptyset(&set);
-    for (int sig : kCleanupSignals) ::sigaddset(&set, sig);
+    if (all) {
+      ::sigfillset(&set);
+    } else {
+      ::sigemptyset(&set);
+      for (int sig : kCleanupSignals) ::sigaddset(&set, sig);
+    }
     ::pthread_sigmask(SIG_BLOCK, &set, &old_);
   }
   ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
@@ -276,6 +304,8 @@ TemporarySlot* ReserveSlot() {
 
 const char kLoopMessage[] =
     "the symbolic links there form a loop, or a chain too long to follow";
+const char kSharedLinkMessage[] =
+    "it is a symbolic link of another user in a shared sticky directory, which is not followed";
 constexpr int kMaxLinkHops = 40;  // the kernel's own limit
 
 std::string DirectoryPart(const std::string& path) {
@@ -287,6 +317,10 @@ std::string DirectoryPart(const std::string& path) {
 std::string NamePart(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string InDirectory(const std::string& dir, const std::string& name) {
+  return dir.empty() ? name : dir == "/" ? "/" + name : dir + "/" + name;
 }
 
 bool AllDigits(const std::string& s) {
@@ -318,22 +352,222 @@ bool OwnDescriptor(const std::string& path, int& fd) {
   return true;
 }
 
-// The name of the temporary file for target: ".NAME.XXXXXX" beside it,
-// with NAME cut (at a character boundary of UTF-8) so that the name stays
-// within what the directory accepts.
-std::string TemporaryTemplate(const std::string& target) {
-  const std::string dir = DirectoryPart(target);
-  std::string name = NamePart(target);
-  long nameMax = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+// Whether the kernel's fs.protected_symlinks would refuse to follow the link
+// `link` (its lstat in st) for this process: a link in a sticky directory
+// that everybody may write to, owned neither by the directory's owner nor by
+// the caller. The rule is applied whatever the sysctl says.
+bool SharedLinkRefused(const std::string& link, const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return false;
+  const std::string dir = DirectoryPart(link);
+  struct stat parent {};
+  if (::stat(dir.empty() ? "." : dir.c_str(), &parent) != 0) return true;
+  const bool shared = (parent.st_mode & S_ISVTX) != 0 && (parent.st_mode & S_IWOTH) != 0;
+  return shared && parent.st_uid != st.st_uid;
+}
+
+// ".NAME.XXXXXX" for NAME, with NAME cut (at a character boundary of UTF-8)
+// so that the whole stays within what the directory dirfd accepts.
+std::string HiddenTemplate(int dirfd, const std::string& name) {
+  long nameMax = ::fpathconf(dirfd, _PC_NAME_MAX);
   if (nameMax <= 0) nameMax = NAME_MAX;
   const std::size_t room = nameMax > 8 ? static_cast<std::size_t>(nameMax) - 8 : 0;  // "." and ".XXXXXX"
-  if (name.size() > room) {
-    std::size_t cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0u) == 0x80u) --cut;
-    name.resize(cut);
+  std::string cut = name;
+  if (cut.size() > room) {
+    std::size_t at = room;
+    while (at > 0 && (static_cast<unsigned char>(cut[at]) & 0xC0u) == 0x80u) --at;
+    cut.resize(at);
   }
-  return (dir.empty() ? "" : dir == "/" ? "/" : dir + "/") + "." + name + ".XXXXXX";
+  return "." + cut + ".XXXXXX";
 }
+
+// Six random letters and digits in place of the template's "XXXXXX".
+void FillRandom(std::string& name) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char bytes[6] = {};
+  if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u ^ counter.fetch_add(7919u) ^
+                          static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int i = 0; i < 6; ++i) bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
+  }
+  for (int i = 0; i < 6; ++i) name[name.size() - 6 + static_cast<std::size_t>(i)] = kLetters[bytes[i] % 62];
+}
+
+bool WriteAll(int fd, const QByteArray& data, std::string& error, int& code) {
+  const char* p = data.constData();
+  std::size_t left = static_cast<std::size_t>(data.size());
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A descriptor someone else set non-blocking: wait until it drains.
+      pollfd pfd{fd, POLLOUT, 0};
+      ::poll(&pfd, 1, -1);
+      continue;
+    }
+    if (n <= 0) {
+      code = n < 0 ? errno : EIO;
+      error = n < 0 ? std::strerror(errno) : "nothing written";
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The process's umask, read without changing it where /proc says it (a
+// window saves on another thread, and a umask changed for an instant would
+// change the mode of any file made then).
+mode_t CurrentUmask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr)
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return static_cast<mode_t>(mask);
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// A file being written in a directory that has no name until it is
+// complete: an unnamed file (O_TMPFILE), or where the file system has none,
+// a hidden named one that the cleanup signals remove.
+class PendingFile {
+ public:
+  PendingFile() = default;
+  ~PendingFile() { Discard(); }
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  // Creates the file in dir (the working directory when empty) with mode;
+  // hint names it where a hidden name is needed.
+  bool Create(const std::string& dir, const std::string& hint, mode_t mode, std::string& error, int& code) {
+    dirfd_ = ::open(dir.empty() ? "." : dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd_ < 0) return Fail(errno, error, code);
+    fd_ = ::openat(dirfd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd_ >= 0) {
+      // Linking it needs /proc (or a privilege that AT_EMPTY_PATH asks for).
+      struct stat own {}, seen {};
+      if (::fstat(fd_, &own) == 0 && ::stat(ProcName().c_str(), &seen) == 0 && own.st_ino == seen.st_ino &&
+          own.st_dev == seen.st_dev)
+        return Chmod(mode, error, code);
+      ::close(fd_);
+      fd_ = -1;
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      return Fail(errno, error, code);
+    }
+    // The named way.
+    const std::string name = InDirectory(dir, HiddenTemplate(dirfd_, hint));
+    if (name.size() >= PATH_MAX) return Fail(ENAMETOOLONG, error, code);
+    slot_ = ReserveSlot();
+    if (slot_ == nullptr) {
+      code = EMFILE;
+      error = "too many files open at once";
+      return false;
+    }
+    {
+      SignalsHeld held;
+      std::memcpy(slot_->path, name.c_str(), name.size() + 1);
+      fd_ = ::mkostemp(slot_->path, O_CLOEXEC);
+      if (fd_ >= 0) slot_->state.store(kArmed);
+    }
+    if (fd_ < 0) {
+      const int e = errno;
+      Discard();
+      return Fail(e, error, code);
+    }
+    return Chmod(mode, error, code);
+  }
+
+  // Writes data, syncs and closes the file: its contents are on the disk.
+  bool Complete(const QByteArray& data, std::string& error, int& code) {
+    if (!WriteAll(fd_, data, error, code)) return false;
+    // On the disk before it gets its name; a full disk may only show here.
+    if (::fsync(fd_) != 0) return Fail(errno, error, code);
+    return true;
+  }
+
+  // Gives the complete file the name `name` in its directory: over a file
+  // that is there when replace is set, else only if the name is free
+  // (false with code EEXIST when it is taken).
+  bool Name(const std::string& name, bool replace, std::string& error, int& code) {
+    SignalsHeld held(true);
+    if (slot_ != nullptr) {
+      // The named way: link refuses to replace, rename replaces.
+      const int done = replace ? ::renameat(AT_FDCWD, slot_->path, dirfd_, name.c_str())
+                               : ::linkat(AT_FDCWD, slot_->path, dirfd_, name.c_str(), 0);
+      if (done != 0) return Fail(errno, error, code);
+      if (!replace) ::unlink(slot_->path);
+      slot_->state.store(kFree);
+      slot_ = nullptr;
+      return true;
+    }
+    if (!replace) {
+      if (!Link(name)) return Fail(errno, error, code);
+      return true;
+    }
+    // No call links an unnamed file over another: a random hidden name
+    // first, renamed over the target at once. Every signal waits until both
+    // are done.
+    std::string hidden = HiddenTemplate(dirfd_, NamePart(name));
+    for (int attempt = 0;; ++attempt) {
+      FillRandom(hidden);
+      if (Link(hidden)) break;
+      if (errno != EEXIST || attempt == 100) return Fail(errno, error, code);
+    }
+    if (::renameat(dirfd_, hidden.c_str(), dirfd_, name.c_str()) != 0) {
+      const int e = errno;
+      ::unlinkat(dirfd_, hidden.c_str(), 0);
+      return Fail(e, error, code);
+    }
+    return true;
+  }
+
+  // Closes the file; a named one that never got its name is removed.
+  void Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (slot_ != nullptr) {
+      SignalsHeld held;
+      if (slot_->state.load() == kArmed) ::unlink(slot_->path);
+      slot_->state.store(kFree);
+      slot_ = nullptr;
+    }
+    if (dirfd_ >= 0) ::close(dirfd_);
+    dirfd_ = -1;
+  }
+
+ private:
+  std::string ProcName() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+  bool Link(const std::string& name) {
+    if (::linkat(AT_FDCWD, ProcName().c_str(), dirfd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != ENOENT) return false;
+    return ::linkat(fd_, "", dirfd_, name.c_str(), AT_EMPTY_PATH) == 0;
+  }
+
+  bool Chmod(mode_t mode, std::string& error, int& code) {
+    if (::fchmod(fd_, mode) == 0) return true;
+    const int e = errno;
+    Discard();
+    return Fail(e, error, code);
+  }
+
+  static bool Fail(int e, std::string& error, int& code) {
+    code = e;
+    error = std::strerror(e);
+    return false;
+  }
+
+  int dirfd_ = -1;
+  int fd_ = -1;
+  TemporarySlot* slot_ = nullptr;  // the named way's name
+};
 
 }  // namespace
 
@@ -355,18 +589,18 @@ void RemoveTemporaryFilesOnSignals() {
 // Written on plain POSIX calls rather than QSaveFile: when a write stops
 // part-way (a full disk, a file size limit), Qt 6.4 reports the partial
 // count as success, drops the rest of its buffer and commits a truncated
-// file. Here every byte is accounted for before the rename.
+// file. Here every byte is accounted for before the file gets its name.
 struct AtomicFile::Impl {
   enum class Way { None, Replace, Direct, Descriptor };
 
   std::string named;   // as given
   std::string target;  // where the links lead
   Way way = Way::None;
-  int fd = -1;             // the temporary file, the pipe or device, or the borrowed descriptor
-  TemporarySlot* slot = nullptr;  // holds the temporary file's name while there is one
+  int fd = -1;  // the pipe or device, or the borrowed descriptor
+  PendingFile pending;  // the file that replaces the target
   mode_t mode = 0644;
 
-  // Removes the temporary file, or lets go of the pipe or device.
+  // Removes the unfinished file, or lets go of the pipe or device.
   void Discard() {
     if (way == Way::Descriptor) {
       fd = -1;  // borrowed, not ours to close
@@ -374,18 +608,12 @@ struct AtomicFile::Impl {
       ::close(fd);
       fd = -1;
     }
-    if (slot != nullptr) {
-      SignalsHeld held;
-      if (slot->state.load() == kArmed) ::unlink(slot->path);
-      slot->state.store(kFree);
-      slot = nullptr;
-    }
+    pending.Discard();
   }
 
   // Follows symbolic links at the end of the path and sorts out what is
   // there. False, with error set, for what cannot be written.
   bool Resolve(std::string& error);
-  bool OpenTemporary(std::string& error);
   bool OpenDirect(bool wait, std::string& error);
 };
 
@@ -401,7 +629,7 @@ bool AtomicFile::Impl::Resolve(std::string& error) {
       }
       if (errno == ENOENT) {
         // A new name (or a missing directory, which creating the
-        // temporary file reports).
+        // file reports).
         target = path;
         way = Way::Replace;
         return true;
@@ -430,6 +658,10 @@ bool AtomicFile::Impl::Resolve(std::string& error) {
         error = kLoopMessage;
         return false;
       }
+      if (SharedLinkRefused(path, st)) {
+        error = kSharedLinkMessage;
+        return false;
+      }
       std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
       const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
       if (n < 0) {
@@ -439,7 +671,7 @@ bool AtomicFile::Impl::Resolve(std::string& error) {
       link.resize(static_cast<std::size_t>(n));
       // A relative link is relative to the directory that holds it.
       const std::string dir = DirectoryPart(path);
-      path = (link.empty() || link[0] == '/' || dir.empty()) ? link : (dir == "/" ? "/" : dir + "/") + link;
+      path = (link.empty() || link[0] == '/' || dir.empty()) ? link : InDirectory(dir, link);
       continue;
     }
     target = path;
@@ -459,40 +691,6 @@ bool AtomicFile::Impl::Resolve(std::string& error) {
     way = Way::Direct;  // a pipe or a device
     return true;
   }
-}
-
-bool AtomicFile::Impl::OpenTemporary(std::string& error) {
-  if (NamePart(target).empty()) {
-    error = "it names a directory";
-    return false;
-  }
-  const std::string name = TemporaryTemplate(target);
-  if (name.size() >= PATH_MAX) {
-    error = std::strerror(ENAMETOOLONG);
-    return false;
-  }
-  slot = ReserveSlot();
-  if (slot == nullptr) {
-    error = "too many files open at once";
-    return false;
-  }
-  {
-    SignalsHeld held;
-    std::memcpy(slot->path, name.c_str(), name.size() + 1);
-    fd = ::mkostemp(slot->path, O_CLOEXEC);
-    if (fd >= 0) slot->state.store(kArmed);
-  }
-  if (fd < 0) {
-    error = std::strerror(errno);
-    Discard();
-    return false;
-  }
-  if (::fchmod(fd, mode) != 0) {
-    error = std::strerror(errno);
-    Discard();
-    return false;
-  }
-  return true;
 }
 
 bool AtomicFile::Impl::OpenDirect(bool wait, std::string& error) {
@@ -528,17 +726,20 @@ bool AtomicFile::Open(std::string& error) {
   }
   // A new file gets the permissions any program would give it; a replaced
   // one keeps its own (Resolve reads them).
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  d.mode = 0666 & ~mask;
+  d.mode = 0666 & ~CurrentUmask();
   if (!d.Resolve(error)) {
     d.way = Impl::Way::None;
     d.fd = -1;
     return false;
   }
+  int code = 0;
   switch (d.way) {
     case Impl::Way::Replace:
-      return d.OpenTemporary(error);
+      if (NamePart(d.target).empty()) {
+        error = "it names a directory";
+        return false;
+      }
+      return d.pending.Create(DirectoryPart(d.target), NamePart(d.target), d.mode, error, code);
     case Impl::Way::Direct:
       return d.OpenDirect(false, error);
     case Impl::Way::Descriptor:
@@ -550,34 +751,9 @@ bool AtomicFile::Open(std::string& error) {
   return false;
 }
 
-namespace {
-
-bool WriteAll(int fd, const QByteArray& data, std::string& error) {
-  const char* p = data.constData();
-  std::size_t left = static_cast<std::size_t>(data.size());
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A descriptor someone else set non-blocking: wait until it drains.
-      pollfd pfd{fd, POLLOUT, 0};
-      ::poll(&pfd, 1, -1);
-      continue;
-    }
-    if (n <= 0) {
-      error = n < 0 ? std::strerror(errno) : "nothing written";
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
-
 bool AtomicFile::Commit(const QByteArray& data, std::string& error) {
   Impl& d = *d_;
+  int code = 0;
   if (d.way == Impl::Way::None) {
     error = "no file open";
     return false;
@@ -585,7 +761,7 @@ bool AtomicFile::Commit(const QByteArray& data, std::string& error) {
 
   if (d.way != Impl::Way::Replace) {
     if (d.fd < 0 && !d.OpenDirect(true, error)) return false;  // a pipe waits for its reader here
-    const bool written = WriteAll(d.fd, data, error);
+    const bool written = WriteAll(d.fd, data, error, code);
     bool closed = true;
     if (d.way == Impl::Way::Direct) {
       closed = ::close(d.fd) == 0;
@@ -596,42 +772,64 @@ bool AtomicFile::Commit(const QByteArray& data, std::string& error) {
     return written && closed;
   }
 
-  if (d.fd < 0) {
-    error = "no file open";
-    return false;
-  }
-  if (!WriteAll(d.fd, data, error)) {
-    d.Discard();
-    return false;
-  }
-  // On the disk before it gets its name; a full disk may only show here.
-  if (::fsync(d.fd) != 0) {
-    error = std::strerror(errno);
-    d.Discard();
-    return false;
-  }
-  const int fd = d.fd;
-  d.fd = -1;
-  if (::close(fd) != 0) {
-    error = std::strerror(errno);
-    d.Discard();
-    return false;
-  }
-  {
-    SignalsHeld held;
-    if (::rename(d.slot->path, d.target.c_str()) != 0) {
-      error = std::strerror(errno);
-    } else {
-      d.slot->state.store(kFree);
-      d.slot = nullptr;
-    }
-  }
-  if (d.slot != nullptr) {
-    d.Discard();
-    return false;
-  }
+  const bool done = d.pending.Complete(data, error, code) && d.pending.Name(NamePart(d.target), true, error, code);
+  d.pending.Discard();
   d.way = Impl::Way::None;
-  return true;
+  return done;
+}
+
+// --- New files ------------------------------------------------------------------
+
+namespace {
+
+// The number a name in the folder takes of stem + "-N" + extension: 1 for
+// stem + extension itself, N for the numbered ones, 0 for any other name.
+long NumberOf(const char* name, const std::string& stem, const std::string& extension) {
+  const std::size_t length = std::strlen(name);
+  if (length < stem.size() + extension.size() || std::strncmp(name, stem.data(), stem.size()) != 0 ||
+      std::strcmp(name + length - extension.size(), extension.c_str()) != 0)
+    return 0;
+  const std::string middle(name + stem.size(), length - stem.size() - extension.size());
+  if (middle.empty()) return 1;
+  if (middle.size() < 2 || middle[0] != '-' || middle[1] == '0' || !AllDigits(middle.substr(1))) return 0;
+  return std::atol(middle.c_str() + 1);
+}
+
+}  // namespace
+
+NewFileResult SaveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
+                          const QByteArray& data) {
+  NewFileResult result;
+  PendingFile pending;
+  if (!pending.Create(folder, stem + extension, 0666 & ~CurrentUmask(), result.text, result.code) ||
+      !pending.Complete(data, result.text, result.code))
+    return result;
+
+  // The numbers taken, from one reading of the folder (an unreadable one
+  // is left to the links to find out).
+  std::vector<bool> taken;
+  if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const long n = NumberOf(entry->d_name, stem, extension);
+      if (n <= 0 || n > 10000000) continue;
+      if (static_cast<std::size_t>(n) >= taken.size()) taken.resize(static_cast<std::size_t>(n) + 1, false);
+      taken[static_cast<std::size_t>(n)] = true;
+    }
+    ::closedir(dir);
+  }
+  for (long n = 1; n <= 10000001; ++n) {
+    if (static_cast<std::size_t>(n) < taken.size() && taken[static_cast<std::size_t>(n)]) continue;
+    const std::string name = n == 1 ? stem + extension : stem + "-" + std::to_string(n) + extension;
+    if (pending.Name(name, false, result.text, result.code)) {
+      result.ok = true;
+      result.code = 0;
+      result.text.clear();
+      result.path = InDirectory(folder, name);
+      return result;
+    }
+    if (result.code != EEXIST) return result;  // taken since the reading: the next one
+  }
+  return result;
 }
 
 }  // namespace quelmora

@@ -1,11 +1,13 @@
 #include "Form1.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -19,9 +21,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
+#include <new>
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "FrameExport.h"
 #include "Accessibility.h"
@@ -114,6 +123,7 @@ class ZoomChangeTimer : public QObject {
 TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), startup_(startup) {
   InstallAccessibility();
+  savePool_.setMaxThreadCount(1);  // saves go one after the other
   setWindowTitle(QStringLiteral("Quelmora"));
   setFixedSize(kClientWidth, kClientHeight);
   move(KeptOnScreen(QPoint(kLeft, kTop), size(), screen()));
@@ -261,6 +271,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  savePool_.waitForDone();  // a save still running reports to this window
   delete keyHelp_;  // a window of its own
   keyHelp_ = nullptr;
   for (QWidget* w : tabOrder_) w->removeEventFilter(this);
@@ -638,41 +649,169 @@ QString TForm1::PictureFileName() const {
   return name + QStringLiteral(".png");
 }
 
-QString TForm1::PictureFolder() {
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
-  return QDir::homePath();
+namespace {
+
+// The home folder: HOME, or where the password database puts it when HOME
+// is unset or empty (a service, "env -i"). Qt's own paths read HOME, so it
+// is set from there once; empty when there is no home at all.
+QString HomeFolder() {
+  const QByteArray home = qgetenv("HOME");
+  if (!home.isEmpty()) return QFile::decodeName(home);
+  const passwd* user = ::getpwuid(::getuid());
+  if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] == '\0') return QString();
+  qputenv("HOME", user->pw_dir);
+  return QFile::decodeName(user->pw_dir);
 }
 
-QString TForm1::SavePicture() {
-  if (!Picture->HasFrame()) return QString();
+// A folder as the banner names it: the home folder as "~".
+QString ShortFolder(const QString& folder) {
+  const QString home = QDir::cleanPath(HomeFolder());
+  const QString clean = QDir::cleanPath(folder);
+  if (home.isEmpty() || home == QStringLiteral("/")) return clean;
+  if (clean == home) return QStringLiteral("~");
+  if (clean.startsWith(home + QLatin1Char('/'))) return QStringLiteral("~") + clean.mid(home.size());
+  return clean;
+}
+
+}  // namespace
+
+QString TForm1::PictureFolder() {
+  const QString home = HomeFolder();
+  if (home.isEmpty()) return QString();
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+  return home;
+}
+
+QString TForm1::SaveFailureReason(int code, const QString& text) {
+  switch (code) {
+    case EACCES:
+    case EPERM: return T(QT_TRANSLATE_NOOP("TForm1", "nincs írási jog a mappához"));
+    case ENOENT: return T(QT_TRANSLATE_NOOP("TForm1", "a mappa nem létezik"));
+    case ENOTDIR: return T(QT_TRANSLATE_NOOP("TForm1", "az útvonal egy része nem mappa"));
+    case ENOSPC:
+    case EDQUOT: return T(QT_TRANSLATE_NOOP("TForm1", "nincs elég hely a lemezen"));
+    case EROFS: return T(QT_TRANSLATE_NOOP("TForm1", "a lemez csak olvasható"));
+    case EFBIG: return T(QT_TRANSLATE_NOOP("TForm1", "a fájl túl nagy"));
+    case ENOMEM: return T(QT_TRANSLATE_NOOP("TForm1", "nincs elég memória"));
+    case ENAMETOOLONG: return T(QT_TRANSLATE_NOOP("TForm1", "a mappa útvonala túl hosszú"));
+    case EIO: return T(QT_TRANSLATE_NOOP("TForm1", "írási hiba a lemezen"));
+    default: return T(QT_TRANSLATE_NOOP("TForm1", "váratlan hiba (%1)")).arg(text);
+  }
+}
+
+bool TForm1::SavePicture() {
+  if (!Picture->HasFrame() || closed_) return false;
   const QString folder = PictureFolder();
   const QString name = PictureFileName();
-  const QString stem = name.left(name.size() - 4);
-  QString path = QDir(folder).filePath(name);
-  for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
-    path = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(stem).arg(n));
+  const std::string stem = QFile::encodeName(name.left(name.size() - 4)).toStdString();
+  const std::string where = QFile::encodeName(folder).toStdString();
+  const Raster frame = Picture->Shown();
+  const int zoom = zoom_;
+  ++savesRunning_;
+  // Encoding a frame at zoom 6 takes long enough to be felt: the window
+  // goes on while the pool's thread encodes and writes, and hears back
+  // through its event loop (the pool is waited for before the window goes).
+  savePool_.start([this, frame, zoom, where, stem] {
+    NewFileResult result;
+    if (where.empty()) {
+      result.code = ENOENT;
+      result.text = std::strerror(ENOENT);
+    } else {
+      try {
+        QByteArray data;
+        std::string error;
+        if (EncodePng(Enlarge(frame, zoom), data, error))
+          result = SaveNewFile(where, stem, ".png", data);
+        else
+          result.text = error;
+      } catch (const std::bad_alloc&) {
+        result = NewFileResult();
+        result.code = ENOMEM;
+        result.text = std::strerror(ENOMEM);
+      }
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, result, where] {
+          FinishSave(result.ok, QFile::decodeName(result.ok ? result.path.c_str() : where.c_str()), result.code,
+                     QString::fromLocal8Bit(result.text.c_str()));
+        },
+        Qt::QueuedConnection);
+  });
+  return true;
+}
 
-  std::string error;
-  QByteArray data;
-  AtomicFile file(QFile::encodeName(path).toStdString());
-  if (!EncodePng(Enlarge(Picture->Shown(), zoom_), data, error) || !file.Open(error) || !file.Commit(data, error)) {
-    std::fprintf(stderr, "quelmora: cannot save the picture as %s: %s\n", QFile::encodeName(path).constData(),
-                 error.c_str());
-    ShowInBanner(QStringLiteral("Mentés sikertelen: ") + QString::fromLocal8Bit(error.c_str()));
-    return QString();
+void TForm1::FinishSave(bool ok, const QString& path, int code, const QString& text) {
+  --savesRunning_;
+  if (ok) {
+    ShowInBanner(T(QT_TRANSLATE_NOOP("TForm1", "Mentve: %1"))
+                     .arg(QDir(ShortFolder(QFileInfo(path).path())).filePath(QFileInfo(path).fileName())));
+  } else {
+    // path is the folder here.
+    std::fprintf(stderr, "quelmora: cannot save the picture in %s: %s\n", QFile::encodeName(path).constData(),
+                 text.toLocal8Bit().constData());
+    ShowInBanner(T(QT_TRANSLATE_NOOP("TForm1", "Mentés sikertelen: %1 (%2)"))
+                     .arg(SaveFailureReason(code, text), path.isEmpty() ? QStringLiteral("~") : ShortFolder(path)));
   }
-  ShowInBanner(QFileInfo(path).fileName());
-  return path;
+  emit SaveFinished(ok ? path : QString());
 }
 
 void TForm1::ShowInBanner(const QString& text) {
-  Panel2->SetCaption(text);
+  // The whole text for assistive technology, which hears of it at once.
+  Panel2->setAccessibleName(text);
+  Panel2->SetCaption(QFontMetrics(Panel2->font()).elidedText(text, Qt::ElideMiddle, Panel2->width() - 8));
+  QAccessibleEvent named(Panel2, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent alert(Panel2, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
   if (!bannerTimer_.isSingleShot()) {
     bannerTimer_.setSingleShot(true);
-    connect(&bannerTimer_, &QTimer::timeout, this, [this] { Panel2->SetCaption(QStringLiteral("Quelmora")); });
+    connect(&bannerTimer_, &QTimer::timeout, this, [this] {
+      Panel2->setAccessibleName(QString());
+      Panel2->SetCaption(QStringLiteral("Quelmora"));
+      QAccessibleEvent back(Panel2, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&back);
+    });
   }
   bannerTimer_.start(4000);
+}
+
+namespace {
+
+QtMessageHandler gPassedOn = nullptr;
+std::string gDisplay;
+
+void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Qt's X11 platform says this when the connection fails, from its event
+  // reader's thread, and then exits with 1.
+  if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+    // The event reader and the window's thread may both find it out: one
+    // line, from whichever comes first, while the other waits for the end.
+    static std::atomic<bool> reported{false};
+    if (reported.exchange(true))
+      for (;;) ::pause();
+    const std::string which = gDisplay.empty() ? std::string() : " " + gDisplay;
+    std::fprintf(stderr, "quelmora: the connection to the display%s was lost (%s)\n", which.c_str(),
+                 message.simplified().toLocal8Bit().constData());
+    std::fflush(stderr);
+    ::_exit(kExitDisplayLost);
+  }
+  if (gPassedOn != nullptr)
+    gPassedOn(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+}  // namespace
+
+void ReportLostDisplay(const std::string& display) {
+  // A request written to a server that has gone would otherwise end the
+  // program silently by SIGPIPE; ignored, the write fails and the
+  // connection reports its error as above.
+  ::signal(SIGPIPE, SIG_IGN);
+  gDisplay = display;
+  gPassedOn = qInstallMessageHandler(WatchForLostDisplay);
 }
 
 void InstallProjectorKeys(TForm1* form) {

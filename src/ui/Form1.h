@@ -4,11 +4,13 @@
 
 #include <QImage>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Controls.h"
 #include "Keys.h"
@@ -119,15 +121,23 @@ class TForm1 : public QWidget, private IPanelView {
   void CopyPicture();
   // Ctrl+S: the frame now shown as a PNG in the pictures folder (the home
   // folder when there is none), under a name that says what it shows and
-  // never over an existing file. The banner shows the file's name, or why
-  // it could not be written, for a few seconds. Returns the path written,
-  // empty on failure.
-  QString SavePicture();
+  // never over anything that exists. It is encoded and written off the
+  // window's thread; when it is done, the banner names the file and its
+  // folder, or says in the window's language why it could not be written,
+  // for a few seconds, assistive technology is told the same, and
+  // SaveFinished gives the path written (empty on failure). False when no
+  // frame is shown yet.
+  bool SavePicture();
+  // Saves started and not yet finished.
+  int SavesRunning() const { return savesRunning_; }
   // The name Ctrl+S gives the picture now shown, without a folder or a
   // "-2" suffix: quelmora-kor-x1-y0-r2-a50-f07.png.
   QString PictureFileName() const;
-  // Where Ctrl+S writes: the pictures folder, else the home folder.
+  // Where Ctrl+S writes: the pictures folder, else the home folder (from
+  // the password database when HOME is unset); empty when there is none.
   static QString PictureFolder();
+  // The reason a save failed, for its errno, in the window's language.
+  static QString SaveFailureReason(int code, const QString& text);
 
   Player& ThePlayer() { return controller_->ThePlayer(); }
   // The panel's rules, shared with the web page; the handlers above
@@ -159,6 +169,9 @@ class TForm1 : public QWidget, private IPanelView {
   std::function<void()> OnCopyPicture;
   std::function<void()> OnSavePicture;
 
+ signals:
+  void SaveFinished(const QString& path);
+
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -188,6 +201,8 @@ class TForm1 : public QWidget, private IPanelView {
   bool Button2Enabled() const override;
   void MoveToStartupPosition() override;
 
+  // Shows text in the banner for a few seconds (shortened in the middle
+  // where it is wider) and tells assistive technology all of it.
   void ShowInBanner(const QString& text);
   // The radio button of the shape in force.
   TRadioButton* CheckedShape() const;
@@ -197,6 +212,7 @@ class TForm1 : public QWidget, private IPanelView {
   // Gives every spin button the range of its value with the current shape,
   // for assistive technology.
   void UpdateSpinRanges();
+  void FinishSave(bool ok, const QString& path, int code, const QString& text);
 
   StartupPosition startup_;
   int zoom_ = 1;
@@ -212,12 +228,26 @@ class TForm1 : public QWidget, private IPanelView {
   bool closed_ = false;
   bool keyboardInUse_ = false;
   QWidget* keyHelp_ = nullptr;
+  int savesRunning_ = 0;
+  QThreadPool savePool_;  // the saves' thread, waited for before the window goes
 };
 
 // Binds the projector's keys for the window: Ctrl+Plus (and Ctrl+=)
 // zooms in, Ctrl+Minus zooms out, Ctrl+0 goes back to zoom 1, Ctrl+C copies
 // and Ctrl+S saves the picture.
 void InstallProjectorKeys(TForm1* form);
+
+// The exit status when the connection to the display is lost while the
+// window runs (the X server ended, the network to it broke).
+constexpr int kExitDisplayLost = 3;
+
+// Makes a lost connection to the X server end the program with one line of
+// its own ("quelmora: the connection to the display ... was lost") and
+// kExitDisplayLost, where Qt would print its own warning and exit with 1.
+// Other messages go to the handler installed before. SIGPIPE is ignored,
+// so that a write to the gone server cannot end the program silently. Call
+// once the application object exists.
+void ReportLostDisplay(const std::string& display);
 
 // The one window of the program.
 extern TForm1* Form1;

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
   g_heldMessages = nullptr;
+  quelmora::ReportLostDisplay(g_display);
 
   const std::string leftover = quelmora::LeftoverArgumentsError(argc, argv);
   if (!leftover.empty()) {

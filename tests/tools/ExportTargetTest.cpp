@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "Frame.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Entries;
 using testing::ExpectOneLineReport;
-using testing::HiddenEntries;
 using testing::Launch;
 using testing::ReadFileBytes;
 using testing::RunResult;
@@ -340,6 +340,68 @@ TEST(ExportToolLinks, TheFileIsMadeWhereTheLinksLeadAndTheLinksStay) {
   }
 }
 
+// A link in a shared sticky folder (the system's /tmp is one) that another
+// user owns is not followed, as the kernel does not follow it with
+// fs.protected_symlinks: otherwise anybody could lead the program to
+// replace a third user's file. Run as nobody, since root passes every
+// permission check, from a copy of the program that nobody can reach
+// wherever the build tree lies.
+TEST(ExportToolLinks, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to make the other users' files and to run as nobody";
+  constexpr uid_t kLinkOwner = 4242, kVictim = 4343;
+  QTemporaryDir programDir;
+  ASSERT_TRUE(programDir.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(programDir.path()).constData(), 0755), 0);
+  const QString program = programDir.filePath("quelmora-export");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QUELMORA_EXPORT_TOOL), program));
+  ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+
+  struct Case {
+    const char* label;
+    mode_t folderMode;
+    uid_t linkOwner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"AnotherUsersLink", 01777, kLinkOwner, false},
+      {"TheCallersOwnLink", 01777, testing::kNobody, true},
+      {"TheFolderOwnersLink", 01777, 0, true},
+      {"FolderNotSticky", 0777, kLinkOwner, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir shared, victims;
+    ASSERT_TRUE(shared.isValid() && victims.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), c.folderMode), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(victims.path()).constData(), 0777), 0);
+    const QString victim = victims.filePath("important.txt");
+    ASSERT_TRUE(WriteBytes(victim, kPrecious));
+    ASSERT_EQ(::chown(QFile::encodeName(victim).constData(), kVictim, kVictim), 0);
+    const QString link = shared.filePath("wave.png");
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+
+    Launch launch;
+    launch.unprivileged = true;
+    launch.program = program.toStdString();
+    const RunResult r = RunTool({"--frame", "3", "--png", link.toStdString()}, shared.path(), launch);
+
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(LinkText(link), victim.toStdString());
+    EXPECT_EQ(Entries(shared.path()), QStringList{"wave.png"});
+    EXPECT_EQ(Entries(victims.path()), QStringList{"important.txt"});
+    if (c.followed) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_TRUE(ReadFileBytes(victim.toStdString()) == ExpectedPng3());
+    } else {
+      EXPECT_EQ(r.status, 2);
+      ExpectOneLineReport(r.err, "--png");
+      EXPECT_NE(r.err.find("symbolic link"), std::string::npos) << r.err;
+      EXPECT_EQ(ReadFileBytes(victim.toStdString()), kPrecious);
+    }
+  }
+}
+
 // --- Long names -------------------------------------------------------------------
 
 TEST(ExportToolNames, EveryNameTheFileSystemTakesIsWritten) {
@@ -381,43 +443,48 @@ TEST(ExportToolNames, EveryNameTheFileSystemTakesIsWritten) {
 
 // --- Signals in the middle of a GIF -------------------------------------------------
 
-// Waits until the program's temporary file shows in dir; false if the
-// program ended first or it never came.
+// Waits until the program holds its unfinished file in dir open (an
+// unnamed one shows only there); false if the program ended first or it
+// never came.
 bool TemporaryFileAppears(const QString& dir, ToolProcess& tool, RunResult& early) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (HiddenEntries(dir).isEmpty()) {
+  while (!testing::WritesInto(tool.Pid(), dir)) {
     if (tool.Finished(early) || std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(100us);
   }
   return true;
 }
 
-// How long the temporary file of a GIF exists in an undisturbed run, the
-// shortest of three: the signals below are sent at fractions of it.
-std::chrono::microseconds TemporaryLifetime() {
-  static const std::chrono::microseconds lifetime = [] {
-    auto shortest = std::chrono::microseconds::max();
-    for (int run = 0; run < 3; ++run) {
-      QTemporaryDir dir;
-      ToolProcess tool({"--gif", "wave.gif"}, dir.path());
-      RunResult r;
-      if (!TemporaryFileAppears(dir.path(), tool, r)) continue;
-      const auto seen = std::chrono::steady_clock::now();
-      while (!HiddenEntries(dir.path()).isEmpty() && !tool.Finished(r)) std::this_thread::sleep_for(100us);
-      shortest = std::min(shortest,
-                          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - seen));
-      tool.Wait();
-    }
-    return shortest;
-  }();
-  return lifetime;
+std::vector<std::string> GifArgs(int zoom) { return {"--zoom", std::to_string(zoom), "--gif", "wave.gif"}; }
+
+// How long the unfinished file of a GIF at zoom exists in an undisturbed
+// run, the shortest of three: the signals below are sent at fractions of it.
+std::chrono::microseconds TemporaryLifetime(int zoom) {
+  static std::map<int, std::chrono::microseconds> lifetimes;
+  auto known = lifetimes.find(zoom);
+  if (known != lifetimes.end()) return known->second;
+  auto shortest = std::chrono::microseconds::max();
+  for (int run = 0; run < 3; ++run) {
+    QTemporaryDir dir;
+    ToolProcess tool(GifArgs(zoom), dir.path());
+    RunResult r;
+    if (!TemporaryFileAppears(dir.path(), tool, r)) continue;
+    const auto seen = std::chrono::steady_clock::now();
+    while (testing::WritesInto(tool.Pid(), dir.path()) && !tool.Finished(r)) std::this_thread::sleep_for(100us);
+    shortest = std::min(shortest,
+                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - seen));
+    tool.Wait();
+  }
+  lifetimes[zoom] = shortest;
+  return shortest;
 }
 
 struct SignalCase {
   const char* label;
   int signal;
-  double at;      // when to send it, as a fraction of the temporary file's lifetime
+  double at;      // when to send it, as a fraction of the unfinished file's lifetime
   bool existing;  // an older wave.gif is there and must survive
+  int zoom;
 };
 
 void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.label; }
@@ -425,14 +492,17 @@ void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.label; }
 class SignalledMidGif : public ::testing::TestWithParam<SignalCase> {};
 
 // The signal is sent to the stopped program, and only after the test has
-// seen its temporary file still there, so it always lands in the middle of
-// the export however fast or slow the machine is; the program takes it
-// when it goes on. A program that had already finished by the time it was
-// stopped (a busy machine stretched the delay) is tried again sooner.
+// seen it still writing its file, so it always lands in the middle of the
+// export however fast or slow the machine is; the program takes it when it
+// goes on. A program that had already finished by the time it was stopped
+// (a busy machine stretched the delay) is tried again sooner. Signals the
+// program cannot catch (a kill) or does not (a quit, a broken pipe, an
+// alarm, a CPU-time limit) leave nothing either: the file has no name until
+// it is complete.
 TEST_P(SignalledMidGif, DiesOfTheSignalAndLeavesNothingBehind) {
   const SignalCase& c = GetParam();
-  const auto lifetime = TemporaryLifetime();
-  ASSERT_NE(lifetime, std::chrono::microseconds::max()) << "no temporary file was ever seen";
+  const auto lifetime = TemporaryLifetime(c.zoom);
+  ASSERT_NE(lifetime, std::chrono::microseconds::max()) << "no unfinished file was ever seen";
   double at = c.at;
   for (int attempt = 0; attempt < 6; ++attempt, at /= 2) {
     SCOPED_TRACE(::testing::Message() << "signal after " << at << " of " << lifetime.count() << " us");
@@ -444,13 +514,13 @@ TEST_P(SignalledMidGif, DiesOfTheSignalAndLeavesNothingBehind) {
     }
     const QStringList before = Entries(dir.path());
 
-    ToolProcess tool({"--gif", "wave.gif"}, dir.path());
+    ToolProcess tool(GifArgs(c.zoom), dir.path());
     RunResult r;
-    ASSERT_TRUE(TemporaryFileAppears(dir.path(), tool, r)) << "ended before its temporary file showed: " << r.err;
+    ASSERT_TRUE(TemporaryFileAppears(dir.path(), tool, r)) << "ended before its file was open: " << r.err;
     std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(lifetime * at));
     if (!tool.Stop(r)) continue;  // finished already
-    if (HiddenEntries(dir.path()).isEmpty()) {
-      tool.Continue();  // renamed already: too late
+    if (!testing::WritesInto(tool.Pid(), dir.path())) {
+      tool.Continue();  // in place already: too late
       tool.Wait();
       continue;
     }
@@ -472,11 +542,15 @@ TEST_P(SignalledMidGif, DiesOfTheSignalAndLeavesNothingBehind) {
 }
 
 const SignalCase kSignalCases[] = {
-    {"InterruptAtOnce", SIGINT, 0.0, false},       {"InterruptEarly", SIGINT, 0.2, true},
-    {"InterruptHalfway", SIGINT, 0.45, false},     {"TerminateAtOnce", SIGTERM, 0.0, true},
-    {"TerminateEarly", SIGTERM, 0.2, false},       {"TerminateHalfway", SIGTERM, 0.45, true},
-    {"HangUpAtOnce", SIGHUP, 0.0, false},          {"HangUpEarly", SIGHUP, 0.2, false},
-    {"HangUpHalfway", SIGHUP, 0.45, true},
+    {"InterruptAtOnce", SIGINT, 0.0, false, 1},      {"InterruptEarly", SIGINT, 0.2, true, 1},
+    {"InterruptHalfway", SIGINT, 0.45, false, 1},    {"TerminateAtOnce", SIGTERM, 0.0, true, 1},
+    {"TerminateEarly", SIGTERM, 0.2, false, 1},      {"TerminateHalfway", SIGTERM, 0.45, true, 1},
+    {"HangUpAtOnce", SIGHUP, 0.0, false, 1},         {"HangUpEarly", SIGHUP, 0.2, false, 1},
+    {"HangUpHalfway", SIGHUP, 0.45, true, 1},        {"QuitZoom6", SIGQUIT, 0.3, true, 6},
+    {"BrokenPipeZoom6", SIGPIPE, 0.5, false, 6},     {"AlarmZoom6", SIGALRM, 0.7, true, 6},
+    {"User1Zoom6", SIGUSR1, 0.4, false, 6},          {"CpuLimitZoom6", SIGXCPU, 0.6, true, 6},
+    {"KillAtOnceZoom6", SIGKILL, 0.0, false, 6},     {"KillHalfwayZoom6", SIGKILL, 0.5, true, 6},
+    {"KillLateZoom6", SIGKILL, 0.9, false, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignalledMidGif, ::testing::ValuesIn(kSignalCases),
@@ -497,6 +571,68 @@ TEST(ExportToolSignals, AHangUpIgnoredFromTheStartStaysIgnored) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Entries(dir.path()), QStringList{"wave.gif"});
   EXPECT_TRUE(ReadFileBytes(dir.filePath("wave.gif").toStdString()) == ExpectedGif());
+}
+
+// --- Memory ------------------------------------------------------------------------
+
+// An animation at zoom 6 is written one frame at a time and enlarged row by
+// row, so it fits where all 16 enlarged frames at once (over 300 MB) did not.
+TEST(ExportToolMemory, AGifAtZoomSixFitsUnderAThreeHundredMegabyteLimit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Launch launch;
+  launch.addressSpaceLimit = 300000L * 1024;  // ulimit -v 300000
+  const RunResult r = RunTool({"--zoom", "6", "--gif", "wave.gif"}, dir.path(), launch);
+  ASSERT_TRUE(r.exited) << "signal " << r.signal << " " << r.err;
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Entries(dir.path()), QStringList{"wave.gif"});
+  // Its bytes are those of the same frames built here, which the encoder's
+  // own tests compare with the frames enlarged beforehand.
+  DefaultPicture picture;
+  GifBuilder builder;
+  std::string error;
+  for (int k = 0; k < kFrameCount; ++k) {
+    picture.renderer.RenderFrame(k);
+    ASSERT_TRUE(builder.AddFrame(picture.renderer.WorkBitmap, error)) << error;
+  }
+  QByteArray expected;
+  ASSERT_TRUE(builder.Finish(6, 2, expected, error)) << error;
+  EXPECT_TRUE(ReadFileBytes(dir.filePath("wave.gif").toStdString()) == expected.toStdString());
+}
+
+// Memory running out while drawing is one line of report and status 1, and
+// the older file stays as it was, with nothing beside it. The limit lets the
+// program start as it does for a picture at zoom 1, and leaves too little
+// for one frame enlarged six times (15 MB).
+TEST(ExportToolMemory, RunningOutIsOneLineStatusOneAndLeavesNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto runsWithin = [&](long mebibytes, const std::vector<std::string>& args, RunResult& r) {
+    Launch launch;
+    launch.addressSpaceLimit = mebibytes << 20;
+    r = RunTool(args, dir.path(), launch);
+    return r.exited && r.status == 0;
+  };
+  // The smallest limit, to a mebibyte, at which a picture at zoom 1 is made.
+  long low = 8, high = 1024;
+  RunResult r;
+  ASSERT_TRUE(runsWithin(high, {"--frame", "0", "--png", "small.png"}, r)) << r.err;
+  while (high - low > 1) {
+    const long mid = (low + high) / 2;
+    (runsWithin(mid, {"--frame", "0", "--png", "small.png"}, r) ? high : low) = mid;
+  }
+  ASSERT_TRUE(QFile::remove(dir.filePath("small.png")));
+  const QString target = dir.filePath("wave.png");
+  ASSERT_TRUE(WriteBytes(target, kPrecious));
+  SCOPED_TRACE(::testing::Message() << "limit " << high + 4 << " MiB");
+
+  EXPECT_FALSE(runsWithin(high + 4, {"--zoom", "6", "--frame", "0", "--png", "wave.png"}, r));
+  ASSERT_TRUE(r.exited) << "signal " << r.signal << " " << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
+  ExpectOneLineReport(r.err, "--png");
+  EXPECT_NE(r.err.find("memory"), std::string::npos) << r.err;
+  EXPECT_EQ(Entries(dir.path()), QStringList{"wave.png"});
+  EXPECT_EQ(ReadFileBytes(target.toStdString()), kPrecious);
 }
 
 // --- The label font -------------------------------------------------------------------

@@ -2,17 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cerrno>
+#include <cstring>
 #include <set>
+#include <thread>
 
 #include "FrameExport.h"
 #include "GifDecode.h"
+#include "ToolProcess.h"
 
 namespace quelmora {
 namespace {
@@ -112,6 +122,33 @@ TEST(EncodeGif, RefusesWhatOneTableCannotHoldExactly) {
     std::string error;
     EXPECT_FALSE(EncodeGif(c.frames, 2, bytes, error));
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+  }
+}
+
+TEST(GifBuilder, EnlargesRowByRowToTheBytesOfTheEnlargedFrames) {
+  // Frame by frame at a zoom gives exactly the GIF of the frames enlarged
+  // beforehand, drawing every frame into the one raster.
+  const int w = 11, h = 7;
+  for (int zoom : {1, 2, 3}) {
+    SCOPED_TRACE(zoom);
+    GifBuilder builder;
+    std::vector<Raster> big;
+    Raster canvas(w, h);
+    std::string error;
+    for (int f = 0; f < 3; ++f) {
+      canvas = MakeRaster(w, h, f, [](int i, int fr) { return ColourNumber((i * 5 + fr) % 6); });
+      big.push_back(Enlarge(canvas, zoom));
+      ASSERT_TRUE(builder.AddFrame(canvas, error)) << error;
+    }
+    QByteArray streamed, whole;
+    ASSERT_TRUE(builder.Finish(zoom, 4, streamed, error)) << error;
+    ASSERT_TRUE(EncodeGif(big, 4, whole, error)) << error;
+    EXPECT_TRUE(streamed == whole);
+    const DecodedGif gif = DecodeGif(streamed.toStdString());
+    ASSERT_EQ(gif.error, "");
+    EXPECT_EQ(gif.width, w * zoom);
+    ASSERT_EQ(gif.frames.size(), 3u);
+    for (int f = 0; f < 3; ++f) EXPECT_EQ(gif.frames[f], Pixels(big[static_cast<std::size_t>(f)])) << f;
   }
 }
 
@@ -232,6 +269,150 @@ TEST(AtomicFile, ASymbolicLinkKeepsPointingAtTheNewPicture) {
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(Slurp(real), "new");
   EXPECT_EQ(Entries(dir.path()), (QStringList{"link.png", "real.png"}));
+}
+
+// --- New files that never replace ----------------------------------------------
+
+std::string Stem() { return "quelmora-kor-x1-y0-r2-a50-f07"; }
+
+TEST(SaveNewFile, ConcurrentSavesOfOnePictureKeepEverySave) {
+  // Windows saving the same frame into the same folder at once: every save
+  // gets a name of its own, and no picture replaces another.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  constexpr int kThreads = 8, kSaves = 10;
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  std::vector<NewFileResult> results(kThreads * kSaves);
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      ++ready;
+      while (ready.load() < kThreads) std::this_thread::yield();
+      for (int i = 0; i < kSaves; ++i) {
+        const QByteArray data = QByteArray("picture ") + QByteArray::number(t * kSaves + i);
+        results[static_cast<std::size_t>(t * kSaves + i)] =
+            SaveNewFile(dir.path().toStdString(), Stem(), ".png", data);
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+
+  QStringList expectedNames{QString::fromStdString(Stem() + ".png")};
+  for (int n = 2; n <= kThreads * kSaves; ++n) expectedNames << QString::fromStdString(Stem() + "-" + std::to_string(n) + ".png");
+  expectedNames.sort();
+  EXPECT_EQ(Entries(dir.path()).join(' ').toStdString(), expectedNames.join(' ').toStdString());
+  std::set<std::string> paths, contents;
+  for (int k = 0; k < kThreads * kSaves; ++k) {
+    const NewFileResult& r = results[static_cast<std::size_t>(k)];
+    ASSERT_TRUE(r.ok) << r.text;
+    paths.insert(r.path);
+    EXPECT_EQ(Slurp(QString::fromStdString(r.path)), "picture " + std::to_string(k));
+    contents.insert(Slurp(QString::fromStdString(r.path)));
+  }
+  EXPECT_EQ(paths.size(), static_cast<std::size_t>(kThreads * kSaves));
+  EXPECT_EQ(contents.size(), static_cast<std::size_t>(kThreads * kSaves));
+}
+
+TEST(SaveNewFile, TakesTheSmallestFreeNumberAndTouchesNothingThere) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString stem = QString::fromStdString(Stem());
+  auto at = [&](const QString& suffix) { return dir.filePath(stem + suffix); };
+  WriteFile(at(".png"), "first");
+  WriteFile(at("-2.png"), "second");
+  WriteFile(at("-4.png"), "fourth");
+  WriteFile(at("-03.png"), "not a number of ours");
+  WriteFile(at("-x.png"), "nor this");
+  // A dangling link and a folder take their names too; the link is not
+  // followed.
+  ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath("elsewhere.png")).constData(),
+                      QFile::encodeName(at("-3.png")).constData()),
+            0);
+  ASSERT_TRUE(QDir().mkdir(at("-5.png")));
+  const QStringList before = Entries(dir.path());
+
+  const char* const expected[] = {"-6.png", "-7.png"};
+  for (const char* suffix : expected) {
+    const NewFileResult r = SaveNewFile(dir.path().toStdString(), Stem(), ".png", "new");
+    ASSERT_TRUE(r.ok) << r.text;
+    EXPECT_EQ(QString::fromStdString(r.path), at(suffix));
+    EXPECT_EQ(Slurp(at(suffix)), "new");
+  }
+  QStringList after = before;
+  after << stem + "-6.png" << stem + "-7.png";
+  after.sort();
+  EXPECT_EQ(Entries(dir.path()), after);
+  EXPECT_EQ(Slurp(at(".png")), "first");
+  EXPECT_EQ(Slurp(at("-4.png")), "fourth");
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere.png")));
+  EXPECT_EQ(ModeOf(at("-6.png")), 0666u & ~CurrentUmask());
+}
+
+// The window's way of saving, killed while its file is being written (the
+// data written, or being synced): the picture has no name yet, so nothing is
+// left in the folder. The kill lands while the test sees the file still open
+// for writing in the stopped process; a save that ended first is tried again
+// with more data.
+TEST(SaveNewFile, AKillWhileWritingLeavesNothing) {
+  for (int mebibytes = 32; mebibytes <= 512; mebibytes *= 2) {
+    SCOPED_TRACE(::testing::Message() << mebibytes << " MiB");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray data(mebibytes << 20, 'x');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveNewFile(dir.path().toStdString(), Stem(), ".png", data);
+      ::_exit(0);
+    }
+    bool writing = false;
+    for (int tries = 0; tries < 300000 && !writing; ++tries) {
+      int status = 0;
+      if (::waitpid(child, &status, WNOHANG) == child) break;
+      writing = testing::WritesInto(child, dir.path());
+      if (!writing) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (!writing) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      continue;  // done before it was seen: more data
+    }
+    ::kill(child, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    const bool stillWriting = WIFSTOPPED(status) && testing::WritesInto(child, dir.path());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    if (!stillWriting) continue;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(Entries(dir.path()).join(' ').toStdString(), "");
+    return;
+  }
+  FAIL() << "the save always ended before the kill";
+}
+
+TEST(SaveNewFile, AFolderThatCannotTakeTheFileGivesItsReasonAndLeavesNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  WriteFile(dir.filePath("plain"), "a file, not a folder");
+  struct Case {
+    const char* label;
+    QString folder;
+    int code;
+  };
+  const Case cases[] = {
+      {"Missing", dir.filePath("missing"), ENOENT},
+      {"NotAFolder", dir.filePath("plain"), ENOTDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const NewFileResult r = SaveNewFile(c.folder.toStdString(), Stem(), ".png", "data");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.text, std::strerror(c.code));
+    EXPECT_EQ(r.path, "");
+    EXPECT_EQ(Entries(dir.path()), QStringList{"plain"});
+  }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ ToolProcess::ToolProcess(const std::vector<std::string>& args, const QString& wo
   const std::string stdoutPath = launch.stdoutPath.empty() ? outPath_ : launch.stdoutPath;
   const int stdoutFlags = O_WRONLY | O_CREAT | (launch.stdoutAppend ? O_APPEND : O_TRUNC);
 
-  std::vector<std::string> argStore{QUELMORA_EXPORT_TOOL};
+  std::vector<std::string> argStore{launch.program.empty() ? std::string(QUELMORA_EXPORT_TOOL) : launch.program};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argStore) argv.push_back(a.data());
@@ -93,6 +93,12 @@ ToolProcess::ToolProcess(const std::vector<std::string>& args, const QString& wo
       const rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit), static_cast<rlim_t>(launch.fileSizeLimit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);
       if (launch.fileSizeSignalIgnored) Ignore(SIGXFSZ);
+    }
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    if (launch.addressSpaceLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(launch.addressSpaceLimit), static_cast<rlim_t>(launch.addressSpaceLimit)};
+      ::setrlimit(RLIMIT_AS, &limit);
     }
     if (dropPrivileges &&
         (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
@@ -154,6 +160,24 @@ RunResult ToolProcess::Wait() {
 RunResult RunTool(const std::vector<std::string>& args, const QString& workDir, const Launch& launch) {
   ToolProcess tool(args, workDir, launch);
   return tool.Wait();
+}
+
+bool WritesInto(pid_t pid, const QString& dir) {
+  const std::string prefix = (QDir(dir).canonicalPath() + '/').toStdString();
+  const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+  for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    char link[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(fds + '/' + fd).constData(), link, sizeof link);
+    if (n <= 0 || std::string(link, static_cast<std::size_t>(n)).compare(0, prefix.size(), prefix) != 0) continue;
+    QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
+    if (!info.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = info.readAll();
+    const int at = text.indexOf("flags:");
+    if (at < 0) continue;
+    const unsigned flags = text.mid(at + 6, text.indexOf('\n', at) - at - 6).trimmed().toUInt(nullptr, 8);
+    if ((flags & O_ACCMODE) != O_RDONLY) return true;
+  }
+  return false;
 }
 
 QStringList Entries(const QString& dir) {

@@ -35,6 +35,11 @@ struct Launch {
   // When the tests run as root: run the program as nobody, so that file
   // permissions apply to it.
   bool unprivileged = false;
+  // A limit on the address space, in bytes (RLIMIT_AS, what "ulimit -v"
+  // sets in KiB).
+  long addressSpaceLimit = -1;
+  // Another copy of the program to run (one that nobody may reach).
+  std::string program;
 };
 
 struct RunResult {
@@ -46,7 +51,7 @@ struct RunResult {
   std::string err;
 };
 
-// The program, running. It inherits no
+// The program, running, with core dumps off. It inherits no
 // descriptor beyond 0, 1 and 2, and it gets no display: QT_QPA_PLATFORM,
 // DISPLAY and WAYLAND_DISPLAY are removed from its environment, so every
 // run also shows that it needs no window system.
@@ -78,6 +83,10 @@ class ToolProcess {
 };
 
 RunResult RunTool(const std::vector<std::string>& args, const QString& workDir, const Launch& launch = {});
+
+// Whether the process holds a file of dir open for writing (its unfinished
+// picture, named or not), as /proc/PID/fd shows it.
+bool WritesInto(pid_t pid, const QString& dir);
 
 // Every entry of dir, hidden ones, pipes, devices, sockets and dangling
 // links included, sorted.

@@ -4,11 +4,17 @@
 // factor for a screen.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +24,7 @@
 #include "ExportOptions.h"
 #include "Frame.h"
 #include "FrameExport.h"
+#include "Language.h"
 #include "PictureOptions.h"
 #include "StartupOptions.h"
 #include "UiRig.h"
@@ -365,6 +372,28 @@ class SaveFixture : public PresetFixture {
     form->Button2Click();  // stops
     for (int i = 0; i < k; ++i) form->Button2Click();
   }
+  // Ctrl+S: the call returns at once, before the file is written; the
+  // result comes back through the event loop. The path, empty on failure.
+  QString Save() {
+    QSignalSpy finished(form.get(), &TForm1::SaveFinished);
+    EXPECT_TRUE(form->SavePicture());
+    EXPECT_EQ(finished.count(), 0);
+    if (!finished.wait(20000)) {
+      ADD_FAILURE() << "the save did not finish";
+      return QString();
+    }
+    EXPECT_EQ(form->SavesRunning(), 0);
+    return finished.takeFirst().at(0).toString();
+  }
+  // The banner says text, and so does the heading a screen reader reads
+  // (the event that tells it so is checked through AT-SPI, in ui.atspi).
+  void ExpectAnnounced(const QString& text) {
+    EXPECT_EQ(form->Panel2->Caption().toStdString(), text.toStdString());
+    QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(form->Panel2);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_EQ(heading->text(QAccessible::Name).toStdString(), text.toStdString());
+  }
 
   QTemporaryDir home_;
   QString pictures_;
@@ -375,53 +404,200 @@ TEST_F(SaveFixture, CtrlSWritesTheExportersFileAndNeverOverwrites) {
   OpenWith({"--shape", "circle", "--x-nodes", "1", "--ring-nodes", "2"});
   StepTo(7);
   ASSERT_EQ(TForm1::PictureFolder(), pictures_);
-  const QString first = form->SavePicture();
+  const QString first = Save();
   EXPECT_EQ(first, QDir(pictures_).filePath(QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07.png")));
   const QByteArray expected =
       Exported({QStringLiteral("--x-nodes"), QStringLiteral("1"), QStringLiteral("--ring-nodes"), QStringLiteral("2"),
                 QStringLiteral("--frame"), QStringLiteral("7")});
   ASSERT_FALSE(expected.isEmpty());
   EXPECT_EQ(Contents(first), expected);
-  EXPECT_EQ(form->Panel2->Caption(), QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07.png"));
+  ExpectAnnounced(QStringLiteral("Mentve: ~/Pictures/quelmora-kor-x1-y0-r2-a50-f07.png"));
 
   // Again: a new name, the first file as it was.
-  const QString second = form->SavePicture();
+  const QString second = Save();
   EXPECT_EQ(second, QDir(pictures_).filePath(QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07-2.png")));
   EXPECT_EQ(Contents(second), expected);
   EXPECT_EQ(Contents(first), expected);
   EXPECT_EQ(QDir(pictures_).entryList(QDir::Files | QDir::Hidden).size(), 2);
-  // The banner shows its caption again after a few seconds.
+  ExpectAnnounced(QStringLiteral("Mentve: ~/Pictures/quelmora-kor-x1-y0-r2-a50-f07-2.png"));
+  // The banner shows its caption again after a few seconds, and says so.
   QTRY_COMPARE_WITH_TIMEOUT(form->Panel2->Caption(), QStringLiteral("Quelmora"), 6000);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Panel2)->text(QAccessible::Name), QStringLiteral("Quelmora"));
+}
+
+TEST_F(SaveFixture, TwoWindowsSavingTheSameFrameAtOnceKeepEveryPicture) {
+  OpenWith({"--shape", "rectangle", "--x-nodes", "1"});
+  StepTo(5);
+  std::unique_ptr<TForm1> second = std::make_unique<TForm1>();
+  second->Timer1->SetManual(true);
+  second->SetPreset(ParseWindow({"--shape", "rectangle", "--x-nodes", "1"}).preset);
+  second->show();
+  second->Timer1Timer();
+  second->Timer1Timer();
+  second->Button2Click();
+  for (int i = 0; i < 5; ++i) second->Button2Click();
+  ASSERT_EQ(second->PictureFileName(), form->PictureFileName());
+
+  QSignalSpy firstDone(form.get(), &TForm1::SaveFinished), secondDone(second.get(), &TForm1::SaveFinished);
+  constexpr int kSaves = 6;
+  for (int i = 0; i < kSaves; ++i) {
+    ASSERT_TRUE(form->SavePicture());
+    ASSERT_TRUE(second->SavePicture());
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(firstDone.count() == kSaves && secondDone.count() == kSaves, 30000);
+  QSet<QString> paths;
+  for (const QSignalSpy* spy : {&firstDone, &secondDone})
+    for (const QList<QVariant>& done : *spy) paths.insert(done.at(0).toString());
+  EXPECT_EQ(paths.size(), 2 * kSaves);
+  EXPECT_FALSE(paths.contains(QString()));
+  EXPECT_EQ(QDir(pictures_).entryList(QDir::Files | QDir::Hidden).size(), 2 * kSaves);
+  Form1 = form.get();
 }
 
 TEST_F(SaveFixture, WithoutAPicturesFolderTheHomeFolderTakesTheFile) {
   ASSERT_TRUE(QDir(pictures_).removeRecursively());
   OpenWith({"--shape", "string", "--x-nodes", "3", "--amplitude", "200"});
   StepTo(0);
-  const QString path = form->SavePicture();
+  const QString path = Save();
   EXPECT_EQ(path, QDir(home_.path()).filePath(QStringLiteral("quelmora-hur-x3-y0-r0-a200-f00.png")));
   EXPECT_EQ(Contents(path), Exported({QStringLiteral("--shape"), QStringLiteral("string"), QStringLiteral("--x-nodes"),
                                       QStringLiteral("3"), QStringLiteral("--amplitude"), QStringLiteral("200"),
                                       QStringLiteral("--frame"), QStringLiteral("0")}));
+  ExpectAnnounced(QStringLiteral("Mentve: ~/quelmora-hur-x3-y0-r0-a200-f00.png"));
 }
 
-TEST_F(SaveFixture, AnUnwritableFolderIsSaidInTheBannerAndNothingBreaks) {
-  // The pictures folder in /proc, where nobody, root included, creates a file.
-  ASSERT_TRUE(QDir().mkpath(home_.filePath(QStringLiteral("config"))));
-  QFile dirs(home_.filePath(QStringLiteral("config/user-dirs.dirs")));
-  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-  dirs.write("XDG_PICTURES_DIR=\"/proc/self\"\n");
-  dirs.close();
-  ASSERT_EQ(TForm1::PictureFolder(), QStringLiteral("/proc/self"));
-  OpenWith({"--shape", "rectangle"});
-  StepTo(3);
-  EXPECT_TRUE(form->SavePicture().isEmpty());
-  EXPECT_TRUE(form->Panel2->Caption().startsWith(QStringLiteral("Mentés sikertelen")))
-      << form->Panel2->Caption().toStdString();
-  EXPECT_TRUE(QDir(pictures_).entryList(QDir::Files | QDir::Hidden).isEmpty());
-  form->Button2Click();  // the window goes on
-  EXPECT_TRUE(form->Picture->HasFrame());
-  QTRY_COMPARE_WITH_TIMEOUT(form->Panel2->Caption(), QStringLiteral("Quelmora"), 6000);
+TEST_F(SaveFixture, WithHomeUnsetThePasswordDatabaseGivesTheHomeFolder) {
+  // Never the root folder: the user's own home, as login would have set it.
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const QString home = QFile::decodeName(user->pw_dir);
+  ASSERT_NE(home, QStringLiteral("/"));
+  qunsetenv("HOME");
+  qunsetenv("XDG_CONFIG_HOME");
+  const QString folder = TForm1::PictureFolder();
+  EXPECT_TRUE(folder == home || folder.startsWith(home + '/')) << folder.toStdString();
+  OpenWith({"--shape", "string", "--x-nodes", "4"});
+  StepTo(2);
+  const QString path = Save();
+  ASSERT_FALSE(path.isEmpty()) << form->Panel2->Caption().toStdString();
+  EXPECT_EQ(QFileInfo(path).path(), folder);
+  EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("quelmora-hur-x4-y0-r0-a50-f02")));
+  EXPECT_TRUE(QFile::remove(path));  // the real home: leave it as it was
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/") + QFileInfo(path).fileName()));
+  const QString shown = folder == home ? QStringLiteral("~") : QStringLiteral("~") + folder.mid(home.size());
+  ExpectAnnounced(QStringLiteral("Mentve: ") + shown + '/' + QFileInfo(path).fileName());
+}
+
+// A failure is said in the window's language, naming the folder, never in
+// the system's English words.
+TEST_F(SaveFixture, AFolderThatCannotTakeTheFileIsSaidInTheWindowsLanguage) {
+  struct Case {
+    const char* label;
+    Language language;
+    bool throughAFile;  // else the pictures folder is in /proc
+    const char* banner;
+  };
+  const Case cases[] = {
+      {"ProcHungarian", Language::Hungarian, false, nullptr},
+      {"NotAFolderHungarian", Language::Hungarian, true, "Mentés sikertelen: az útvonal egy része nem mappa (~)"},
+      {"NotAFolderEnglish", Language::English, true, "Saving failed: part of the path is not a folder (~)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QString folder;
+    if (c.throughAFile) {
+      // HOME below a plain file: no pictures folder, and the home folder's
+      // path runs through a file.
+      QFile plain(home.filePath(QStringLiteral("plain")));
+      ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+      plain.close();
+      qputenv("HOME", QFile::encodeName(home.filePath(QStringLiteral("plain/home"))));
+      folder = home.filePath(QStringLiteral("plain/home"));
+    } else {
+      // The pictures folder in /proc, where nobody, root included, creates
+      // a file.
+      qputenv("HOME", QFile::encodeName(home.path()));
+      ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("config"))));
+      QFile dirs(home.filePath(QStringLiteral("config/user-dirs.dirs")));
+      ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+      dirs.write("XDG_PICTURES_DIR=\"/proc/self\"\n");
+      dirs.close();
+      qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+      folder = QStringLiteral("/proc/self");
+    }
+    ASSERT_EQ(TForm1::PictureFolder(), folder);
+    ASSERT_TRUE(UseLanguage(c.language));
+    OpenWith({"--shape", "rectangle"});
+    StepTo(3);
+    EXPECT_TRUE(Save().isEmpty());
+    const QString banner = form->Panel2->Caption();
+    if (c.banner != nullptr) {
+      ExpectAnnounced(QString::fromUtf8(c.banner));
+    } else {
+      EXPECT_TRUE(banner.startsWith(QStringLiteral("Mentés sikertelen: "))) << banner.toStdString();
+      EXPECT_TRUE(banner.endsWith(QStringLiteral(" (/proc/self)"))) << banner.toStdString();
+      ExpectAnnounced(banner);
+    }
+    for (const char* english : {"denied", "No such", "Not a directory", "not supported", "Operation", "Invalid"})
+      EXPECT_FALSE(banner.contains(QLatin1String(english))) << banner.toStdString();
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              1);  // only what the case made there
+    form->Button2Click();  // the window goes on
+    EXPECT_TRUE(form->Picture->HasFrame());
+    QTRY_COMPARE_WITH_TIMEOUT(form->Panel2->Caption(), QStringLiteral("Quelmora"), 6000);
+    form.reset();
+    UseLanguage(Language::Hungarian);
+  }
+}
+
+// A lost X connection ends the window with its own line and status 3, not
+// Qt's unprefixed warning and the status of a failed --help.
+TEST(DisplayLost, TheProgramSaysSoInOneLineAndExitsWithThree) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  QProcess server;
+  server.setProgram(xvfb);
+  server.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp")});
+  server.setChildProcessModifier([fds] { ::close(fds[0]); });
+  server.start();
+  ::close(fds[1]);
+  ASSERT_TRUE(server.waitForStarted(10000));
+  std::string number;
+  char c = 0;
+  while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  ::close(fds[0]);
+  ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
+
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromStdString(number));
+  env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(QUELMORA_BINARY), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QByteArray err;
+  QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains("first frame painted"), 30000);
+
+  server.kill();
+  server.waitForFinished(10000);
+  ASSERT_TRUE(program.waitForFinished(30000));
+  err += program.readAllStandardError();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << err.toStdString();
+  EXPECT_EQ(program.exitCode(), kExitDisplayLost) << err.toStdString();
+  const QList<QByteArray> lines = err.trimmed().split('\n');
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.last().startsWith("quelmora: the connection to the display :" + QByteArray(number.c_str()) +
+                                      " was lost"))
+      << err.toStdString();
+  EXPECT_EQ(err.count("X11 connection broke"), 1) << err.toStdString();
 }
 
 TEST_F(SaveFixture, CtrlCPutsThePictureOnTheClipboardAtTheZoom) {

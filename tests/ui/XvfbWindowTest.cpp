@@ -756,6 +756,8 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
                                   QStringLiteral("90"), QStringLiteral("--frame"), QStringLiteral("2"),
                                   QStringLiteral("--zoom"), QString::number(zoom), QStringLiteral("--png"), exported});
     ASSERT_EQ(tool.exitCode, 0);
+    // The window saves beside its event loop; the file appears whole.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(QStringLiteral("Pictures/") + name)), 20000);
     const QByteArray saved = FileBytes(home.filePath(QStringLiteral("Pictures/") + name));
     EXPECT_FALSE(saved.isEmpty()) << name.toStdString() << program.Err().toStdString();
     EXPECT_EQ(saved, FileBytes(exported));

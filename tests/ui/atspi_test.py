@@ -12,8 +12,10 @@ Usage: atspi_test.py PATH-TO-QUELMORA
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -86,7 +88,9 @@ def main():
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                             stdout=subprocess.PIPE)
     display = ":" + xvfb.stdout.readline().decode().strip()
-    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    home = tempfile.mkdtemp()
+    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
+               XDG_CONFIG_HOME=os.path.join(home, "config"))
     env.pop("QT_QPA_PLATFORM", None)
     prog = subprocess.Popen([binary, "-geometry", "+0+0"], env=env)
 
@@ -199,11 +203,24 @@ def main():
         check(ys and not showing(ys[0]), "the y spin button is not showing with the string")
         xs = [o for o in walk(app) if o.getRoleName() == "spin button" and o.name == "x csomópont"]
         check(len(xs) == 1, "the x spin button takes the string's caption")
+
+        # Ctrl+S: the heading says where the picture went, and a screen
+        # reader is told at once.
+        heading = by("heading", "Quelmora")[0]
+        renamed = Events("object:property-change:accessible-name")
+        renamed.take(0.3)
+        key("ctrl+s")
+        got = renamed.take(3.0)
+        saved = [n for n in os.listdir(home) if n.startswith("quelmora-") and n.endswith(".png")]
+        check(len(saved) == 1, "Ctrl+S wrote one picture into the home folder (%r)" % os.listdir(home))
+        check(any(e.source.getRoleName() == "heading" for e in got), "the save is announced on the heading")
+        check(saved and heading.name == "Mentve: ~/" + saved[0], "the heading names folder and file: %r" % heading.name)
     finally:
         prog.kill()
         prog.wait()
         xvfb.kill()
         xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
