@@ -50,6 +50,16 @@
 #define QUELMORA_HAVE_INT128 0
 #endif
 
+// The arithmetic of the portable type is a few dozen instructions per
+// operation; calls would cost as much again.
+#if defined(__GNUC__)
+#define QUELMORA_EXTENDED_INLINE __attribute__((always_inline)) inline
+#define QUELMORA_EXTENDED_OUTLINE __attribute__((noinline))
+#else
+#define QUELMORA_EXTENDED_INLINE inline
+#define QUELMORA_EXTENDED_OUTLINE
+#endif
+
 namespace quelmora {
 
 // The x87 encoding of an extended value: sign and exponent (bias 16383) in
@@ -150,11 +160,6 @@ inline std::uint64_t DivPreinv(std::uint64_t hi, std::uint64_t lo, std::uint64_t
   return q1;
 }
 
-// (hi:lo) / d for a normalised divisor (top bit set) and hi < d.
-inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t* rem) {
-  return DivPreinv(hi, lo, d, Reciprocal(d), rem);
-}
-
 }  // namespace wide
 
 class SoftExtended {
@@ -223,9 +228,9 @@ class SoftExtended {
     r.neg_ = !neg_;
     return r;
   }
-  friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, b.neg_); }
-  friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, !b.neg_); }
-  friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, b.neg_); }
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, !b.neg_); }
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
     const bool neg = a.neg_ != b.neg_;
     if (a.sig_ == 0 || b.sig_ == 0) return FromParts(neg, 0, 0);
     wide::U128 p = wide::Mul64(a.sig_, b.sig_);
@@ -237,24 +242,35 @@ class SoftExtended {
     const std::int32_t e = a.exp_ + b.exp_ + 1 - static_cast<std::int32_t>(low);
     return RoundPack(neg, e, p.hi, p.lo);
   }
-  friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
+  // A divisor with its reciprocal, for dividing many values by one: a / d
+  // gives the same bits as a / d.Value(), with two multiplications in place of
+  // the reciprocal's five.
+  class Divisor {
+   public:
+    explicit Divisor(const SoftExtended& d)
+        : sig_(d.sig_), inv_(d.sig_ ? wide::Reciprocal(d.sig_) : 0), exp_(d.exp_), neg_(d.neg_) {
+      assert(d.sig_ != 0 && "division by zero");
+    }
+    SoftExtended Value() const { return FromParts(neg_, exp_, sig_); }
+
+    friend QUELMORA_EXTENDED_INLINE SoftExtended operator/(const SoftExtended& a, const Divisor& b) {
+      return b.Divide(a);
+    }
+
+   private:
+    QUELMORA_EXTENDED_INLINE SoftExtended Divide(const SoftExtended& a) const {
+      if (sig_ == 0) return FromParts(a.neg_ != neg_, 0, 0);  // as the plain division does
+      return Quotient(a.sig_, a.exp_, a.neg_ != neg_, sig_, exp_, inv_);
+    }
+    std::uint64_t sig_, inv_;
+    std::int32_t exp_;
+    bool neg_;
+  };
+
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     assert(b.sig_ != 0 && "division by zero");
-    const bool neg = a.neg_ != b.neg_;
-    if (a.sig_ == 0 || b.sig_ == 0) return FromParts(neg, 0, 0);
-    // Quotient of the significands scaled into [2^63, 2^64) (the dividend
-    // moves down one place where it is not below the divisor), then rounded
-    // by comparing twice the remainder with the divisor; no branch.
-    const std::uint64_t ge = static_cast<std::uint64_t>(a.sig_ >= b.sig_);
-    const std::uint64_t hi = a.sig_ >> ge, lo = (a.sig_ << 63) & (std::uint64_t{0} - ge);
-    std::int32_t e = a.exp_ - b.exp_ - 1 + static_cast<std::int32_t>(ge);
-    std::uint64_t rem;
-    std::uint64_t q = wide::Div128(hi, lo, b.sig_, &rem);
-    const std::uint64_t rest = b.sig_ - rem;  // rem < b, so no wrap
-    q += static_cast<std::uint64_t>(rem > rest) | (static_cast<std::uint64_t>(rem == rest) & q & 1);
-    const std::uint64_t carry = static_cast<std::uint64_t>(q == 0);
-    q |= carry << 63;
-    e += static_cast<std::int32_t>(carry);
-    return FromParts(neg, e, q);
+    if (b.sig_ == 0) return FromParts(a.neg_ != b.neg_, 0, 0);
+    return Quotient(a.sig_, a.exp_, a.neg_ != b.neg_, b.sig_, b.exp_, wide::Reciprocal(b.sig_));
   }
   // Correctly rounded square root.
   friend SoftExtended Sqrt(const SoftExtended& a);
@@ -284,11 +300,32 @@ class SoftExtended {
     return a.neg_ ? -mag : mag;
   }
 
+  // The quotient of a = as * 2^(ae - 63) by a non-zero b = bs * 2^(be - 63),
+  // where inv is the reciprocal of bs, with the sign neg.
+  QUELMORA_EXTENDED_INLINE static SoftExtended Quotient(std::uint64_t as, std::int32_t ae, bool neg, std::uint64_t bs,
+                                                       std::int32_t be, std::uint64_t inv) {
+    if (as == 0) return FromParts(neg, 0, 0);
+    // Quotient of the significands scaled into [2^63, 2^64) (the dividend
+    // moves down one place where it is not below the divisor), then rounded
+    // by comparing twice the remainder with the divisor; no branch.
+    const std::uint64_t ge = static_cast<std::uint64_t>(as >= bs);
+    const std::uint64_t hi = as >> ge, lo = (as << 63) & (std::uint64_t{0} - ge);
+    std::int32_t e = ae - be - 1 + static_cast<std::int32_t>(ge);
+    std::uint64_t rem;
+    std::uint64_t q = wide::DivPreinv(hi, lo, bs, inv, &rem);
+    const std::uint64_t rest = bs - rem;  // rem < b, so no wrap
+    q += static_cast<std::uint64_t>(rem > rest) | (static_cast<std::uint64_t>(rem == rest) & q & 1);
+    const std::uint64_t carry = static_cast<std::uint64_t>(q == 0);
+    q |= carry << 63;
+    e += static_cast<std::int32_t>(carry);
+    return FromParts(neg, e, q);
+  }
+
   // Rounds the 128-bit significand hi:lo (top bit of hi set) to 64 bits,
   // without a branch: up when the first dropped bit is set and either a later
   // one or the last kept bit is; a carry out of the top gives 2^63 one binade
   // up.
-  static SoftExtended RoundPack(bool neg, std::int32_t e, std::uint64_t hi, std::uint64_t lo) {
+  QUELMORA_EXTENDED_INLINE static SoftExtended RoundPack(bool neg, std::int32_t e, std::uint64_t hi, std::uint64_t lo) {
     const std::uint64_t up = (lo >> 63) & (static_cast<std::uint64_t>((lo << 1) != 0) | (hi & 1));
     hi += up;
     const std::uint64_t carry = static_cast<std::uint64_t>(hi == 0);
@@ -302,7 +339,7 @@ class SoftExtended {
   // than 64, runs without a data-dependent branch: the larger magnitude and
   // the subtraction are chosen by masks. Both significands fit into one
   // 128-bit window then, so the sum is exact before its one rounding.
-  static SoftExtended Add(const SoftExtended& a, const SoftExtended& b, bool bNeg) {
+  QUELMORA_EXTENDED_INLINE static SoftExtended Add(const SoftExtended& a, const SoftExtended& b, bool bNeg) {
     const std::int64_t diff = static_cast<std::int64_t>(a.exp_) - b.exp_;
     const std::uint64_t dist = static_cast<std::uint64_t>(diff < 0 ? -diff : diff);
     if ((a.sig_ == 0) | (b.sig_ == 0) | (dist >= 64)) return AddGeneral(a, b, bNeg);
@@ -336,7 +373,7 @@ class SoftExtended {
   }
 
   // Any operands: zeros, and exponents 64 or more apart.
-  static SoftExtended AddGeneral(const SoftExtended& a, const SoftExtended& b, bool bNeg) {
+  QUELMORA_EXTENDED_OUTLINE static SoftExtended AddGeneral(const SoftExtended& a, const SoftExtended& b, bool bNeg) {
     if (b.sig_ == 0) {
       if (a.sig_ == 0) return FromParts(a.neg_ && bNeg, 0, 0);  // -0 only for -0 + -0
       return a;
@@ -399,7 +436,7 @@ class SoftExtended {
 
 SoftExtended Sqrt(const SoftExtended& a);
 
-inline void SoftExtended::FromDouble(double d) {
+QUELMORA_EXTENDED_INLINE void SoftExtended::FromDouble(double d) {
   std::uint64_t bits;
   std::memcpy(&bits, &d, sizeof bits);
   neg_ = (bits >> 63) != 0;
@@ -418,7 +455,7 @@ inline void SoftExtended::FromDouble(double d) {
   exp_ = biased - 1023;
 }
 
-inline SoftExtended::operator double() const {
+QUELMORA_EXTENDED_INLINE SoftExtended::operator double() const {
   std::uint64_t bits = neg_ ? std::uint64_t{1} << 63 : 0;
   if (sig_ != 0 && exp_ >= -1022 && exp_ <= 1023) {
     // A normal double (or, after a carry at the top, an infinity): keep 53
@@ -438,7 +475,7 @@ inline SoftExtended::operator double() const {
 
 // Rounds a value outside the normal range of double: a subnormal, zero or
 // infinity, added to the sign bit in bits.
-inline std::uint64_t SoftExtended::Narrow(std::uint64_t bits) const {
+QUELMORA_EXTENDED_OUTLINE inline std::uint64_t SoftExtended::Narrow(std::uint64_t bits) const {
   if (exp_ > 1023) return bits | (std::uint64_t{0x7ff} << 52);
   // Keep the bits at or above 2^-1074 and round the rest.
   const int shift = 11 - 1022 - exp_;
@@ -503,6 +540,16 @@ class HardExtended {
   friend HardExtended operator-(HardExtended a, HardExtended b) { return HardExtended(a.v_ - b.v_); }
   friend HardExtended operator*(HardExtended a, HardExtended b) { return HardExtended(a.v_ * b.v_); }
   friend HardExtended operator/(HardExtended a, HardExtended b) { return HardExtended(a.v_ / b.v_); }
+  // The same interface as SoftExtended::Divisor; the x87 unit divides anyway.
+  class Divisor {
+   public:
+    explicit Divisor(HardExtended d) : d_(d.v_) {}
+    HardExtended Value() const { return HardExtended(d_); }
+    friend HardExtended operator/(HardExtended a, const Divisor& b) { return HardExtended(a.Value() / b.d_); }
+
+   private:
+    long double d_;
+  };
   friend HardExtended Sqrt(HardExtended a) { return HardExtended(__builtin_sqrtl(a.v_)); }
 
   friend bool operator==(HardExtended a, HardExtended b) { return a.v_ == b.v_; }

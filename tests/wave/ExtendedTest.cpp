@@ -480,6 +480,23 @@ TEST(SoftExtendedDivision, ReciprocalAndQuotientAreExact) {
 
 #endif
 
+// Dividing by a kept divisor (its reciprocal computed once) gives the bits
+// of the plain division, which the tests above hold to the x87 unit and MPFR.
+TEST(SoftExtendedDivision, KeptDivisorGivesThePlainQuotient) {
+  Operands gen(12);
+  const std::uint64_t n = Scaled(200000);
+  for (const Range& range : kRanges) {
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const ExtendedBits ea = i % 64 == 0 ? Encode(gen.Coin(), 0, 0) : gen.Value(range.lo, range.hi);
+      const ExtendedBits eb = SecondOperand(gen, range, gen.Value(range.lo, range.hi));
+      const SoftExtended a = SoftExtended::FromBits(ea), b = SoftExtended::FromBits(eb);
+      const SoftExtended::Divisor kept(b);
+      ASSERT_EQ(kept.Value().Bits(), eb);
+      ASSERT_EQ((a / kept).Bits(), (a / b).Bits()) << Hex(ea) << " / " << Hex(eb);
+    }
+  }
+}
+
 // Beyond the int32 range the truncation gives INT32_MIN, as the x87 unit's
 // integer indefinite does; the picture never gets there.
 TEST(SoftExtended, TruncationOutsideInt32GivesIntegerIndefinite) {
