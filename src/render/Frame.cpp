@@ -24,24 +24,53 @@ ViewAngle TheViewAngle() {
   return ViewAngle{static_cast<double>(Cos(angle)), static_cast<double>(Sin(angle))};
 }
 
+namespace {
+
+// The terms of the projection that every sample of a row shares: the view's
+// cosine and sine at extended precision and the rotation's products of Y.
+struct RowTerms {
+  Extended C, S, yC, yS;
+};
+
+RowTerms TermsOfRow(double Y, const ViewAngle& v) {
+  const Extended y(Y), C(v.C), S(v.S);
+  return RowTerms{C, S, y * C, y * S};
+}
+
+// The bits of a row's Y, so that -0 and +0 are told apart.
+std::uint64_t BitsOf(double d) {
+  std::uint64_t b;
+  std::memcpy(&b, &d, sizeof b);
+  return b;
+}
+
+}  // namespace
+
 // The conversions to int below truncate an extended value. With the x87
 // type, plain x86-64 code does that by switching the x87 rounding mode to
 // truncation and back around every value (fldcw), which stalls the FPU and
 // dominated the frame time; SSE3's fisttp truncates whatever the mode. Both
 // give the same integers; the loader picks the clone the CPU supports. The
 // portable type truncates in integer arithmetic and needs no clone.
+//
+// The operations are those of Project, in the same order; the row's
+// products come in ready, and both quotients share the divisor's reciprocal.
 #if defined(__GNUC__) && defined(__x86_64__) && QUELMORA_HAVE_HARD_EXTENDED && !defined(QUELMORA_SOFT_EXTENDED)
 __attribute__((target_clones("sse3", "default")))
 #endif
-PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
+PixelPoint ProjectInRow(double X, double Z, const RowTerms& row) {
   using E = Extended;
-  const E x(X), y(Y), z(Z), C(v.C), S(v.S);
-  const double B = static_cast<double>(y * C - z * S);  // depth after the rotation
-  const double A = static_cast<double>(z * C + y * S);  // height after the rotation
-  const E d = E(B) + E(500.0);
+  const E x(X), z(Z);
+  const double B = static_cast<double>(row.yC - z * row.S);  // depth after the rotation
+  const double A = static_cast<double>(z * row.C + row.yS);  // height after the rotation
+  const E::Divisor d(E(B) + E(500.0));
   const E sx = x * E(1000.0) / d + E(130.0);
   const E sy = E(165.0) - E(A) * E(1000.0) / d;
   return PixelPoint{static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy)};
+}
+
+PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
+  return ProjectInRow(X, Z, TermsOfRow(Y, v));
 }
 
 void DrawScene(Raster& c) {
@@ -95,9 +124,21 @@ void FrameRenderer::DrawSurface() {
   // drawing before it.
   constexpr std::int32_t kBlock = 64;
   PixelPoint projected[kBlock];
+  // The terms of the row being projected, made again where Y changes.
+  RowTerms row{};
+  std::uint64_t rowY = 0;
+  bool haveRow = false;
   for (std::int32_t first = 0; first < Buffer.PointCount; first += kBlock) {
     const std::int32_t n = std::min(kBlock, Buffer.PointCount - first);
-    for (std::int32_t j = 0; j < n; ++j) projected[j] = Project(p[first + j].X, p[first + j].Y, p[first + j].Z, view_);
+    for (std::int32_t j = 0; j < n; ++j) {
+      const TWavePoint& q = p[first + j];
+      if (!haveRow || BitsOf(q.Y) != rowY) {
+        row = TermsOfRow(q.Y, view_);
+        rowY = BitsOf(q.Y);
+        haveRow = true;
+      }
+      projected[j] = ProjectInRow(q.X, q.Z, row);
+    }
     for (std::int32_t j = 0; j < n; ++j) {
       const TWavePoint& q = p[first + j];
       const bool same = q.Y == previousY;

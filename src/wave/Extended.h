@@ -50,6 +50,16 @@
 #define QUELMORA_HAVE_INT128 0
 #endif
 
+// The arithmetic of the portable type is a few dozen instructions per
+// operation; calls would cost as much again.
+#if defined(__GNUC__)
+#define QUELMORA_EXTENDED_INLINE __attribute__((always_inline)) inline
+#define QUELMORA_EXTENDED_OUTLINE __attribute__((noinline))
+#else
+#define QUELMORA_EXTENDED_INLINE inline
+#define QUELMORA_EXTENDED_OUTLINE
+#endif
+
 namespace quelmora {
 
 // The x87 encoding of an extended value: sign and exponent (bias 16383) in
@@ -99,37 +109,55 @@ inline U128 Mul64(std::uint64_t a, std::uint64_t b) {
 #endif
 }
 
-// (hi:lo) / d for a normalised divisor (top bit set) and hi < d, so that the
-// quotient fits in 64 bits. Returns the quotient and stores the remainder.
-inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t* rem) {
-#if QUELMORA_HAVE_INT128
-  const unsigned __int128 n = (static_cast<unsigned __int128>(hi) << 64) | lo;
-  const std::uint64_t q = static_cast<std::uint64_t>(n / d);
-  *rem = lo - q * d;
-  return q;
-#else
-  // Long division in base 2^32 with a normalised divisor (Knuth's
-  // algorithm D for a two-digit divisor).
-  const std::uint64_t b = std::uint64_t{1} << 32;
-  const std::uint64_t vn1 = d >> 32, vn0 = d & 0xffffffffu;
-  const std::uint64_t un1 = lo >> 32, un0 = lo & 0xffffffffu;
-  std::uint64_t q1 = hi / vn1, rhat = hi - q1 * vn1;
-  while (q1 >= b || q1 * vn0 > ((rhat << 32) | un1)) {
-    --q1;
-    rhat += vn1;
-    if (rhat >= b) break;
+// The reciprocal of a normalised divisor d (top bit set):
+// floor((2^128 - 1) / d) - 2^64, which fits in 64 bits. An 8-bit table
+// estimate refined by three Newton steps in integer arithmetic and one final
+// adjustment, after Moller and Granlund, "Improved division by invariant
+// integers" (IEEE Trans. Computers 60(2), 2011), algorithm 3: exact for every
+// d, with multiplications only.
+struct ReciprocalTable {
+  std::uint16_t v[256];
+  constexpr ReciprocalTable() : v() {
+    for (int i = 0; i < 256; ++i) v[i] = static_cast<std::uint16_t>(((1u << 19) - 3u * (1u << 8)) / (256u + i));
   }
-  const std::uint64_t un21 = (hi << 32) + un1 - q1 * d;
-  std::uint64_t q0 = un21 / vn1;
-  rhat = un21 - q0 * vn1;
-  while (q0 >= b || q0 * vn0 > ((rhat << 32) | un0)) {
-    --q0;
-    rhat += vn1;
-    if (rhat >= b) break;
+};
+inline constexpr ReciprocalTable kReciprocalTable{};
+
+inline std::uint64_t Reciprocal(std::uint64_t d) {
+  const std::uint64_t d0 = d & 1;
+  const std::uint64_t d40 = (d >> 24) + 1;
+  const std::uint64_t d63 = (d >> 1) + d0;  // ceil(d / 2)
+  const std::uint64_t v0 = kReciprocalTable.v[(d >> 55) - 256];
+  const std::uint64_t v1 = (v0 << 11) - ((v0 * v0 * d40) >> 40) - 1;
+  const std::uint64_t v2 = (v1 << 13) + ((v1 * ((std::uint64_t{1} << 60) - v1 * d40)) >> 47);
+  const std::uint64_t e = ((v2 >> 1) & (std::uint64_t{0} - d0)) - v2 * d63;
+  const std::uint64_t v3 = (v2 << 31) + (Mul64(v2, e).hi >> 1);
+  // v4 = v3 - floor((v3 + 2^64 + 1) * d / 2^64), modulo 2^64.
+  const U128 p = Mul64(v3, d);
+  const std::uint64_t lo = p.lo + d;
+  const std::uint64_t hi = p.hi + d + (lo < p.lo ? 1u : 0u);
+  return v3 - hi;
+}
+
+// (hi:lo) / d for a normalised divisor d with its reciprocal v, and hi < d,
+// so that the quotient fits in 64 bits. Returns the quotient and stores the
+// remainder. Two multiplications and at most two corrections, the first
+// without a branch (the same paper, algorithm 4).
+inline std::uint64_t DivPreinv(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t v,
+                               std::uint64_t* rem) {
+  const U128 p = Mul64(v, hi);
+  std::uint64_t q0 = p.lo + lo;
+  std::uint64_t q1 = p.hi + hi + (q0 < p.lo ? 1u : 0u) + 1;
+  std::uint64_t r = lo - q1 * d;
+  const std::uint64_t over = std::uint64_t{0} - static_cast<std::uint64_t>(r > q0);  // all ones or 0
+  q1 += over;  // q1 - 1 where r > q0
+  r += d & over;
+  if (r >= d) {  // rare
+    ++q1;
+    r -= d;
   }
-  *rem = (un21 << 32) + un0 - q0 * d;
-  return (q1 << 32) | q0;
-#endif
+  *rem = r;
+  return q1;
 }
 
 }  // namespace wide
@@ -200,47 +228,49 @@ class SoftExtended {
     r.neg_ = !neg_;
     return r;
   }
-  friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, b.neg_); }
-  friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, !b.neg_); }
-  friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, b.neg_); }
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) { return Add(a, b, !b.neg_); }
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
     const bool neg = a.neg_ != b.neg_;
     if (a.sig_ == 0 || b.sig_ == 0) return FromParts(neg, 0, 0);
     wide::U128 p = wide::Mul64(a.sig_, b.sig_);
-    std::int32_t e = a.exp_ + b.exp_ + 1;
-    if (!(p.hi >> 63)) {  // product in [2^126, 2^127)
-      p.hi = (p.hi << 1) | (p.lo >> 63);
-      p.lo <<= 1;
-      --e;
-    }
+    // A product in [2^126, 2^127) moves up one place; without a branch, as
+    // that is a coin toss.
+    const std::uint64_t low = (p.hi >> 63) ^ 1;
+    p.hi = (p.hi << low) | ((p.lo >> 63) & low);
+    p.lo <<= low;
+    const std::int32_t e = a.exp_ + b.exp_ + 1 - static_cast<std::int32_t>(low);
     return RoundPack(neg, e, p.hi, p.lo);
   }
-  friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
+  // A divisor with its reciprocal, for dividing many values by one: a / d
+  // gives the same bits as a / d.Value(), with two multiplications in place of
+  // the reciprocal's five.
+  class Divisor {
+   public:
+    explicit Divisor(const SoftExtended& d)
+        : sig_(d.sig_), inv_(d.sig_ ? wide::Reciprocal(d.sig_) : 0), exp_(d.exp_), neg_(d.neg_) {
+      assert(d.sig_ != 0 && "division by zero");
+    }
+    SoftExtended Value() const { return FromParts(neg_, exp_, sig_); }
+
+    friend QUELMORA_EXTENDED_INLINE SoftExtended operator/(const SoftExtended& a, const Divisor& b) {
+      return b.Divide(a);
+    }
+
+   private:
+    QUELMORA_EXTENDED_INLINE SoftExtended Divide(const SoftExtended& a) const {
+      if (sig_ == 0) return FromParts(a.neg_ != neg_, 0, 0);  // as the plain division does
+      return Quotient(a.sig_, a.exp_, a.neg_ != neg_, sig_, exp_, inv_);
+    }
+    std::uint64_t sig_, inv_;
+    std::int32_t exp_;
+    bool neg_;
+  };
+
+  friend QUELMORA_EXTENDED_INLINE SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     assert(b.sig_ != 0 && "division by zero");
-    const bool neg = a.neg_ != b.neg_;
-    if (a.sig_ == 0 || b.sig_ == 0) return FromParts(neg, 0, 0);
-    // Quotient of the significands scaled into [2^63, 2^64), then rounded by
-    // comparing twice the remainder with the divisor.
-    std::uint64_t hi, lo;
-    std::int32_t e;
-    if (a.sig_ >= b.sig_) {
-      hi = a.sig_ >> 1;
-      lo = a.sig_ << 63;
-      e = a.exp_ - b.exp_;
-    } else {
-      hi = a.sig_;
-      lo = 0;
-      e = a.exp_ - b.exp_ - 1;
-    }
-    std::uint64_t rem;
-    std::uint64_t q = wide::Div128(hi, lo, b.sig_, &rem);
-    const std::uint64_t rest = b.sig_ - rem;  // rem < b, so no wrap
-    if (rem > rest || (rem == rest && (q & 1))) {
-      if (++q == 0) {
-        q = std::uint64_t{1} << 63;
-        ++e;
-      }
-    }
-    return FromParts(neg, e, q);
+    if (b.sig_ == 0) return FromParts(a.neg_ != b.neg_, 0, 0);
+    return Quotient(a.sig_, a.exp_, a.neg_ != b.neg_, b.sig_, b.exp_, wide::Reciprocal(b.sig_));
   }
   // Correctly rounded square root.
   friend SoftExtended Sqrt(const SoftExtended& a);
@@ -254,6 +284,7 @@ class SoftExtended {
 
  private:
   void FromDouble(double d);
+  std::uint64_t Narrow(std::uint64_t bits) const;
 
   // -1, 0 or 1; the two zeros are equal.
   static int Compare(const SoftExtended& a, const SoftExtended& b) {
@@ -269,20 +300,80 @@ class SoftExtended {
     return a.neg_ ? -mag : mag;
   }
 
-  // Rounds the 128-bit significand hi:lo (top bit of hi set) to 64 bits.
-  static SoftExtended RoundPack(bool neg, std::int32_t e, std::uint64_t hi, std::uint64_t lo) {
-    const std::uint64_t half = std::uint64_t{1} << 63;
-    if (lo > half || (lo == half && (hi & 1))) {
-      if (++hi == 0) {
-        hi = half;
-        ++e;
-      }
-    }
-    return FromParts(neg, e, hi);
+  // The quotient of a = as * 2^(ae - 63) by a non-zero b = bs * 2^(be - 63),
+  // where inv is the reciprocal of bs, with the sign neg.
+  QUELMORA_EXTENDED_INLINE static SoftExtended Quotient(std::uint64_t as, std::int32_t ae, bool neg, std::uint64_t bs,
+                                                       std::int32_t be, std::uint64_t inv) {
+    if (as == 0) return FromParts(neg, 0, 0);
+    // Quotient of the significands scaled into [2^63, 2^64) (the dividend
+    // moves down one place where it is not below the divisor), then rounded
+    // by comparing twice the remainder with the divisor; no branch.
+    const std::uint64_t ge = static_cast<std::uint64_t>(as >= bs);
+    const std::uint64_t hi = as >> ge, lo = (as << 63) & (std::uint64_t{0} - ge);
+    std::int32_t e = ae - be - 1 + static_cast<std::int32_t>(ge);
+    std::uint64_t rem;
+    std::uint64_t q = wide::DivPreinv(hi, lo, bs, inv, &rem);
+    const std::uint64_t rest = bs - rem;  // rem < b, so no wrap
+    q += static_cast<std::uint64_t>(rem > rest) | (static_cast<std::uint64_t>(rem == rest) & q & 1);
+    const std::uint64_t carry = static_cast<std::uint64_t>(q == 0);
+    q |= carry << 63;
+    e += static_cast<std::int32_t>(carry);
+    return FromParts(neg, e, q);
+  }
+
+  // Rounds the 128-bit significand hi:lo (top bit of hi set) to 64 bits,
+  // without a branch: up when the first dropped bit is set and either a later
+  // one or the last kept bit is; a carry out of the top gives 2^63 one binade
+  // up.
+  QUELMORA_EXTENDED_INLINE static SoftExtended RoundPack(bool neg, std::int32_t e, std::uint64_t hi, std::uint64_t lo) {
+    const std::uint64_t up = (lo >> 63) & (static_cast<std::uint64_t>((lo << 1) != 0) | (hi & 1));
+    hi += up;
+    const std::uint64_t carry = static_cast<std::uint64_t>(hi == 0);
+    hi |= carry << 63;
+    return FromParts(neg, e + static_cast<std::int32_t>(carry), hi);
   }
 
   // a + b where b carries the sign bNeg (so that a - b is a + (-b)).
-  static SoftExtended Add(const SoftExtended& a, const SoftExtended& b, bool bNeg) {
+  //
+  // The common case, two non-zero operands whose exponents differ by less
+  // than 64, runs without a data-dependent branch: the larger magnitude and
+  // the subtraction are chosen by masks. Both significands fit into one
+  // 128-bit window then, so the sum is exact before its one rounding.
+  QUELMORA_EXTENDED_INLINE static SoftExtended Add(const SoftExtended& a, const SoftExtended& b, bool bNeg) {
+    const std::int64_t diff = static_cast<std::int64_t>(a.exp_) - b.exp_;
+    const std::uint64_t dist = static_cast<std::uint64_t>(diff < 0 ? -diff : diff);
+    if ((a.sig_ == 0) | (b.sig_ == 0) | (dist >= 64)) return AddGeneral(a, b, bNeg);
+    // x is the operand of larger magnitude.
+    const bool swap = (diff < 0) | ((diff == 0) & (a.sig_ < b.sig_));
+    const std::uint64_t xs = swap ? b.sig_ : a.sig_, ys = swap ? a.sig_ : b.sig_;
+    const std::int32_t xe = swap ? b.exp_ : a.exp_;
+    const bool xNeg = swap ? bNeg : a.neg_;
+    // x at bits 126..63, y shifted right by dist below it; nothing is lost.
+    const std::uint64_t xh = xs >> 1, xl = xs << 63;
+    std::uint64_t yh = (ys >> 1) >> dist, yl = ys << (63 - dist);
+    // Subtraction adds the two's complement of y.
+    const std::uint64_t sub = static_cast<std::uint64_t>(a.neg_ != bNeg);
+    const std::uint64_t mask = std::uint64_t{0} - sub;
+    yh ^= mask;
+    yl ^= mask;
+    std::uint64_t rl = xl + yl;
+    std::uint64_t rh = xh + yh + static_cast<std::uint64_t>(rl < xl);
+    const std::uint64_t rl2 = rl + sub;
+    rh += static_cast<std::uint64_t>(rl2 < rl);
+    rl = rl2;
+    if (rh == 0) {  // cancellation of 64 bits or more, or exact
+      if (rl == 0) return SoftExtended();  // exact cancellation: +0
+      const int lz = wide::Clz64(rl);
+      return RoundPack(xNeg, xe + 1 - 64 - lz, rl << lz, 0);
+    }
+    const int lz = wide::Clz64(rh);  // 0 or 1 for a sum, up to 63 after cancellation
+    rh = (rh << lz) | ((rl >> 1) >> (63 - lz));
+    rl <<= lz;
+    return RoundPack(xNeg, xe + 1 - lz, rh, rl);
+  }
+
+  // Any operands: zeros, and exponents 64 or more apart.
+  QUELMORA_EXTENDED_OUTLINE static SoftExtended AddGeneral(const SoftExtended& a, const SoftExtended& b, bool bNeg) {
     if (b.sig_ == 0) {
       if (a.sig_ == 0) return FromParts(a.neg_ && bNeg, 0, 0);  // -0 only for -0 + -0
       return a;
@@ -345,7 +436,7 @@ class SoftExtended {
 
 SoftExtended Sqrt(const SoftExtended& a);
 
-inline void SoftExtended::FromDouble(double d) {
+QUELMORA_EXTENDED_INLINE void SoftExtended::FromDouble(double d) {
   std::uint64_t bits;
   std::memcpy(&bits, &d, sizeof bits);
   neg_ = (bits >> 63) != 0;
@@ -364,39 +455,42 @@ inline void SoftExtended::FromDouble(double d) {
   exp_ = biased - 1023;
 }
 
-inline SoftExtended::operator double() const {
+QUELMORA_EXTENDED_INLINE SoftExtended::operator double() const {
   std::uint64_t bits = neg_ ? std::uint64_t{1} << 63 : 0;
-  if (sig_ != 0) {
-    // Keep 53 bits (fewer for a subnormal result) and round the rest.
-    int shift = 11;
-    if (exp_ < -1022) shift = 11 - 1022 - exp_;  // subnormal: fixed unit 2^-1074
-    std::uint64_t m;
-    if (shift >= 65) {
-      m = 0;  // below half the smallest subnormal
-    } else if (shift == 64) {
-      m = sig_ > (std::uint64_t{1} << 63) ? 1 : 0;  // half of the unit ties to 0
-    } else {
-      m = sig_ >> shift;
-      const std::uint64_t rest = sig_ & ((std::uint64_t{1} << shift) - 1);
-      const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-      if (rest > half || (rest == half && (m & 1))) ++m;
-    }
-    if (shift == 11) {
-      // m in [2^52, 2^53]: its leading bit adds one to the exponent field, so
-      // a carry out of the significand and an overflow to infinity both come
-      // out right.
-      if (exp_ > 1023) {
-        bits |= std::uint64_t{0x7ff} << 52;
-      } else {
-        bits += (static_cast<std::uint64_t>(exp_ + 1022) << 52) + m;
-      }
-    } else {
-      bits += m;  // a subnormal, or the smallest normal after a carry
-    }
+  if (sig_ != 0 && exp_ >= -1022 && exp_ <= 1023) {
+    // A normal double (or, after a carry at the top, an infinity): keep 53
+    // bits and round the 11 below them to nearest even, without a branch.
+    // m is in [2^52, 2^53]: its leading bit adds one to the exponent field,
+    // so a carry out of the significand comes out right.
+    const std::uint64_t m = sig_ >> 11;
+    const std::uint64_t up = (sig_ >> 10) & (static_cast<std::uint64_t>((sig_ & 0x3ff) != 0) | m) & 1;
+    bits += (static_cast<std::uint64_t>(exp_ + 1022) << 52) + m + up;
+  } else if (sig_ != 0) {
+    bits = Narrow(bits);
   }
   double d;
   std::memcpy(&d, &bits, sizeof d);
   return d;
+}
+
+// Rounds a value outside the normal range of double: a subnormal, zero or
+// infinity, added to the sign bit in bits.
+QUELMORA_EXTENDED_OUTLINE inline std::uint64_t SoftExtended::Narrow(std::uint64_t bits) const {
+  if (exp_ > 1023) return bits | (std::uint64_t{0x7ff} << 52);
+  // Keep the bits at or above 2^-1074 and round the rest.
+  const int shift = 11 - 1022 - exp_;
+  std::uint64_t m;
+  if (shift >= 65) {
+    m = 0;  // below half the smallest subnormal
+  } else if (shift == 64) {
+    m = sig_ > (std::uint64_t{1} << 63) ? 1 : 0;  // half of the unit ties to 0
+  } else {
+    m = sig_ >> shift;
+    const std::uint64_t rest = sig_ & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (m & 1))) ++m;
+  }
+  return bits + m;  // a subnormal, or the smallest normal after a carry
 }
 
 inline SoftExtended::operator std::int32_t() const {
@@ -446,6 +540,16 @@ class HardExtended {
   friend HardExtended operator-(HardExtended a, HardExtended b) { return HardExtended(a.v_ - b.v_); }
   friend HardExtended operator*(HardExtended a, HardExtended b) { return HardExtended(a.v_ * b.v_); }
   friend HardExtended operator/(HardExtended a, HardExtended b) { return HardExtended(a.v_ / b.v_); }
+  // The same interface as SoftExtended::Divisor; the x87 unit divides anyway.
+  class Divisor {
+   public:
+    explicit Divisor(HardExtended d) : d_(d.v_) {}
+    HardExtended Value() const { return HardExtended(d_); }
+    friend HardExtended operator/(HardExtended a, const Divisor& b) { return HardExtended(a.Value() / b.d_); }
+
+   private:
+    long double d_;
+  };
   friend HardExtended Sqrt(HardExtended a) { return HardExtended(__builtin_sqrtl(a.v_)); }
 
   friend bool operator==(HardExtended a, HardExtended b) { return a.v_ == b.v_; }

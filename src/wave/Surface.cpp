@@ -1,5 +1,7 @@
 #include "Surface.h"
 
+#include <vector>
+
 #include "ExtendedMath.h"
 
 // Every stored value below is the double nearest an extended intermediate
@@ -46,15 +48,18 @@ struct Stored {
     return static_cast<double>(Sqrt(x * x + y * y));
   }
 
-  // Stored product of an extended factor and a stored double.
+  // Stored product of an extended factor and a stored double (given as the
+  // double or already carried in E, which is exact).
   static double Times(E s, double z) { return static_cast<double>(s * E(z)); }
+  static double Times(E s, E z) { return static_cast<double>(s * z); }
 
   // The radial factor A = F * 50 / 3 / (RingNodes + 1), never stored.
   static E RadialFactor(double F, std::int32_t ringNodes) {
     return E(F) * E(50.0) / E(3.0) / E(ringNodes + 1);
   }
 
-  static double RadialStage(E sr, E A, double r) { return static_cast<double>((sr * A) / E(r)); }
+  // The radial stage (sr * A) / r, stored; r is E(r) kept as a divisor.
+  static double RadialStage(E sr, E A, const typename E::Divisor& r) { return static_cast<double>((sr * A) / r); }
 };
 
 }  // namespace
@@ -72,6 +77,7 @@ struct BasicSurfaceSampler<E>::Tables {
   int circleRowStart[kRows + 1];      // index of each circle row's first sample
   double circleX[kCircleSamples];
   double circleR[kCircleSamples];
+  std::vector<typename E::Divisor> circleDivR;  // each radius as a divisor
 
   // Sine terms of the prepared node counts.
   E sx[kColumns];           // x envelope per column
@@ -84,6 +90,7 @@ template <class E>
 BasicSurfaceSampler<E>::BasicSurfaceSampler() : t_(new Tables) {
   using S = Stored<E>;
   Tables& t = *t_;
+  t.circleDivR.reserve(kCircleSamples);
   int j = 0;
   for (double X = -50.0; X <= 50.0 && j < kColumns; X = S::Add(X, 2.0)) t.column[j++] = X;
   const double rowStep = static_cast<double>(E(2.0) * E(50.0) / E(30.0));
@@ -96,6 +103,7 @@ BasicSurfaceSampler<E>::BasicSurfaceSampler() : t_(new Tables) {
     for (double X = -H; X <= H && n < kCircleSamples; X = S::Add(X, 2.0)) {
       t.circleX[n] = X;
       t.circleR[n] = S::Radius(X, Y);
+      t.circleDivR.emplace_back(E(t.circleR[n]));
       ++n;
     }
     Y = S::Add(Y, rowStep);
@@ -136,24 +144,30 @@ void BasicSurfaceSampler<E>::Sample(const WaveParameters& p, double F, SampleBuf
   if (p.Mode != wmString && p.Mode != wmRectangle && p.Mode != wmCircle) return;
   Prepare(p);
   const Tables& t = *t_;
+  const E f(F);
   switch (p.Mode) {
     case wmString:
-      for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], 0.0, S::Times(t.sx[j], F));
+      for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], 0.0, S::Times(t.sx[j], f));
       break;
-    case wmRectangle:
+    case wmRectangle: {
+      // The inner product of a column is the same on every row: once per
+      // frame, each stored and carried on exactly.
+      E columnZ[kColumns];
+      for (int j = 0; j < kColumns; ++j) columnZ[j] = E(S::Times(t.sx[j], f));
       for (int row = 0; row < kRows; ++row) {
         const double Y = t.rowY[row];
         const E sy = t.sy[row];
-        for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], Y, S::Times(sy, S::Times(t.sx[j], F)));
+        for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], Y, S::Times(sy, columnZ[j]));
       }
       break;
+    }
     case wmCircle: {
       const E A = S::RadialFactor(F, p.RingNodes);
       for (int row = 0; row < kRows; ++row) {
         const double Y = t.rowY[row];
         const E sy = t.sy[row];
         for (int k = t.circleRowStart[row]; k < t.circleRowStart[row + 1]; ++k) {
-          const double z = S::RadialStage(t.circleSr[k], A, t.circleR[k]);
+          const double z = S::RadialStage(t.circleSr[k], A, t.circleDivR[k]);
           out.Append(t.circleX[k], Y, S::Times(sy, S::Times(t.circleSx[k], z)));
         }
       }

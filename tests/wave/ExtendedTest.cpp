@@ -435,6 +435,68 @@ TEST(SoftExtendedAgainstMpfr, NeedsMpfr) { GTEST_SKIP() << "built without MPFR";
 
 #endif  // QUELMORA_HAVE_MPFR
 
+// The division's reciprocal and its two-word step, against 128-bit integer
+// division: every table interval's ends, the extreme divisors and random
+// ones, with dividends up to the largest allowed (hi = d - 1).
+#if defined(__SIZEOF_INT128__)
+
+TEST(SoftExtendedDivision, ReciprocalAndQuotientAreExact) {
+  using quelmora::wide::DivPreinv;
+  using quelmora::wide::Reciprocal;
+  using u128 = unsigned __int128;
+  Operands gen(11);
+  std::vector<std::uint64_t> divisors = {std::uint64_t{1} << 63, (std::uint64_t{1} << 63) + 1, ~std::uint64_t{0},
+                                         ~std::uint64_t{0} - 1};
+  for (std::uint64_t i = 256; i < 512; ++i) {
+    for (std::int64_t k : {-2, -1, 0, 1, 2}) {
+      const std::uint64_t d = (i << 55) + static_cast<std::uint64_t>(k);
+      if (d >> 63) divisors.push_back(d);
+    }
+  }
+  const std::uint64_t n = Scaled(200000);
+  for (std::uint64_t i = 0; i < n; ++i) divisors.push_back(gen.Significand());
+  for (const std::uint64_t d : divisors) {
+    const u128 exact = ~u128{0} / d - (u128{1} << 64);
+    const std::uint64_t v = Reciprocal(d);
+    ASSERT_EQ(v, static_cast<std::uint64_t>(exact)) << std::hex << d;
+    const std::uint64_t his[] = {0, 1, d - 1, d >> 1, gen.Bits() % d};
+    const std::uint64_t los[] = {0, ~std::uint64_t{0}, gen.Bits(), d};
+    std::vector<u128> nums;
+    for (const std::uint64_t hi : his)
+      for (const std::uint64_t lo : los) nums.push_back((u128{hi} << 64) | lo);
+    // Exact multiples of d and their neighbours, where a quotient estimate
+    // one too small leaves a remainder of exactly d.
+    for (const std::uint64_t q : {std::uint64_t{1}, gen.Bits(), ~std::uint64_t{0}, gen.Bits() >> 1})
+      for (const std::uint64_t r : {std::uint64_t{0}, std::uint64_t{1}, d - 1}) nums.push_back(u128{q} * d + r);
+    for (const u128 num : nums) {
+      const auto hi = static_cast<std::uint64_t>(num >> 64), lo = static_cast<std::uint64_t>(num);
+      std::uint64_t rem = 0;
+      const std::uint64_t q = DivPreinv(hi, lo, d, v, &rem);
+      ASSERT_EQ(q, static_cast<std::uint64_t>(num / d)) << std::hex << hi << ":" << lo << " / " << d;
+      ASSERT_EQ(rem, static_cast<std::uint64_t>(num % d)) << std::hex << hi << ":" << lo << " / " << d;
+    }
+  }
+}
+
+#endif
+
+// Dividing by a kept divisor (its reciprocal computed once) gives the bits
+// of the plain division, which the tests above hold to the x87 unit and MPFR.
+TEST(SoftExtendedDivision, KeptDivisorGivesThePlainQuotient) {
+  Operands gen(12);
+  const std::uint64_t n = Scaled(200000);
+  for (const Range& range : kRanges) {
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const ExtendedBits ea = i % 64 == 0 ? Encode(gen.Coin(), 0, 0) : gen.Value(range.lo, range.hi);
+      const ExtendedBits eb = SecondOperand(gen, range, gen.Value(range.lo, range.hi));
+      const SoftExtended a = SoftExtended::FromBits(ea), b = SoftExtended::FromBits(eb);
+      const SoftExtended::Divisor kept(b);
+      ASSERT_EQ(kept.Value().Bits(), eb);
+      ASSERT_EQ((a / kept).Bits(), (a / b).Bits()) << Hex(ea) << " / " << Hex(eb);
+    }
+  }
+}
+
 // Beyond the int32 range the truncation gives INT32_MIN, as the x87 unit's
 // integer indefinite does; the picture never gets there.
 TEST(SoftExtended, TruncationOutsideInt32GivesIntegerIndefinite) {
