@@ -543,7 +543,7 @@ TEST_F(XvfbDesktops, EightBitScreenIsRefusedInOneLine) {
   EXPECT_TRUE(finished) << "still running after 5 s";
   EXPECT_EQ(program.exitCode(), 2);
   EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.left(2000).toStdString();
-  EXPECT_TRUE(err.startsWith(QStringLiteral("quelmora: display \"") + server.Display() + QStringLiteral("\"")))
+  EXPECT_TRUE(err.startsWith(QStringLiteral("quelmora: display '") + server.Display() + QStringLiteral("'")))
       << err.left(2000).toStdString();
   EXPECT_TRUE(err.contains(QStringLiteral("8 bits per pixel"))) << err.left(2000).toStdString();
 }
