@@ -789,6 +789,93 @@ class Screens(unittest.TestCase):
                 self.assertEqual(state()["timerEnabled"], 0)
 
 
+def touch(kind, at=None):
+    """One finger: touchStart, touchMove (at a point) or touchEnd."""
+    points = [] if at is None else [{"x": at[0], "y": at[1]}]
+    driver().execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+    settle()
+
+
+def point(element_id, fx, fy):
+    """A point of an element, its place given as fractions of its box."""
+    x, y, w, h = rect_on_screen(element_id)
+    return x + w * fx, y + h * fy
+
+
+def tap(at):
+    touch("touchStart", at)
+    touch("touchEnd")
+
+
+UPPER = (0.5, 5.5 / 25)  # the middle of a spin button's upper half, row 5
+
+
+class Touch(unittest.TestCase):
+    """A phone's screen, touched: the browser makes pointer events and
+    clicks of the touches, as on a real phone."""
+
+    def setUp(self):
+        emulate(390, 844, 3, mobile=True)
+        driver().execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def tearDown(self):
+        driver().execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        emulate(1000, 800, 1)
+
+    def test_a_tap_is_a_click(self):
+        load("")
+        tap(point("SpinButton2", *UPPER))
+        self.assertEqual(text("Label7"), "55")
+        tap(point("SpinButton2", 0.5, 18.5 / 25))
+        self.assertEqual(text("Label7"), "50")
+        tap(point("RadioButton2", 0.5, 0.5))
+        self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
+        tap(point("Button2", 0.5, 0.5))
+        self.assertEqual(state()["timerEnabled"], 0)
+        tap(point("Button3", 0.5, 0.5))
+        self.assertFalse(js("return document.getElementById('closed').hidden"))
+        tap(point("restart", 0.5, 0.5))
+        self.assertTrue(js("return document.getElementById('closed').hidden"))
+
+    def test_a_hold_repeats_and_sliding_off_cancels(self):
+        # On the slowdown (steps of 10 from 20), as with the mouse: the
+        # finger's moves as (design pixels to the right, then ms held).
+        cases = [
+            ("a short touch clicks once", [(0, 50)], 30),
+            ("a 1050 ms hold: repeats at 400..1000 ms and the lift", [(0, 1050)], 100),
+            ("slid off at once and lifted off: nothing", [(40, 1050)], 20),
+            ("slid off after 450 ms, back at 750 ms, lifted over it at 1000 ms",
+             [(0, 450), (40, 300), (0, 250)], 20 + 10 * (1 + 3 + 1)),
+        ]
+        for what, moves, value in cases:
+            with self.subTest(what):
+                load("")
+                x, y = point("SpinButton1", *UPPER)
+                touch("touchStart", (x, y))
+                for off, ms in moves:
+                    touch("touchMove", (x + off * js("return quelmora.cssScale"), y))
+                    advance(ms)
+                touch("touchEnd")
+                self.assertEqual(text("Label6"), str(value))
+
+    def test_a_double_tap_is_two_taps_and_does_not_zoom(self):
+        load("")
+        at = point("SpinButton1", *UPPER)
+        for _ in range(2):
+            tap(at)
+        self.assertEqual(text("Label6"), "40")
+        tap(point("Picture", 0.5, 0.5))
+        tap(point("Picture", 0.5, 0.5))
+        self.assertEqual(js("return visualViewport.scale"), 1)
+        # Chromium does not zoom a page of the device's width on a double
+        # tap; browsers that do (Safari) leave it to a page whose
+        # touch-action says so, for the page and all inside it. The spin
+        # buttons take every touch themselves.
+        self.assertEqual(js("return [getComputedStyle(document.documentElement).touchAction, "
+                            "getComputedStyle(document.getElementById('SpinButton1')).touchAction]"),
+                         ["manipulation", "none"])
+
+
 class KeysAndAccess(unittest.TestCase):
     def send(self, *keys):
         ActionChains(driver(), duration=0).send_keys(*keys).perform()
