@@ -31,30 +31,8 @@ W, H = 309, 337
 
 # A clock the test drives: timers fire in order of their time when the
 # test advances it.
-MANUAL_CLOCK = """
-window.QuelmoraClock = (() => {
-  let t = 0, next = 0;
-  const queue = new Map();
-  return {
-    now: () => t,
-    set: (fn, ms) => { const id = ++next; queue.set(id, {at: t + Math.max(0, ms), fn, id}); return id; },
-    clear: (id) => { queue.delete(id); },
-    advance(ms) {
-      const end = t + ms;
-      for (;;) {
-        let first = null;
-        for (const e of queue.values())
-          if (e.at <= end && (!first || e.at < first.at || (e.at === first.at && e.id < first.id))) first = e;
-        if (!first) break;
-        queue.delete(first.id);
-        t = first.at;
-        first.fn();
-      }
-      t = end;
-    },
-  };
-})();
-"""
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "manual_clock.js"), encoding="utf-8") as _f:
+    MANUAL_CLOCK = _f.read()
 
 _driver = None
 
