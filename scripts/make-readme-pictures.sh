@@ -69,4 +69,11 @@ shot=$(mktemp --suffix=.png)
 /usr/bin/python3 tests/web/screenshot.py "$PAGE" "$shot" 5
 convert "$shot" \( -size 8x398 xc:white \) docs/window.png +append docs/web-and-window.png
 rm -f "$shot"
-echo "docs/window.png, docs/window-en.png, docs/window-zoom2.png, docs/membrane.gif and docs/web-and-window.png written"
+# The page on three screens, in device pixels: display scaling of 125 % and
+# 150 %, and a phone of ratio 3.
+for screen in 125:800x600@1.25 150:700x500@1.5 phone:390x844@3m; do
+  /usr/bin/python3 tests/web/screenshot.py "$PAGE" "docs/web-${screen%%:*}.png" 5 \
+    "shape=rectangle&x-nodes=2&y-nodes=1&amplitude=80" "${screen#*:}"
+done
+echo "docs/window.png, docs/window-en.png, docs/window-zoom2.png, docs/membrane.gif, docs/web-and-window.png" \
+  "and docs/web-125.png, docs/web-150.png, docs/web-phone.png written"

@@ -31,6 +31,9 @@ PACKAGES=(
   # Chromium through chromedriver and Selenium
   emscripten nodejs fonttools python3-fonttools
   chromium chromium-driver python3-selenium
+  # the page's tests in a second engine (tests/web/engines: puppeteer-core
+  # from npm, pinned by its package-lock.json)
+  firefox-esr
 )
 
 SUDO=""

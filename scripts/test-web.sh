@@ -7,8 +7,11 @@
 # than native code, so the long checks run a representative subset: the
 # frame digests of every string, the circle with one x node line and the
 # rectangle with one (all their y and circular nodes, amplitudes 1, 50, 295
-# and 500, all frames), and a tenth of the random operands. Prints one
-# ctest-style summary per part. Skips, saying so, without emcc or Chromium.
+# and 500, all frames), and a tenth of the random operands. First it checks
+# that the page teachers download (docs/quelmora.html) is byte for byte the
+# page just built, and last it runs the page's main tests again in Firefox
+# ESR (tests/web/engines). Prints one ctest-style summary per part. Skips,
+# saying so, without emcc or Chromium.
 #   scripts/test-web.sh [EXPORT_TOOL]    default build/tools/quelmora-export
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,9 +30,28 @@ PAGE=$("$ROOT/scripts/build-web.sh" --tests)
 
 export QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE="${QUELMORA_EXTENDED_SCALE:-0.1}"
 status=0
+echo "== the page to download, docs/quelmora.html, against this build"
+if cmp "$PAGE" "$ROOT/docs/quelmora.html"; then
+  echo "100% tests passed, 0 tests failed out of 1"
+else
+  echo "docs/quelmora.html is not this build's page: run scripts/build-web.sh --publish and commit it"
+  echo "0% tests passed, 1 tests failed out of 1"
+  status=1
+fi
 echo "== WebAssembly core and bindings under Node"
 ctest --test-dir "$ROOT/build-web" --output-on-failure -j"$(nproc)" \
   -E 'FrameDigests\.MatchRelease100/(circle_x0|rectangle_x([02-9]|10))$' || status=$?
 echo "== the page in headless Chromium"
 /usr/bin/python3 "$ROOT/tests/web/test_page.py" "$PAGE" "$EXPORT" || status=$?
+echo "== the page in headless Firefox ESR (puppeteer-core over WebDriver BiDi)"
+ENGINES=$ROOT/tests/web/engines
+if ! command -v firefox-esr >/dev/null || ! command -v npm >/dev/null; then
+  echo "web: Firefox part skipped: firefox-esr or npm is missing (scripts/setup.sh installs them)"
+else
+  # puppeteer-core as its lock file pins it, installed again when the lock changes
+  if [ "$ENGINES/package-lock.json" -nt "$ENGINES/node_modules/.package-lock.json" ]; then
+    (cd "$ENGINES" && npm ci --no-audit --no-fund >/dev/null) || status=$?
+  fi
+  node "$ENGINES/test_engines.mjs" "$PAGE" "$EXPORT" firefox || status=$?
+fi
 exit "$status"

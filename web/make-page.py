@@ -52,7 +52,8 @@ def subset(font_file, text, out_dir):
     out = os.path.join(out_dir, os.path.basename(font_file) + ".woff")
     subprocess.run(["pyftsubset", font_file, "--text-file=" + text_file, "--flavor=woff",
                     "--output-file=" + out, "--name-IDs=*", "--layout-features=*"], check=True)
-    font = TTFont(out)
+    # Its own timestamps kept: the page is the same for the same inputs.
+    font = TTFont(out, recalcTimestamp=False)
     style = font["name"].getDebugName(2) or "Regular"
     for record in font["name"].names:
         if record.nameID in (1, 16):

@@ -280,7 +280,7 @@ function repeatDue(s) {
 function stopRepeat(s) { if (s.repeat !== null) clock.clear(s.repeat); s.repeat = null; }
 function localPoint(s, e) {
   const r = s.el.getBoundingClientRect();
-  return [Math.floor((e.clientX - r.left) / scale), Math.floor((e.clientY - r.top) / scale)];
+  return [Math.floor((e.clientX - r.left) / cssScale), Math.floor((e.clientY - r.top) / cssScale)];
 }
 for (const name of Object.keys(SPIN_HANDLERS)) {
   const e = el[name];
@@ -413,9 +413,9 @@ document.addEventListener("keydown", (ev) => {
   refresh();
   switch (action) {
     case ACTION.Help: ev.preventDefault(); showHelp(); return;
-    case ACTION.ZoomIn: ev.preventDefault(); setScale(scale + 1); return;
-    case ACTION.ZoomOut: ev.preventDefault(); setScale(scale - 1); return;
-    case ACTION.ZoomReset: ev.preventDefault(); setScale(1); return;
+    case ACTION.ZoomIn: ev.preventDefault(); zoomBy(1); return;
+    case ACTION.ZoomOut: ev.preventDefault(); zoomBy(-1); return;
+    case ACTION.ZoomReset: ev.preventDefault(); zoomBy(0); return;
     case ACTION.SavePicture: ev.preventDefault(); savePicture(); return;
     case ACTION.CopyPicture: copyPicture(ev); return;
     default: ev.preventDefault();
@@ -479,22 +479,65 @@ function copyPicture(ev) {
 }
 
 // ---------------------------------------------------------------- zoom
-// The largest whole factor that fits the browser window, unless the address
-// asks for one (?zoom=1 keeps the designed size).
-let scale = 1;
-let fixedScale = null;  // null: the largest that fits (no zoom, or zoom=fit)
-if (/^[1-6]$/.test(once("zoom"))) fixedScale = Number(once("zoom"));
-function fitScale() {
+// The window is drawn in the screen's own pixels: at zoom N every pixel of
+// the design is an N x N block of device pixels, whatever the browser's
+// pixel ratio (display scaling of 125 % or 150 %, the browser's zoom), so
+// the stage's CSS scale is N / devicePixelRatio and its corner lies on a
+// device pixel. Without a zoom in the address (or with zoom=fit) N is the
+// largest that fits the browser window; a zoom from the address or the keys
+// is kept through resizes and shown as large as fits. Where even N = 1 does
+// not fit (a phone, a small window) the whole window is scaled down to fit,
+// smoothly; only there are the pixels not the design's (a saved picture
+// still is exact). The stage is centred in the browser window.
+const MAX_ZOOM = 6;
+const stage = $("stage");
+let scale = 1;         // N, the zoom shown
+let chosen = null;     // the zoom asked for; null: the largest that fits
+let cssScale = 1;      // the stage's CSS scale
+if (/^[1-6]$/.test(once("zoom"))) chosen = Number(once("zoom"));
+// The stage's size in design pixels: the window and the notice under it.
+function stageSize() {
   const notice = $("notice");
-  const extra = notice.hidden ? 0 : notice.offsetHeight + 8;
-  return Math.max(1, Math.min(6, Math.floor(Math.min(innerWidth / 517, (innerHeight - extra) / 398))));
+  return [517, 398 + (notice.hidden ? 0 : notice.offsetHeight + 8)];
 }
-function setScale(n) {
-  scale = Math.max(1, Math.min(6, n));
-  const stage = $("stage");
-  stage.style.transform = scale === 1 ? "" : "scale(" + scale + ")";
+// The largest whole zoom that fits the browser window (0 when not even 1).
+function fitZoom() {
+  const [w, h] = stageSize();
+  const r = devicePixelRatio;
+  return Math.min(MAX_ZOOM, Math.floor(Math.min(innerWidth * r / w, innerHeight * r / h)));
 }
-addEventListener("resize", () => { if (fixedScale === null) setScale(fitScale()); });
+function layout() {
+  const [w, h] = stageSize();
+  const r = devicePixelRatio;
+  const fit = fitZoom();
+  scale = Math.max(1, chosen === null ? fit : Math.min(chosen, fit));
+  const shrunk = fit < 1;
+  // Shrunk: the stage's size in whole device pixels, within the window.
+  cssScale = shrunk ? Math.floor(Math.min(innerWidth * r / w, innerHeight * r / h) * 4096) / 4096 / r : scale / r;
+  // Centred, the corner on a device pixel (sizes in device pixels: whole
+  // numbers but where shrunk; the small term absorbs rounding of N / r * r).
+  const dw = shrunk ? w * cssScale * r : w * scale, dh = shrunk ? h * cssScale * r : h * scale;
+  const left = Math.max(0, Math.floor((innerWidth * r - dw) / 2 + 1e-6)) / r;
+  const top = Math.max(0, Math.floor((innerHeight * r - dh) / 2 + 1e-6)) / r;
+  stage.style.transform = "translate(" + left + "px, " + top + "px) scale(" + cssScale + ")";
+  stage.classList.toggle("shrunk", shrunk);
+}
+// Ctrl+Plus up to what fits, Ctrl+Minus down to 1, Ctrl+0: 1.
+function zoomBy(step) {
+  chosen = step === 0 ? 1 : Math.max(1, Math.min(scale + step, fitZoom()));
+  layout();
+}
+addEventListener("resize", layout);
+// A new pixel ratio (the browser's zoom, another monitor) need not resize
+// the browser window: a media query on the ratio tells.
+let ratioQuery = null;
+function watchRatio() {
+  if (ratioQuery) ratioQuery.removeEventListener("change", onRatio);
+  ratioQuery = matchMedia("(resolution: " + devicePixelRatio + "dppx)");
+  ratioQuery.addEventListener("change", onRatio);
+}
+function onRatio() { watchRatio(); layout(); }
+watchRatio();
 
 // ---------------------------------------------------------------- the address
 // The picture's parameters are the options of quelmora-export and the
@@ -557,7 +600,7 @@ function readAddress() {
       note(() => fill(tr("Page", "%1 többször szerepel; egyszer adja meg, értéke %2 lehet; az alapérték marad"),
                       name + "=", tr("Page", TAKES[name])));
     } else if (name === "zoom") {
-      if (fixedScale === null && params.get(name) !== "fit") note(bad(name, params.get(name)));
+      if (chosen === null && params.get(name) !== "fit") note(bad(name, params.get(name)));
     } else if (name === "lang") {
       if (!["hu", "en"].includes(params.get(name))) note(bad(name, params.get(name)));
     } else {
@@ -629,7 +672,7 @@ function boot(m) {
     $("notice").textContent = notices.join("\n");
     $("notice").hidden = false;
   }
-  setScale(fixedScale !== null ? fixedScale : fitScale());
+  layout();
   focusCheckedShape();
   stats.bootDone = performance.now();
 }
@@ -638,6 +681,7 @@ function boot(m) {
 window.quelmora = {
   stats,
   get scale() { return scale; },
+  get cssScale() { return cssScale; },
   pictureFileName: () => core.fileName(),
   // Milliseconds per frame to sample and draw `count` frames of a shape's
   // default picture, as the native benchmark BM_Frame does.

@@ -1,10 +1,15 @@
 #!/usr/bin/python3
-"""A screenshot of the web page's window area (517 x 398 at zoom 1) in
-headless Chromium, stopped on a given frame of the first pass.
+"""A screenshot of the web page in headless Chromium, stopped on a given
+frame of the first pass: the window area (517 x 398 at zoom 1), or, with
+SCREEN (WIDTHxHEIGHT@RATIO, a "m" after it for a phone), the whole browser
+window of that size in CSS pixels at that device pixel ratio, in device
+pixels, at the zoom the page chooses there.
 
-usage: screenshot.py PAGE_HTML OUT_PNG [FRAME] [QUERY]
+usage: screenshot.py PAGE_HTML OUT_PNG [FRAME] [QUERY] [SCREEN]
 """
+import base64
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -16,10 +21,22 @@ def main():
     t.PAGE = os.path.abspath(sys.argv[1])
     frame = int(sys.argv[3]) if len(sys.argv) > 3 else 0
     query = sys.argv[4] if len(sys.argv) > 4 else ""
-    t.load("?zoom=1" + ("&" + query if query else ""))
+    screen = re.fullmatch(r"(\d+)x(\d+)@([\d.]+)(m?)", sys.argv[5]) if len(sys.argv) > 5 else None
+    if len(sys.argv) > 5 and not screen:
+        sys.exit("screenshot.py: SCREEN is WIDTHxHEIGHT@RATIO, e.g. 1000x800@1.25 or 390x844@3m")
+    if screen:
+        t.emulate(int(screen[1]), int(screen[2]), float(screen[3]), screen[4] == "m")
+        t.load("?" + query)
+    else:
+        t.load("?zoom=1" + ("&" + query if query else ""))
     t.advance(10 + 20 * (frame + 1))  # the first tick, then frames 0..frame
     t.click("Button2")  # stop: the frame stays
-    t.driver().find_element(By.ID, "Form1").screenshot(sys.argv[2])
+    if screen:
+        shot = t.driver().execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+        with open(sys.argv[2], "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
+    else:
+        t.driver().find_element(By.ID, "Form1").screenshot(sys.argv[2])
     t.driver().quit()
 
 

@@ -31,30 +31,8 @@ W, H = 309, 337
 
 # A clock the test drives: timers fire in order of their time when the
 # test advances it.
-MANUAL_CLOCK = """
-window.QuelmoraClock = (() => {
-  let t = 0, next = 0;
-  const queue = new Map();
-  return {
-    now: () => t,
-    set: (fn, ms) => { const id = ++next; queue.set(id, {at: t + Math.max(0, ms), fn, id}); return id; },
-    clear: (id) => { queue.delete(id); },
-    advance(ms) {
-      const end = t + ms;
-      for (;;) {
-        let first = null;
-        for (const e of queue.values())
-          if (e.at <= end && (!first || e.at < first.at || (e.at === first.at && e.id < first.id))) first = e;
-        if (!first) break;
-        queue.delete(first.id);
-        t = first.at;
-        first.fn();
-      }
-      t = end;
-    },
-  };
-})();
-"""
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "manual_clock.js"), encoding="utf-8") as _f:
+    MANUAL_CLOCK = _f.read()
 
 _driver = None
 
@@ -202,7 +180,7 @@ def rect(element_id):
     return js("""
       const f = document.getElementById('Form1').getBoundingClientRect();
       const r = document.getElementById(arguments[0]).getBoundingClientRect();
-      const s = quelmora.scale;
+      const s = quelmora.cssScale;
       return [(r.left - f.left) / s, (r.top - f.top) / s, r.width / s, r.height / s];""", element_id)
 
 
@@ -627,25 +605,253 @@ class PageAsAWhole(unittest.TestCase):
             self.assertNotIn(outside, html)
 
     def test_zoom(self):
-        load("?zoom=2")
-        self.assertEqual(js("return quelmora.scale"), 2)
-        self.assertEqual(js("const r = document.getElementById('Picture').getBoundingClientRect();"
-                            "return [r.left, r.top, r.width, r.height]"), [388, 72, 618, 674])
-        self.assertEqual(js("return getComputedStyle(document.getElementById('Picture')).imageRendering"),
-                         "pixelated")
-        d = driver()
-        metrics = {"deviceScaleFactor": 1, "mobile": False}
+        # In a 1200 x 900 window the largest whole zoom that fits is 2; the
+        # window is centred, on whole pixels.
         try:
-            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(metrics, width=1200, height=900))
-            load("")  # the largest whole factor that fits: 2
+            emulate(1200, 900, 1)
+            load("")
             self.assertEqual(js("return quelmora.scale"), 2)
-            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(metrics, width=1100, height=700))
-            settle()
+            self.assertEqual(rect_on_screen("Picture"), [(1200 - 1034) // 2 + 388, (900 - 796) // 2 + 72, 618, 674])
+            self.assertEqual(js("return getComputedStyle(document.getElementById('Picture')).imageRendering"),
+                             "pixelated")
+            emulate(1100, 700, 1)
             self.assertEqual(js("return quelmora.scale"), 1)  # 700 < 2 x 398
+            emulate(1200, 900, 1)
+            self.assertEqual(js("return quelmora.scale"), 2)
+            # The address's zoom, as large as fits.
+            for query, zoom in (("?zoom=1", 1), ("?zoom=2", 2), ("?zoom=3", 2), ("?zoom=fit", 2)):
+                with self.subTest(query=query):
+                    load(query)
+                    self.assertEqual(js("return quelmora.scale"), zoom)
         finally:
-            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(metrics, width=1000, height=800))
+            emulate(1000, 800, 1)
         load("?zoom=9")
         self.assertIn("zoom", text("notice"))
+
+
+def emulate(width, height, ratio, mobile=False):
+    """The browser window's size in CSS pixels and its device pixel ratio;
+    the page is told as by a real resize or a change of display scaling."""
+    driver().execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                                                                    "deviceScaleFactor": ratio, "mobile": mobile})
+    settle()
+
+
+def rect_on_screen(element_id):
+    """An element's box in the page's CSS pixels."""
+    return js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+              "return [r.left, r.top, r.width, r.height]", element_id)
+
+
+def picture_on_screen():
+    """The picture as the screen shows it, in device pixels: (width,
+    height, RGB bytes)."""
+    x, y, w, h = rect_on_screen("Picture")
+    shot = driver().execute_cdp_cmd("Page.captureScreenshot", {
+        "format": "png", "clip": {"x": x, "y": y, "width": w, "height": h, "scale": 1}})
+    return read_png(base64.b64decode(shot["data"]))
+
+
+def blown_up(rgb, n):
+    """The picture with every pixel an n x n block, as rows of RGB bytes."""
+    rows = []
+    for y in range(H):
+        row = rgb[y * W * 3:(y + 1) * W * 3]
+        wide = b"".join(row[i:i + 3] * n for i in range(0, len(row), 3))
+        rows.extend([wide] * n)
+    return rows
+
+
+class Screens(unittest.TestCase):
+    def tearDown(self):
+        emulate(1000, 800, 1)
+
+    # A device pixel ratio (display scaling, browser zoom) in a window of
+    # 1000 x 800 CSS pixels, and the largest whole zoom that fits there in
+    # device pixels.
+    RATIOS = [(1, 1), (1.25, 2), (1.5, 2), (1.75, 3), (2, 3), (2.5, 4), (3, 5)]
+
+    def test_every_picture_pixel_is_a_block_of_whole_device_pixels(self):
+        for ratio, fit in self.RATIOS:
+            for query, zoom in (("?", fit), ("?zoom=1&", 1)):
+                with self.subTest(ratio=ratio, zoom=zoom):
+                    emulate(1000, 800, ratio)
+                    load(query + "shape=rectangle&x-nodes=3&y-nodes=2&amplitude=120")
+                    step_to(5)
+                    self.assertEqual(js("return [devicePixelRatio, quelmora.scale]"), [ratio, zoom])
+                    w, h, shot = picture_on_screen()
+                    self.assertEqual((w, h), (W * zoom, H * zoom))
+                    want = blown_up(canvas_rgb(), zoom)
+                    for y, row in enumerate(want):
+                        got = shot[y * w * 3:(y + 1) * w * 3]
+                        if got != row:
+                            x = next(i for i in range(0, len(row), 3) if got[i:i + 3] != row[i:i + 3]) // 3
+                            self.fail("device pixel (%d, %d) is %s, its picture pixel (%d, %d) is %s" % (
+                                x, y, tuple(got[x * 3:x * 3 + 3]), x // zoom, y // zoom, tuple(row[x * 3:x * 3 + 3])))
+
+    def test_a_new_pixel_ratio_redraws_at_whole_device_pixels(self):
+        # Moved to a screen of another scaling, or the browser zoomed: the
+        # same device pixels, another ratio and size in CSS pixels.
+        emulate(1200, 900, 1)
+        load("?zoom=2")
+        for width, height, ratio in ((960, 720, 1.25), (600, 450, 2), (800, 600, 1.5), (1200, 900, 1)):
+            with self.subTest(ratio=ratio):
+                emulate(width, height, ratio)
+                self.assertEqual(js("return [quelmora.scale, quelmora.cssScale]"), [2, 2 / ratio])
+                x, y, w, h = rect_on_screen("Picture")
+                self.assertEqual([round(v * ratio, 3) for v in (x, y, w, h)],
+                                 [(1200 - 1034) // 2 + 388, (900 - 796) // 2 + 72, 618, 674])
+
+    # name, the browser window in CSS pixels, its ratio, a phone's viewport,
+    # the zoom shown (0: scaled down to fit)
+    VIEWPORTS = [
+        ("phone, portrait", 390, 844, 3, True, 2),
+        ("phone, landscape", 844, 390, 3, True, 2),
+        ("phone at ratio 1, portrait", 390, 844, 1, True, 0),
+        ("phone at ratio 1, landscape", 844, 390, 1, True, 0),
+        ("laptop", 1366, 768, 1, False, 1),
+        ("laptop at 125 %", 1093, 614, 1.25, False, 1),
+        ("full HD projector", 1920, 1080, 1, False, 2),
+        ("4K projector", 3840, 2160, 1, False, 5),
+        ("4K at 200 %", 1920, 1080, 2, False, 5),
+        ("a window smaller than the design", 480, 300, 1, False, 0),
+    ]
+    CONTROLS = ["Button1", "Button2", "Button3", "SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4",
+                "SpinButton5", "RadioButton1", "RadioButton2", "RadioButton3", "Picture", "Panel2"]
+
+    def test_the_whole_window_shows_centred_on_every_screen(self):
+        d = driver()
+
+        def mouse_click(x, y):
+            for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
+                d.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                               "buttons": buttons, "clickCount": 1})
+            settle()
+
+        for name, width, height, ratio, mobile, zoom in self.VIEWPORTS:
+            with self.subTest(name):
+                emulate(width, height, ratio, mobile)
+                load("?shape=circle&ring-nodes=1")
+                page = js("return [innerWidth, innerHeight, document.documentElement.scrollWidth, "
+                          "document.documentElement.scrollHeight]")
+                self.assertEqual(page[:2], [width, height])
+                self.assertLessEqual(page[2], width, "overflows to the right")
+                self.assertLessEqual(page[3], height, "overflows downwards")
+                self.assertEqual(js("return quelmora.scale"), max(zoom, 1))
+                x, y, w, h = rect_on_screen("Form1")
+                if zoom:
+                    self.assertAlmostEqual(w * ratio, 517 * zoom, delta=0.01)
+                else:  # as large as fits
+                    self.assertGreater(max(w / width, h / height), 0.99)
+                self.assertGreaterEqual(x, 0)
+                self.assertGreaterEqual(y, 0)
+                # centred to a device pixel: the margins differ by less than two
+                self.assertLess(abs(x - (width - x - w)) * ratio, 2, "not centred across")
+                self.assertLess(abs(y - (height - y - h)) * ratio, 2, "not centred up and down")
+                for control in self.CONTROLS:
+                    cx, cy, cw, ch = rect_on_screen(control)
+                    hit = js("const e = document.elementFromPoint(arguments[1], arguments[2]);"
+                             "return !!e && document.getElementById(arguments[0]).contains(e)",
+                             control, cx + cw / 2, cy + ch / 2)
+                    self.assertTrue(hit, control + " is not visible where it is")
+                # Usable: the amplitude's upper half (row 5 of 25), a shape
+                # and Egy lépés, clicked where they are shown.
+                cx, cy, cw, ch = rect_on_screen("SpinButton2")
+                mouse_click(cx + cw / 2, cy + ch * 5.5 / 25)
+                self.assertEqual(text("Label7"), "55")
+                cx, cy, cw, ch = rect_on_screen("RadioButton2")
+                mouse_click(cx + cw / 2, cy + ch / 2)
+                self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
+                cx, cy, cw, ch = rect_on_screen("Button2")
+                mouse_click(cx + cw / 2, cy + ch / 2)
+                self.assertEqual(state()["timerEnabled"], 0)
+
+
+def touch(kind, at=None):
+    """One finger: touchStart, touchMove (at a point) or touchEnd."""
+    points = [] if at is None else [{"x": at[0], "y": at[1]}]
+    driver().execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+    settle()
+
+
+def point(element_id, fx, fy):
+    """A point of an element, its place given as fractions of its box."""
+    x, y, w, h = rect_on_screen(element_id)
+    return x + w * fx, y + h * fy
+
+
+def tap(at):
+    touch("touchStart", at)
+    touch("touchEnd")
+
+
+UPPER = (0.5, 5.5 / 25)  # the middle of a spin button's upper half, row 5
+
+
+class Touch(unittest.TestCase):
+    """A phone's screen, touched: the browser makes pointer events and
+    clicks of the touches, as on a real phone."""
+
+    def setUp(self):
+        emulate(390, 844, 3, mobile=True)
+        driver().execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def tearDown(self):
+        driver().execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        emulate(1000, 800, 1)
+
+    def test_a_tap_is_a_click(self):
+        load("")
+        tap(point("SpinButton2", *UPPER))
+        self.assertEqual(text("Label7"), "55")
+        tap(point("SpinButton2", 0.5, 18.5 / 25))
+        self.assertEqual(text("Label7"), "50")
+        tap(point("RadioButton2", 0.5, 0.5))
+        self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
+        tap(point("Button2", 0.5, 0.5))
+        self.assertEqual(state()["timerEnabled"], 0)
+        tap(point("Button3", 0.5, 0.5))
+        self.assertFalse(js("return document.getElementById('closed').hidden"))
+        tap(point("restart", 0.5, 0.5))
+        self.assertTrue(js("return document.getElementById('closed').hidden"))
+
+    def test_a_hold_repeats_and_sliding_off_cancels(self):
+        # On the slowdown (steps of 10 from 20), as with the mouse: the
+        # finger's moves as (design pixels to the right, then ms held).
+        cases = [
+            ("a short touch clicks once", [(0, 50)], 30),
+            ("a 1050 ms hold: repeats at 400..1000 ms and the lift", [(0, 1050)], 100),
+            ("slid off at once and lifted off: nothing", [(40, 1050)], 20),
+            ("slid off after 450 ms, back at 750 ms, lifted over it at 1000 ms",
+             [(0, 450), (40, 300), (0, 250)], 20 + 10 * (1 + 3 + 1)),
+        ]
+        for what, moves, value in cases:
+            with self.subTest(what):
+                load("")
+                x, y = point("SpinButton1", *UPPER)
+                touch("touchStart", (x, y))
+                for off, ms in moves:
+                    touch("touchMove", (x + off * js("return quelmora.cssScale"), y))
+                    advance(ms)
+                touch("touchEnd")
+                self.assertEqual(text("Label6"), str(value))
+
+    def test_a_double_tap_is_two_taps_and_does_not_zoom(self):
+        load("")
+        at = point("SpinButton1", *UPPER)
+        for _ in range(2):
+            tap(at)
+        self.assertEqual(text("Label6"), "40")
+        tap(point("Picture", 0.5, 0.5))
+        tap(point("Picture", 0.5, 0.5))
+        self.assertEqual(js("return visualViewport.scale"), 1)
+        # Chromium does not zoom a page of the device's width on a double
+        # tap; browsers that do (Safari) leave it to a page whose
+        # touch-action says so, for the page and all inside it. The spin
+        # buttons take every touch themselves.
+        self.assertEqual(js("return [getComputedStyle(document.documentElement).touchAction, "
+                            "getComputedStyle(document.getElementById('SpinButton1')).touchAction]"),
+                         ["manipulation", "none"])
 
 
 class KeysAndAccess(unittest.TestCase):
@@ -674,16 +880,32 @@ class KeysAndAccess(unittest.TestCase):
         self.assertEqual(state()["timerEnabled"], 1)
 
     def test_zoom_and_save_keys(self):
-        load("?zoom=1")
         d = driver()
         ctrl = lambda key: ActionChains(d, duration=0).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
-        ctrl("=")  # Ctrl+Plus without Shift, as on a US keyboard
-        self.assertEqual(js("return quelmora.scale"), 2)
-        ctrl("-")
-        self.assertEqual(js("return quelmora.scale"), 1)
-        ctrl("=")
-        ctrl("0")
-        self.assertEqual(js("return quelmora.scale"), 1)
+        zoom = lambda: js("return quelmora.scale")
+        try:
+            emulate(1200, 900, 1)  # up to 2 fits
+            load("?zoom=1")
+            ctrl("=")  # Ctrl+Plus without Shift, as on a US keyboard
+            self.assertEqual(zoom(), 2)
+            ctrl("=")  # no further than fits
+            self.assertEqual(zoom(), 2)
+            # The chosen zoom survives resizes, as large as fits.
+            emulate(1100, 700, 1)
+            self.assertEqual(zoom(), 1)
+            emulate(1200, 900, 1)
+            self.assertEqual(zoom(), 2)
+            ctrl("-")
+            self.assertEqual(zoom(), 1)
+            emulate(2000, 1200, 1)
+            self.assertEqual(zoom(), 1)
+            ctrl("=")
+            ctrl("=")
+            self.assertEqual(zoom(), 3)
+            ctrl("0")
+            self.assertEqual(zoom(), 1)
+        finally:
+            emulate(1000, 800, 1)
         # Ctrl+S: the frame on screen under the window's name (the download
         # itself is refused here, so nothing is written).
         d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "deny"})
