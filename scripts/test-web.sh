@@ -12,10 +12,18 @@
 # page just built, and last it runs the page's main tests again in Firefox
 # ESR (tests/web/engines). Prints one ctest-style summary per part. Skips,
 # saying so, without emcc or Chromium.
-#   scripts/test-web.sh [EXPORT_TOOL]    default build/tools/quelmora-export
+#   scripts/test-web.sh [--built] [EXPORT_TOOL]
+# EXPORT_TOOL defaults to build/tools/quelmora-export. --built takes
+# build-web as scripts/build-web.sh --tests left it (the test command builds
+# it once, before the package that carries the page).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
+BUILT=0
+if [ "${1:-}" = "--built" ]; then
+  BUILT=1
+  shift
+fi
 EXPORT=${1:-$ROOT/build/tools/quelmora-export}
 
 for tool in emcc chromium chromedriver; do
@@ -26,7 +34,12 @@ for tool in emcc chromium chromedriver; do
 done
 [ -x "$EXPORT" ] || { echo "web: $EXPORT is missing: build the normal build first" >&2; exit 1; }
 
-PAGE=$("$ROOT/scripts/build-web.sh" --tests)
+if [ "$BUILT" -eq 1 ]; then
+  PAGE=$ROOT/build-web/quelmora.html
+  [ -f "$PAGE" ] || { echo "web: $PAGE is missing: run scripts/build-web.sh --tests first" >&2; exit 1; }
+else
+  PAGE=$("$ROOT/scripts/build-web.sh" --tests)
+fi
 
 export QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE="${QUELMORA_EXTENDED_SCALE:-0.1}"
 status=0

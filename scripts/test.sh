@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   scripts/test.sh           the whole suite: the normal build (tests, the
-#                             window under Xvfb, the Debian package check),
-#                             the Qt-free core cross-built for arm64 and run
-#                             under qemu, the web page (the core in
-#                             WebAssembly under Node, the page in headless
-#                             Chromium), then everything again in a second
-#                             build with AddressSanitizer and UBSan
-#   scripts/test.sh --quick   the normal build and its tests only
-# Every phase prints its wall time; the last lines are a table of the phases
-# and the count of tests passed and failed over all runs.
-set -euo pipefail
+#   scripts/test.sh           the whole suite: the web page built once (the
+#                             core in WebAssembly and its tests), the normal
+#                             build (its tests, the window under Xvfb, the
+#                             Debian package with that page), the Qt-free core
+#                             cross-built for arm64 and run under qemu, the
+#                             web page's tests (under Node and in headless
+#                             Chromium), then a second build with
+#                             AddressSanitizer and UBSan and its tests
+#   scripts/test.sh --quick   the normal build and its tests; those labelled
+#                             "full" (the whole-space frame digests, the
+#                             exhaustive comparisons, the long soak) run on
+#                             a sample, memcheck not at all
+# Every phase runs, whatever became of the ones before it (a phase whose
+# build failed is reported as not run). The phases that need nothing of the
+# normal build (the web build, arm64, the sanitizer build and its tests)
+# run beside it, their output shown when they are done. Every phase prints
+# its wall time; the last lines are a table of the phases, the failed tests
+# each with its phase, and the count of tests passed and failed over all
+# runs. The exit status is non-zero when anything failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 
@@ -19,7 +28,7 @@ case "${1:-}" in
   --quick) QUICK=1 ;;
   "") ;;
   -h|--help)
-    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'
     exit 0 ;;
   *)
     echo "usage: scripts/test.sh [--quick]" >&2
@@ -29,120 +38,163 @@ esac
 JOBS=$(nproc)
 LOGS=$(mktemp -d)
 trap 'rm -rf "$LOGS"' EXIT
+# What every phase leaves, one line each, whichever side it ran on.
+: >"$LOGS/phases"
+: >"$LOGS/failures"
+: >"$LOGS/counts"
 
-PHASES=()
-PASSED=0
-FAILED=0
-STATUS=0
+# The sample of the long checks: every shape and node count at fewer
+# amplitudes and frames, a tenth of the random operands, a shorter walk.
+SAMPLE_ENV=(QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE=0.1 QUELMORA_SOAK_EVENTS=10000)
 
-# phase NAME COMMAND...: runs one phase, prints and records its wall time.
+# phase NAME COMMAND...: runs one phase with its output also in a log;
+# prints and records its wall time, its counts, and on failure the tests it
+# names as failed (or the phase itself when it names none).
 phase() {
   local name=$1
   shift
+  local log=$LOGS/phase-${name//[^A-Za-z0-9]/_}.log
   echo "== $name"
-  local start end status=0
+  local start end status
   start=$(date +%s.%N)
-  "$@" || status=$?
+  "$@" 2>&1 | tee "$log"
+  status=${PIPESTATUS[0]}
   end=$(date +%s.%N)
   local seconds
   seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
-  PHASES+=("$(printf '%-44s %5s s%s' "$name" "$seconds" "$([ "$status" -eq 0 ] || echo '  FAILED')")")
+  printf '%-44s %5s s%s\n' "$name" "$seconds" "$([ "$status" -eq 0 ] || echo '  FAILED')" >>"$LOGS/phases"
   echo "== $name: ${seconds} s"
+  add_counts "$log"
+  if [ "$status" -ne 0 ]; then
+    failed_tests "$log" | sed "s/^/$name: /" >"$log.failed"
+    [ -s "$log.failed" ] || echo "$name: the phase failed (its output is above)" >"$log.failed"
+    cat "$log.failed" >>"$LOGS/failures"
+  fi
   return "$status"
+}
+
+# not_run NAME WHY: records a phase that could not run.
+not_run() {
+  echo "== $1: not run: $2"
+  printf '%-44s %7s  FAILED\n' "$1" "-" >>"$LOGS/phases"
+  echo "$1: not run: $2" >>"$LOGS/failures"
 }
 
 SUMMARY='^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+'
 
-# add_line LINE: adds the counts of one ctest-style summary line.
-add_line() {
-  local failed total
-  failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$1")
-  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$1")
-  PASSED=$((PASSED + total - failed))
-  FAILED=$((FAILED + failed))
-}
-
-# add_counts LOG: adds the counts of the last ctest summary in LOG.
+# add_counts LOG: records the counts of every ctest-style summary line in
+# LOG (ctest's own; the page's tests print one too) as "passed failed".
 add_counts() {
-  local line
-  line=$(grep -E "$SUMMARY" "$1" | tail -n 1 || true)
-  [ -n "$line" ] || return 0
-  add_line "$line"
+  grep -E "$SUMMARY" "$1" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2 \1/' |
+    awk '{ print $1 - $2, $2 }' >>"$LOGS/counts"
 }
 
-# run_ctest BUILD_DIR: the whole suite of one build.
-run_ctest() {
-  local log=$LOGS/ctest-$(basename "$1").log status=0
-  ctest --test-dir "$1" --output-on-failure -j"$JOBS" 2>&1 | tee "$log" || status=$?
-  add_counts "$log"
-  return "$status"
-}
-
-# The Qt-free core cross-built for arm64, its tests under emulation; the
-# script ends with ctest's summary.
-run_arm64() {
-  local log=$LOGS/arm64.log status=0
-  "$ROOT/scripts/test-arm64.sh" 2>&1 | tee "$log" || status=$?
-  add_counts "$log"
-  return "$status"
-}
-
-# The web page: the WebAssembly core's tests under Node and the page in
-# Chromium, each ending with its own summary; both count.
-run_web() {
-  local log=$LOGS/web.log status=0 line
-  "$ROOT/scripts/test-web.sh" "$ROOT/build/tools/quelmora-export" 2>&1 | tee "$log" || status=$?
-  while IFS= read -r line; do add_line "$line"; done < <(grep -E "$SUMMARY" "$log" || true)
-  return "$status"
-}
-
-finish() {
-  echo
-  echo "== phases"
-  printf '%s\n' "${PHASES[@]}"
-  echo "tests: $PASSED passed, $FAILED failed"
+# failed_tests LOG: the failed tests a log names, one a line: ctest's list
+# ("  12 - render.Foo (Failed)") and unittest's ("FAIL: test_zoom (...)").
+failed_tests() {
+  sed -nE -e 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 (\2)/p' \
+          -e 's/^(FAIL|ERROR): ([^ ]+) .*/page.\2 (\1)/p' "$1"
 }
 
 configure_and_build() {
   local dir=$1
   shift
-  cmake -S "$ROOT" -B "$dir" -DQUELMORA_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j"$JOBS"
+  cmake -S "$ROOT" -B "$dir" -DQUELMORA_WERROR=ON "$@" >/dev/null && cmake --build "$dir" -j"$JOBS"
 }
 
-normal() {
-  phase "normal build" configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-    if [ "$QUICK" -eq 0 ]; then
-      phase "Debian package" "$ROOT/scripts/check-package.sh" "$ROOT/build"
-    fi &&
-    phase "tests" run_ctest "$ROOT/build"
+# The web page and the core's WebAssembly tests, built once (the package
+# takes this page, the web phase tests it), then the arm64 core, then the
+# sanitizer build: none of them needs the normal build. The sanitizer build
+# runs the exhaustive checks on their sample (they ran whole in the normal
+# build) and has no page, package or benchmarks: only what runs under the
+# sanitizers, optimized a little.
+beside() {
+  if command -v emcc >/dev/null; then
+    if phase "web build" scripts/build-web.sh --tests; then
+      echo ok >"$LOGS/web-built"
+    else
+      echo failed >"$LOGS/web-built"
+    fi
+  else
+    echo "== web build: skipped: emcc is missing (scripts/setup.sh installs it)"
+    echo missing >"$LOGS/web-built"
+  fi
+  phase "arm64 core under qemu" scripts/test-arm64.sh
+  if phase "sanitizer build" configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQUELMORA_SANITIZE=ON -DQUELMORA_BUILD_BENCH=OFF; then
+    phase "tests under AddressSanitizer and UBSan" env "${SAMPLE_ENV[@]}" \
+      ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1" \
+      LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0" \
+      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+      ctest --test-dir "$ROOT/build-asan" --output-on-failure -j"$JOBS"
+  else
+    not_run "tests under AddressSanitizer and UBSan" "the sanitizer build failed"
+  fi
 }
 
-sanitized() {
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
-  export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  # The exhaustive comparisons ran in the normal build; here a representative
-  # sample of them (every shape and node count, fewer amplitudes and random
-  # operands) keeps the slower instrumented run short.
-  export QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE=0.1
-  phase "sanitizer build" configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug \
-      -DQUELMORA_SANITIZE=ON -DQUELMORA_BUILD_BENCH=OFF &&
-    phase "tests under AddressSanitizer and UBSan" run_ctest "$ROOT/build-asan"
+# web_built: waits for the web build beside; prints ok, failed or missing.
+web_built() {
+  while [ ! -s "$LOGS/web-built" ]; do sleep 2; done
+  cat "$LOGS/web-built"
 }
 
-phase "set-up" scripts/setup.sh || STATUS=$?
-if [ "$STATUS" -eq 0 ]; then
-  normal || STATUS=$?
+phase "set-up" scripts/setup.sh
+
+BESIDE=
+if [ "$QUICK" -eq 0 ]; then
+  echo "== web build, arm64 and the sanitizer build run beside the normal build; their output follows it"
+  beside >"$LOGS/beside.out" 2>&1 &
+  BESIDE=$!
 fi
-if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
-  phase "arm64 core under qemu" run_arm64 || STATUS=$?
+
+if [ "$QUICK" -eq 0 ] && command -v emcc >/dev/null; then
+  WEB_PAGE_OPTIONS=(-DQUELMORA_WEB_PAGE=ON -DQUELMORA_WEB_PAGE_FILE="$ROOT/build-web/quelmora.html")
+else
+  WEB_PAGE_OPTIONS=(-DQUELMORA_WEB_PAGE=OFF -DQUELMORA_WEB_PAGE_FILE=)
 fi
-if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
-  phase "web" run_web || STATUS=$?
+if phase "normal build" configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WEB_PAGE_OPTIONS[@]}"; then
+  if [ "$QUICK" -eq 0 ]; then
+    phase "tests" ctest --test-dir "$ROOT/build" --output-on-failure -j"$JOBS"
+    case $(web_built) in
+      ok) phase "Debian package" sh -c 'cmake --build "$1" --target quelmora-web-page && scripts/check-package.sh "$1"' \
+            sh "$ROOT/build" ;;
+      failed) not_run "Debian package" "the web build failed (the package carries its page)" ;;
+      *) phase "Debian package" scripts/check-package.sh "$ROOT/build" ;;
+    esac
+  else
+    phase "tests" ctest --test-dir "$ROOT/build" --output-on-failure -j"$JOBS" -LE '^full$'
+    phase "tests labelled full, on a sample" env "${SAMPLE_ENV[@]}" \
+      ctest --test-dir "$ROOT/build" --output-on-failure -j"$JOBS" -L '^full$' -E '^soak\.memcheck$'
+  fi
+else
+  not_run "tests" "the normal build failed"
+  [ "$QUICK" -eq 1 ] || not_run "Debian package" "the normal build failed"
 fi
-if [ "$STATUS" -eq 0 ] && [ "$QUICK" -eq 0 ]; then
-  sanitized || STATUS=$?
+
+if [ "$QUICK" -eq 0 ]; then
+  case $(web_built) in
+    missing) echo "== web: skipped: emcc is missing (scripts/setup.sh installs it)" ;;
+    failed) not_run "web" "the web build failed" ;;
+    ok)
+      if [ -x "$ROOT/build/tools/quelmora-export" ]; then
+        phase "web" scripts/test-web.sh --built "$ROOT/build/tools/quelmora-export"
+      else
+        not_run "web" "the normal build has no quelmora-export to compare the page with"
+      fi ;;
+  esac
+  wait "$BESIDE"
+  echo
+  echo "== the phases run beside the normal build"
+  cat "$LOGS/beside.out"
 fi
-finish
-exit "$STATUS"
+
+echo
+echo "== phases"
+cat "$LOGS/phases"
+if [ -s "$LOGS/failures" ]; then
+  echo "== failed"
+  cat "$LOGS/failures"
+fi
+read -r PASSED FAILED < <(awk '{ p += $1; f += $2 } END { print p + 0, f + 0 }' "$LOGS/counts")
+echo "tests: $PASSED passed, $FAILED failed"
+[ ! -s "$LOGS/failures" ] && [ "$FAILED" -eq 0 ]

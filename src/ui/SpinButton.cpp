@@ -14,12 +14,10 @@ namespace quelmora {
 
 using namespace paint;
 
-TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
+TSpinButton::TSpinButton(QWidget* parent, IClock& clock)
+    : QWidget(parent), clock_(clock), repeat_(clock.NewAlarm([this] { RepeatDue(); })) {
   setFocusPolicy(Qt::NoFocus);  // reached by the arrow keys only
   setAttribute(Qt::WA_OpaquePaintEvent);
-  repeat_.setSingleShot(true);
-  repeat_.setTimerType(Qt::PreciseTimer);
-  connect(&repeat_, &QTimer::timeout, this, &TSpinButton::RepeatDue);
 }
 
 void TSpinButton::SetLabels(TLabel* caption, TLabel* value, int minimum, int maximum, int step) {
@@ -96,11 +94,10 @@ std::int64_t TSpinButton::SlotNs(int slot) {
 }
 
 void TSpinButton::ScheduleRepeat() {
-  const std::int64_t now = pressClock_.nsecsElapsed();
+  const std::int64_t now = clock_.NowNs() - pressNs_;
   // Repeats whose time has passed are not made up.
   while (SlotNs(nextSlot_) <= now) ++nextSlot_;
-  const std::int64_t wait = SlotNs(nextSlot_) - now;
-  repeat_.start(static_cast<int>((wait + 999999) / 1000000));
+  repeat_->StartAt(pressNs_ + SlotNs(nextSlot_));
 }
 
 void TSpinButton::RepeatDue() {
@@ -118,7 +115,7 @@ void TSpinButton::Fire(Half half) {
 }
 
 void TSpinButton::Cancel() {
-  repeat_.stop();
+  repeat_->Stop();
   if (pressed_ != kNone) {
     pressed_ = kNone;
     over_ = false;
@@ -133,7 +130,7 @@ void TSpinButton::mousePressEvent(QMouseEvent* e) {
   }
   const Half h = HalfAt(e->position().toPoint());
   if (h == kNone) return;
-  pressClock_.start();
+  pressNs_ = clock_.NowNs();
   pressed_ = h;
   over_ = true;
   nextSlot_ = 0;
@@ -149,7 +146,7 @@ void TSpinButton::mouseMoveEvent(QMouseEvent* e) {
   if (over_)
     ScheduleRepeat();
   else
-    repeat_.stop();
+    repeat_->Stop();
   update();
 }
 

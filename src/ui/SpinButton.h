@@ -1,10 +1,11 @@
 // The two-half spin button of the panel, with its own auto-repeat.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+#include "Timer.h"
 
 namespace quelmora {
 
@@ -17,7 +18,7 @@ class TLabel;
 // after the press and then every 100 ms, on a schedule counted from the
 // press, without making up repeats that came late. The pointer leaving the
 // pressed half stops the repeats and cancels the click at release; coming
-// back resumes them. With the focus, Up and Space click the upper half and
+// back resumes them. The schedule reads the window's clock (Timer.h). With the focus, Up and Space click the upper half and
 // Down the lower half; the window moves the focus on with Left and Right.
 class TSpinButton : public QWidget {
   Q_OBJECT
@@ -28,13 +29,13 @@ class TSpinButton : public QWidget {
   static constexpr int kGlyphWidth = 9;
   static constexpr int kGlyphHeight = 6;
 
-  explicit TSpinButton(QWidget* parent);
+  explicit TSpinButton(QWidget* parent, IClock& clock = WindowClock());
 
   QRect UpperRect() const;
   QRect LowerRect() const;
   Half HalfAt(const QPoint& p) const;
   Half PressedHalf() const { return pressed_; }
-  bool RepeatRunning() const { return repeat_.isActive(); }
+  bool RepeatRunning() const { return repeat_->Active(); }
   // The glyph of a half: true where the pixel is black, false where the
   // face shows through.
   static bool GlyphPixel(Half half, int col, int row);
@@ -73,8 +74,9 @@ class TSpinButton : public QWidget {
   void RepeatDue();
   static std::int64_t SlotNs(int slot);
 
-  QTimer repeat_;
-  QElapsedTimer pressClock_;
+  IClock& clock_;
+  std::unique_ptr<IAlarm> repeat_;
+  std::int64_t pressNs_ = 0;
   Half pressed_ = kNone;
   bool over_ = false;
   int nextSlot_ = 0;

@@ -90,15 +90,18 @@ TEST_P(RefusedByTheProgram, ExitsTwoWithOneLineAndWritesNothing) {
     case TargetKind::ProcFs:
       target = "/proc/quelmora-export-test.gif";
       break;
-    case TargetKind::ReadOnlyDirectory:
+    case TargetKind::ReadOnlyDirectory: {
       // Root passes every permission check; the program runs as nobody,
       // who may enter the test directory but not write into "locked".
       ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
       ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+      std::string why;
+      if (!testing::UnprivilegedRunPossible(dir_.path(), &why)) GTEST_SKIP() << why;
       ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
       launch.unprivileged = true;
       target = locked + "/wave.gif";
       break;
+    }
     case TargetKind::LinkLoop:
       ASSERT_TRUE(QFile::link("loop-b", dir_.filePath("loop-a")));
       ASSERT_TRUE(QFile::link("loop-a", dir_.filePath("loop-b")));

@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,49 @@ void Ignore(int sig) {
   sigaction(sig, &action, nullptr);
 }
 
+// Whether nobody may search every folder on the way to `path` and then
+// open it with `mode` (access(2) in a child that has become nobody).
+bool NobodyMay(const std::string& path, int mode) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+    ::_exit(::access(path.c_str(), mode) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The program as nobody starts it: a copy in a folder of its own that
+// everyone may enter (the build tree may lie where only its owner can
+// reach). Made once per test run; empty when it could not be made.
+const std::string& UnprivilegedTool() {
+  static QTemporaryDir dir(QDir::tempPath() + "/quelmora-tool-XXXXXX");
+  static const std::string path = [] {
+    const QString copy = dir.filePath("quelmora-export");
+    if (!dir.isValid() || !QFile::copy(QUELMORA_EXPORT_TOOL, copy) ||
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0 ||
+        ::chmod(QFile::encodeName(copy).constData(), 0755) != 0)
+      return std::string();
+    return copy.toStdString();
+  }();
+  return path;
+}
+
 }  // namespace
+
+bool UnprivilegedRunPossible(const QString& dir, std::string* why) {
+  if (::geteuid() != 0) return true;
+  const std::string& tool = UnprivilegedTool();
+  if (tool.empty() || !NobodyMay(tool, X_OK)) {
+    *why = "nobody cannot run a copy of the program in " + QDir::tempPath().toStdString();
+    return false;
+  }
+  if (!NobodyMay(dir.toStdString(), X_OK)) {
+    *why = "nobody cannot enter " + dir.toStdString() + " (a folder of TMPDIR that only its owner enters)";
+    return false;
+  }
+  return true;
+}
 
 ToolProcess::ToolProcess(const std::vector<std::string>& args, const QString& workDir, const Launch& launch)
     : logs_(std::make_unique<QTemporaryDir>()) {
@@ -52,7 +95,10 @@ ToolProcess::ToolProcess(const std::vector<std::string>& args, const QString& wo
   const std::string stdoutPath = launch.stdoutPath.empty() ? outPath_ : launch.stdoutPath;
   const int stdoutFlags = O_WRONLY | O_CREAT | (launch.stdoutAppend ? O_APPEND : O_TRUNC);
 
-  std::vector<std::string> argStore{launch.program.empty() ? std::string(QUELMORA_EXPORT_TOOL) : launch.program};
+  const bool dropPrivileges = launch.unprivileged && ::geteuid() == 0;
+  std::vector<std::string> argStore{!launch.program.empty() ? launch.program
+                                    : dropPrivileges        ? UnprivilegedTool()
+                                                            : std::string(QUELMORA_EXPORT_TOOL)};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argStore) argv.push_back(a.data());
@@ -70,7 +116,6 @@ ToolProcess::ToolProcess(const std::vector<std::string>& args, const QString& wo
   for (std::string& v : envStore) envp.push_back(v.data());
   envp.push_back(nullptr);
 
-  const bool dropPrivileges = launch.unprivileged && ::geteuid() == 0;
   const pid_t pid = ::fork();
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec.

@@ -104,4 +104,11 @@ void ExpectOneLineReport(const std::string& err, const char* option);
 // The user the unprivileged runs use.
 constexpr uid_t kNobody = 65534;
 
+// Whether an unprivileged run can happen here: true when the tests do not
+// run as root (the program then simply runs as the tests' user), or when
+// nobody may enter `dir` and run the copy of the program that unprivileged
+// runs start (the build tree may lie in a folder only its owner enters).
+// Otherwise false, with the reason in one line.
+bool UnprivilegedRunPossible(const QString& dir, std::string* why);
+
 }  // namespace quelmora::testing

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <cstdlib>
@@ -78,6 +79,35 @@ QImage GrabScreen(const QProcessEnvironment& env) {
   QImage img;
   img.loadFromData(p.readAllStandardOutput(), "PNG");
   return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Takes screenshots until `shows` holds for one, or a generous deadline
+// passes; returns the last. The tests wait for what the program does, never
+// a fixed time.
+template <class Shows>
+QImage WaitForScreen(const QProcessEnvironment& env, Shows shows, int deadlineMs = 20000) {
+  QElapsedTimer t;
+  t.start();
+  QImage screen = GrabScreen(env);
+  while (!shows(screen) && t.elapsed() < deadlineMs) {
+    QTest::qWait(50);
+    screen = GrabScreen(env);
+  }
+  return screen;
+}
+
+// Waits, as WaitForScreen, until `value()` gives `expected`; returns the
+// last value.
+template <class Value, class T>
+auto WaitForValue(Value value, const T& expected, int deadlineMs = 20000) {
+  QElapsedTimer t;
+  t.start();
+  auto v = value();
+  while (!(v == expected) && t.elapsed() < deadlineMs) {
+    QTest::qWait(50);
+    v = value();
+  }
+  return v;
 }
 
 // A colour as a 16-bit screen holds it: 5, 6 and 5 bits. Read back from
@@ -239,20 +269,26 @@ TEST_F(XvfbWindow, WindowPictureStepsAndExit) {
   // "Egy lépés" stops play; the picture then holds still; each further
   // press shows the next frame. Frames k and 15 - k have the same phase, so
   // a picture may stand for two frames: the candidates are carried along.
+  // Stopped once two screenshots a replay tick or more apart are the same.
   Click(8 + 2 + 92 + 32, 24 + 2 + 16 + 12);
-  QTest::qWait(300);
-  const QImage stopped = GrabScreen(server_.Env());
+  QImage stopped = GrabScreen(server_.Env());
+  WaitForScreen(server_.Env(), [&](const QImage& now) {
+    const bool still = now == stopped && !FramesOnScreen(now).empty();
+    stopped = now;
+    return still;
+  });
   std::set<int> candidates = FramesOnScreen(stopped);
   ASSERT_FALSE(candidates.empty());
-  QTest::qWait(200);
-  EXPECT_EQ(GrabScreen(server_.Env()), stopped);
   for (int step = 0; step < 4; ++step) {
     Click(8 + 2 + 92 + 32, 24 + 2 + 16 + 12);
-    QTest::qWait(200);
-    const std::set<int> now = FramesOnScreen(GrabScreen(server_.Env()));
     std::set<int> next;
-    for (int k : candidates)
-      if (now.count((k + 1) % 16)) next.insert((k + 1) % 16);
+    WaitForScreen(server_.Env(), [&](const QImage& screen) {
+      const std::set<int> now = FramesOnScreen(screen);
+      next.clear();
+      for (int k : candidates)
+        if (now.count((k + 1) % 16)) next.insert((k + 1) % 16);
+      return !next.empty();
+    });
     EXPECT_FALSE(next.empty()) << "step " << step;
     if (next.empty()) break;
     candidates = next;
@@ -283,23 +319,22 @@ TEST_F(XvfbWindow, KeysTypedOnTheServerDriveTheWindow) {
     if (check) {
       EXPECT_EQ(r.exitCode, 0) << "xdotool (package xdotool) is needed: " << r.out.toStdString();
     }
-    QTest::qWait(300);
   };
   const QPoint markCorner(kX + 8 + 2 + 24, kY + 24 + 2 + 152);     // RadioButton1's top-left
   const QPoint yBand(kX + 8 + 2 + 24 + 3, kY + 24 + 2 + 232 + 5);  // SpinButton5's face
   const QColor deepNavy(0, 0, 64), face(212, 208, 200);
-  QTest::qWait(500);
-  QImage screen = GrabScreen(server_.Env());
+  auto at = [](const QImage& screen, QPoint p) { return screen.isNull() ? QColor() : QColor(screen.pixel(p)); };
+  QImage screen = WaitForScreen(server_.Env(), [&](const QImage& s) { return at(s, yBand) == face; });
   ASSERT_FALSE(screen.isNull());
-  EXPECT_EQ(QColor(screen.pixel(markCorner)), deepNavy);
-  EXPECT_EQ(QColor(screen.pixel(yBand)), face);
+  EXPECT_EQ(at(screen, markCorner), deepNavy);
+  EXPECT_EQ(at(screen, yBand), face);
 
   key("h");
-  screen = GrabScreen(server_.Env());
-  EXPECT_EQ(QColor(screen.pixel(markCorner)), QColor(Qt::white));
-  EXPECT_EQ(QColor(screen.pixel(yBand)), deepNavy);
+  screen = WaitForScreen(server_.Env(), [&](const QImage& s) { return at(s, yBand) == deepNavy; });
+  EXPECT_EQ(at(screen, markCorner), QColor(Qt::white));
+  EXPECT_EQ(at(screen, yBand), deepNavy);
   key("k");
-  EXPECT_EQ(QColor(GrabScreen(server_.Env()).pixel(yBand)), face);
+  EXPECT_EQ(at(WaitForScreen(server_.Env(), [&](const QImage& s) { return at(s, yBand) == face; }), yBand), face);
 
   key("Escape", false);
   if (program_.state() != QProcess::NotRunning) {
@@ -677,8 +712,10 @@ QByteArray FileBytes(const QString& path) {
 
 // The same clicks, a 1050 ms hold and keys at zoom 1, 2 and 3: each zoomed
 // window, reduced by its zoom, is the window at zoom 1 pixel for pixel, and
-// every block is one colour. The hold fires eight clicks as at zoom 1
-// (amplitude 50 to 90); Ctrl+C and Ctrl+S give the picture shown, enlarged.
+// every block is one colour. The hold repeats as at zoom 1 (on time, eight
+// clicks: amplitude 50 to 90; ui.SpinFixture checks the schedule exactly on
+// a controlled clock, so here a late release or repeat is allowed for);
+// Ctrl+C and Ctrl+S give the picture shown, enlarged.
 TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
   OwnXServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
@@ -702,16 +739,43 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
     EXPECT_EQ(program.Geometry(), QStringLiteral("%1x%2+0+0").arg(517 * zoom).arg(398 * zoom));
 
-    ASSERT_TRUE(program.Click(zoom, 8 + 2 + 92 + 32, 24 + 2 + 16 + 12)) << "xdotool (package xdotool) is needed";
-    // The upper half of the amplitude's spin button, held for 1050 ms.
+    // Stopped ("Egy lépés"), then the upper half of the amplitude's spin
+    // button held for 1050 ms, then three steps: frames 0, 1 and 2 of the
+    // new amplitude.
+    const QPoint step(8 + 2 + 92 + 32, 24 + 2 + 16 + 12);
+    ASSERT_TRUE(program.Click(zoom, step.x(), step.y())) << "xdotool (package xdotool) is needed";
     ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QString::number((8 + 2 + 24 + 10) * zoom),
                                  QString::number((24 + 2 + 88 + 6) * zoom), QStringLiteral("mousedown"),
                                  QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("1.05"),
                                  QStringLiteral("mouseup"), QStringLiteral("1")}));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(program.Click(zoom, 8 + 2 + 92 + 32, 24 + 2 + 16 + 12));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(program.Click(zoom, step.x(), step.y()));
     ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1599"), QStringLiteral("1249")}));
-    QTest::qWait(300);
-    const QImage window = GrabScreen(server.Env()).copy(0, 0, 517 * zoom, 398 * zoom);
+    // The amplitude the hold reached: the one whose frame 2 is on screen.
+    // At least one repeat, and about as many as the schedule gives; then
+    // single clicks (each of which rewinds the pass) and three steps again
+    // bring the window to amplitude 90 at frame 2.
+    int held = -1;
+    WaitForScreen(server.Env(), [&](const QImage& screen) {
+      const QImage reduced = Reduced(screen.copy(0, 0, 517 * zoom, 398 * zoom), zoom);
+      for (int a = 55; a <= 150 && held < 0; a += 5) {
+        WaveParameters q = p;
+        q.Amplitude = a;
+        if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), SharedReferenceFrames().For(q).Frame(2))) held = a;
+      }
+      return held > 0;
+    });
+    EXPECT_GE(held, 60) << "no repeat during the hold (or not frame 2 of an amplitude up to 150)";
+    EXPECT_LE(held, 120) << "more repeats than a hold of 1050 ms gives, even released late";
+    if (held > 0 && held != 90) {
+      for (int a = held; a != 90; a += a < 90 ? 5 : -5)
+        ASSERT_TRUE(program.Click(zoom, 8 + 2 + 24 + 10, 24 + 2 + 88 + (a < 90 ? 6 : 19)));
+      for (int i = 0; i < 3; ++i) ASSERT_TRUE(program.Click(zoom, step.x(), step.y()));
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1599"), QStringLiteral("1249")}));
+    }
+    const QImage window = WaitForScreen(server.Env(), [&](const QImage& screen) {
+                            return Matches(Reduced(screen.copy(0, 0, 517 * zoom, 398 * zoom), zoom),
+                                           QPoint(kPictureLeft, kPictureTop), frame2);
+                          }).copy(0, 0, 517 * zoom, 398 * zoom);
     ASSERT_FALSE(window.isNull());
     QPoint at;
     EXPECT_TRUE(BlocksUniform(window, zoom, &at)) << at.x() << "," << at.y();
@@ -731,14 +795,22 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
                                  QStringLiteral("^Quelmora$"),
                                  QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
                                  QStringLiteral("ctrl+c"), QStringLiteral("ctrl+s")}));
-    QTest::qWait(300);
-    const ToolResult clip =
-        Tool(QStringLiteral("sh"),
-             {QStringLiteral("-c"), QStringLiteral("xclip -selection clipboard -t image/png -o | base64 -w0")}, 15000,
-             server.Env());
+    // What the clipboard holds once the program has copied (a generous
+    // deadline).
     QImage copied;
-    copied.loadFromData(QByteArray::fromBase64(clip.out.toLatin1()), "PNG");
-    ASSERT_EQ(copied.size(), QSize(309 * zoom, 337 * zoom)) << "xclip (package xclip) is needed";
+    const bool copiedInTime = QTest::qWaitFor(
+        [&] {
+          const ToolResult clip = Tool(
+              QStringLiteral("sh"),
+              {QStringLiteral("-c"), QStringLiteral("xclip -selection clipboard -t image/png -o | base64 -w0")},
+              15000, server.Env());
+          copied = QImage();
+          copied.loadFromData(QByteArray::fromBase64(clip.out.toLatin1()), "PNG");
+          return copied.size() == QSize(309 * zoom, 337 * zoom);
+        },
+        20000);
+    ASSERT_TRUE(copiedInTime) << "xclip (package xclip) is needed";
+    ASSERT_EQ(copied.size(), QSize(309 * zoom, 337 * zoom));
     const QImage shown = window.copy(kPictureLeft * zoom, kPictureTop * zoom, 309 * zoom, 337 * zoom);
     copied = copied.convertToFormat(QImage::Format_RGB32);
     int differing = 0;
@@ -756,9 +828,9 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
                                   QStringLiteral("90"), QStringLiteral("--frame"), QStringLiteral("2"),
                                   QStringLiteral("--zoom"), QString::number(zoom), QStringLiteral("--png"), exported});
     ASSERT_EQ(tool.exitCode, 0);
-    // The window saves beside its event loop; the file appears whole.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(QStringLiteral("Pictures/") + name)), 20000);
-    const QByteArray saved = FileBytes(home.filePath(QStringLiteral("Pictures/") + name));
+    const QString savedPath = home.filePath(QStringLiteral("Pictures/") + name);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(savedPath); }, 20000));  // written whole, then named
+    const QByteArray saved = FileBytes(savedPath);
     EXPECT_FALSE(saved.isEmpty()) << name.toStdString() << program.Err().toStdString();
     EXPECT_EQ(saved, FileBytes(exported));
   }
@@ -804,12 +876,25 @@ TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
       ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                    QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
                                    QStringLiteral("key"), QString::fromLatin1(keys)}));
-      QTest::qWait(500);
+      const QString zoomed = QStringLiteral("%1x%2+0+0").arg(517 * zoom).arg(398 * zoom);
+      ASSERT_EQ(WaitForValue([&] { return program.Geometry(); }, zoomed), zoomed);
+      WaitForScreen(server.Env(), [&](const QImage& screen) {
+        const QImage reduced = Reduced(screen.copy(0, 0, 517 * zoom, 398 * zoom), zoom);
+        for (int k = 0; k <= kLastFrame; ++k)
+          if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), frames.Frame(k))) return true;
+        return false;
+      });
     }
+    // Screenshots at a few moments, and more while the picture has not
+    // moved on yet (a busy machine may delay the ticks; a generous
+    // deadline).
     std::set<int> seen;
     QImage still;
-    for (int wait : {0, 70, 110, 170, 230}) {
-      QTest::qWait(wait);
+    QElapsedTimer sampling;
+    sampling.start();
+    const int waits[] = {0, 70, 110, 170, 230};
+    for (int n = 0; n < 5 || (seen.size() < 2 && sampling.elapsed() < 20000); ++n) {
+      QTest::qWait(n < 5 ? waits[n] : 50);
       const QImage window = GrabScreen(server.Env()).copy(0, 0, 517 * zoom, 398 * zoom);
       ASSERT_EQ(window.size(), QSize(517 * zoom, 398 * zoom));
       QPoint at;
@@ -837,20 +922,35 @@ TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
       if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), frames.Frame(k))) found.insert(k);
     return found;
   };
-  auto shot = [&] {
-    QTest::qWait(700);  // and no two clicks within a double click's time
-    return Reduced(GrabScreen(server.Env()).copy(0, 0, 517 * 3, 398 * 3), 3);
-  };
+  auto shot = [&] { return Reduced(GrabScreen(server.Env()).copy(0, 0, 517 * 3, 398 * 3), 3); };
+  // Stopped once two screenshots a replay tick or more apart are the same
+  // frame.
   ASSERT_TRUE(program.Click(3, 134, 54));
-  std::set<int> before = matching(shot());
-  ASSERT_FALSE(before.empty());
+  std::set<int> before;
+  QImage last = shot();
+  const bool stopped = QTest::qWaitFor(
+      [&] {
+        const QImage now = shot();
+        before = now == last ? matching(now) : std::set<int>();
+        last = now;
+        return !before.empty();
+      },
+      20000);
+  ASSERT_TRUE(stopped) << "the picture did not stop on a frame of the loop";
   for (int step = 0; step < 6; ++step) {
     SCOPED_TRACE(::testing::Message() << "step " << step);
+    QTest::qWait(700);  // no two clicks within a double click's time
     ASSERT_TRUE(program.Click(3, 134, 54));
     std::set<int> now;
-    for (int k : matching(shot()))
-      if (before.count((k + kLastFrame) % kFrameCount)) now.insert(k);
-    ASSERT_FALSE(now.empty()) << "not the frame after the one before";
+    const bool stepped = QTest::qWaitFor(
+        [&] {
+          now.clear();
+          for (int k : matching(shot()))
+            if (before.count((k + kLastFrame) % kFrameCount)) now.insert(k);
+          return !now.empty();
+        },
+        20000);
+    ASSERT_TRUE(stepped) << "not the frame after the one before";
     before = now;
   }
 }
@@ -953,8 +1053,8 @@ TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
                                QStringLiteral("0.1"), QStringLiteral("mousemove"), QStringLiteral("400"),
                                QStringLiteral("80"), QStringLiteral("sleep"), QStringLiteral("0.1"),
                                QStringLiteral("mouseup"), QStringLiteral("1")}));
-  QTest::qWait(300);
-  EXPECT_EQ(program.Geometry().toStdString(), "1034x796+100+60");
+  EXPECT_EQ(WaitForValue([&] { return program.Geometry().toStdString(); }, std::string("1034x796+100+60")),
+            "1034x796+100+60");
 }
 
 // Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0 at run time on a screen
@@ -967,22 +1067,23 @@ TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
   QTemporaryDir home;
   ZoomedProgram program(server, {}, home.path(), QStringLiteral("+600+500"));
   ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
-  auto key = [&](const char* keys) {
+  // The geometry after the keys, once it is `expected` (or a generous
+  // deadline passed).
+  auto key = [&](const char* keys, const std::string& expected) {
     // Focus first, then the keys through the keyboard (XTEST), not sent to
     // a window that the zoom may replace before the keys are released.
     EXPECT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                  QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
     EXPECT_TRUE(program.Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}));
-    QTest::qWait(300);
-    return program.Geometry().toStdString();
+    return WaitForValue([&] { return program.Geometry().toStdString(); }, expected);
   };
-  EXPECT_EQ(key("ctrl+plus"), "1034x796+246+228");
-  EXPECT_EQ(key("ctrl+equal"), "1034x796+246+228");
-  EXPECT_EQ(key("ctrl+plus"), "1034x796+246+228");
-  EXPECT_EQ(key("ctrl+minus"), "517x398+600+500");
-  EXPECT_EQ(key("ctrl+plus"), "1034x796+246+228");
-  EXPECT_EQ(key("ctrl+0"), "517x398+600+500");
-  EXPECT_EQ(key("ctrl+minus"), "517x398+600+500");
+  EXPECT_EQ(key("ctrl+plus", "1034x796+246+228"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+equal", "1034x796+246+228"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+plus", "1034x796+246+228"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+minus", "517x398+600+500"), "517x398+600+500");
+  EXPECT_EQ(key("ctrl+plus", "1034x796+246+228"), "1034x796+246+228");
+  EXPECT_EQ(key("ctrl+0", "517x398+600+500"), "517x398+600+500");
+  EXPECT_EQ(key("ctrl+minus", "517x398+600+500"), "517x398+600+500");
 }
 
 }  // namespace

@@ -82,6 +82,30 @@ class Events:
         got, self.seen = self.seen, []
         return got
 
+    def wait(self, cond, seconds=20):
+        """Pumps the events until cond() holds or a generous deadline
+        passes; returns whether it held. The events seen stay in seen."""
+        end = time.time() + seconds
+        ctx = GLib.MainContext.default()
+        while True:
+            while ctx.iteration(False):
+                pass
+            if cond():
+                return True
+            if time.time() > end:
+                return False
+            time.sleep(0.01)
+
+    def settle(self, quiet=0.5, seconds=20):
+        """Pumps until no event came for `quiet` seconds; forgets them."""
+        end = time.time() + seconds
+        while time.time() < end:
+            before = len(self.seen)
+            self.pump(quiet)
+            if len(self.seen) == before:
+                break
+        self.seen = []
+
 
 def main():
     binary = sys.argv[1]
@@ -103,8 +127,13 @@ def main():
         check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return
-        time.sleep(0.5)
+        # The tree is complete once its last control is there.
+        deadline = time.time() + 20
         objs = list(walk(app))
+        while not [o for o in objs if o.getRoleName() == "panel" and o.name == "Beállítások"] \
+                and time.time() < deadline:
+            time.sleep(0.1)
+            objs = list(walk(app))
 
         def by(role, name):
             return [o for o in objs if o.getRoleName() == role and o.name == name]
@@ -161,40 +190,51 @@ def main():
         action = spin.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         check(names[:2] == ["fel", "le"], "spin button actions fel, le first (%r)" % names)
+        picture = by("image", "Kép")[0]
+        described = Events("object:property-change:accessible-description")
         action.doAction(names.index("fel"))
-        time.sleep(0.3)
+        described.wait(lambda: value(spin) == 30.0)
         check(value(spin) == 30.0, "fel on Lassítás gives 30 (%r)" % value(spin))
         check(by("label", "Lassítás: 30") != [], "the value label reads Lassítás: 30")
 
-        picture = by("image", "Kép")[0]
-        described = Events("object:property-change:accessible-description")
-        described.take(0.3)
-        # Playing: the ticks of the replay announce nothing.
-        time.sleep(1.0)
+        # Playing: the ticks of the replay announce nothing (once what the
+        # step above said has come).
+        described.settle()
+        described.pump(1.0)
         check(len(described.take(0.3)) == 0, "no announcement while the replay ticks")
 
-        # "E" stops play, "E" again steps one frame.
+        # "E" stops play, "E" again steps one frame. Each waits, with a
+        # generous deadline, for the picture to say so and for an event.
+        def frame(description):
+            m = re.search(r"(\d+)\. kép \(0–15\)", description)
+            return int(m.group(1)) if m else None
+
         key("e")
-        got = described.take()
-        check(len(got) >= 1, "stopping is announced")
+        described.wait(lambda: described.seen and picture.description.endswith("megállítva"))
+        check(len(described.seen) >= 1, "stopping is announced")
         first = picture.description
+        described.settle()
         key("e")
-        check(len(described.take()) >= 1, "a step is announced")
+        described.wait(lambda: described.seen and frame(picture.description) != frame(first))
+        check(len(described.seen) >= 1, "a step is announced")
         second = picture.description
-        m1 = re.search(r"(\d+)\. kép \(0–15\)", first)
-        m2 = re.search(r"(\d+)\. kép \(0–15\)", second)
-        check(bool(m1 and m2) and int(m2.group(1)) == (int(m1.group(1)) + 1) % 16,
+        check(frame(first) is not None and frame(second) == (frame(first) + 1) % 16,
               "a step shows the next frame: %r then %r" % (first, second))
         check(second.startswith("Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0;"
                                 " amplitudó: 50;") and second.endswith("megállítva"),
               "the picture says what it shows: %r" % second)
 
         # Keys change the parameters: announced, and the values follow.
+        amplitude = by("spin button", "Amplitudó")[0]
+        described.settle()
         key("a")
-        check(len(described.take()) >= 1, "an amplitude step is announced")
-        check(value(by("spin button", "Amplitudó")[0]) == 55.0, "A steps the amplitude to 55")
+        described.wait(lambda: described.seen and value(amplitude) == 55.0)
+        check(len(described.seen) >= 1, "an amplitude step is announced")
+        check(value(amplitude) == 55.0, "A steps the amplitude to 55")
+        described.settle()
         key("h")
-        check(len(described.take()) >= 1, "a change of shape is announced")
+        described.wait(lambda: described.seen and picture.description.startswith("Állóhullám, húr;"))
+        check(len(described.seen) >= 1, "a change of shape is announced")
         check(picture.description.startswith("Állóhullám, húr; csomópont: 0; amplitudó: 55;"),
               "the string is described: %r" % picture.description)
         key("shift+x")

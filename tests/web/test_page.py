@@ -553,7 +553,11 @@ class PageAsAWhole(unittest.TestCase):
         d.get_log("performance")
         d.get_log("browser")
         load("", manual=False)
-        time.sleep(0.5)  # real time: the page plays
+        # Real time: the page plays; its first frame comes within a generous
+        # deadline, however busy the machine.
+        deadline = time.time() + 20
+        while state()["framesShown"] == 0 and time.time() < deadline:
+            time.sleep(0.05)
         self.assertGreater(state()["framesShown"], 0)
         import json
         requests = []
