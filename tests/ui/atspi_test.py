@@ -237,8 +237,27 @@ def main():
         check(len(described.seen) >= 1, "a change of shape is announced")
         check(picture.description.startswith("Állóhullám, húr; csomópont: 0; amplitudó: 55;"),
               "the string is described: %r" % picture.description)
+        # Shift+X at 0 changes nothing: followed by X (0 to 1), it must bring
+        # no more announcements than one real change, Shift+X from 1 to 0.
+        def count_until_quiet():
+            before = -1
+            while len(described.seen) != before:
+                before = len(described.seen)
+                described.pump(0.5)
+            return len(described.seen)
+
+        described.settle()
         key("shift+x")
-        check(len(described.take()) == 0, "Shift+X at 0 changes nothing and announces nothing")
+        key("x")
+        described.wait(lambda: "csomópont: 1;" in picture.description)
+        after_nothing_and_one = count_until_quiet()
+        described.settle()
+        key("shift+x")
+        described.wait(lambda: "csomópont: 0;" in picture.description)
+        after_one = count_until_quiet()
+        check(after_one >= 1 and after_nothing_and_one == after_one,
+              "Shift+X at 0 changes nothing and announces nothing (%d announcements with it, %d for one change)"
+              % (after_nothing_and_one, after_one))
         ys = [o for o in walk(app) if o.getRoleName() == "spin button" and o.name == "y csomóvonal"]
         check(ys and not showing(ys[0]), "the y spin button is not showing with the string")
         xs = [o for o in walk(app) if o.getRoleName() == "spin button" and o.name == "x csomópont"]
