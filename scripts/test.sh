@@ -90,10 +90,13 @@ add_counts() {
 }
 
 # failed_tests LOG: the failed tests a log names, one a line: ctest's list
-# ("  12 - render.Foo (Failed)") and unittest's ("FAIL: test_zoom (...)").
+# ("  12 - render.Foo (Failed)"), unittest's ("FAIL: test_zoom (...)") and,
+# for a binary that ran all its cases as one ctest test, GoogleTest's
+# ("[  FAILED  ] Suite.Case").
 failed_tests() {
   sed -nE -e 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 (\2)/p' \
-          -e 's/^(FAIL|ERROR): ([^ ]+) .*/page.\2 (\1)/p' "$1"
+          -e 's/^(FAIL|ERROR): ([^ ]+) .*/page.\2 (\1)/p' \
+          -e 's/^\[  FAILED  \] ([^ ,]+\.[^ ,]+)([ ,].*)?$/  case \1/p' "$1" | awk '!seen[$0]++'
 }
 
 configure_and_build() {

@@ -575,9 +575,19 @@ TEST(ExportToolSignals, AHangUpIgnoredFromTheStartStaysIgnored) {
 
 // --- Memory ------------------------------------------------------------------------
 
+// AddressSanitizer maps terabytes of shadow memory at start-up, so a program
+// built with it cannot start under any address-space limit at all.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_WHERE_NO_ADDRESS_LIMIT_FITS() \
+  GTEST_SKIP() << "built with AddressSanitizer, whose shadow memory fits under no address-space limit"
+#else
+#define SKIP_WHERE_NO_ADDRESS_LIMIT_FITS() (void)0
+#endif
+
 // An animation at zoom 6 is written one frame at a time and enlarged row by
 // row, so it fits where all 16 enlarged frames at once (over 300 MB) did not.
 TEST(ExportToolMemory, AGifAtZoomSixFitsUnderAThreeHundredMegabyteLimit) {
+  SKIP_WHERE_NO_ADDRESS_LIMIT_FITS();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   Launch launch;
@@ -605,6 +615,7 @@ TEST(ExportToolMemory, AGifAtZoomSixFitsUnderAThreeHundredMegabyteLimit) {
 // program start as it does for a picture at zoom 1, and leaves too little
 // for one frame enlarged six times (15 MB).
 TEST(ExportToolMemory, RunningOutIsOneLineStatusOneAndLeavesNothing) {
+  SKIP_WHERE_NO_ADDRESS_LIMIT_FITS();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const auto runsWithin = [&](long mebibytes, const std::vector<std::string>& args, RunResult& r) {
