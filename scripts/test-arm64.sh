@@ -18,7 +18,8 @@ export QUELMORA_EXTENDED_SCALE="${QUELMORA_EXTENDED_SCALE:-0.1}"
 
 echo "== arm64 cross build (core only)"
 cmake -S "$ROOT" -B "$ROOT/build-arm64" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMORA_FRAME_SPACE="$QUELMORA_FRAME_SPACE" --no-warn-unused-cli >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="${QUELMORA_CXX_FLAGS_RELWITHDEBINFO:--O2 -g -DNDEBUG}" \
+  -DQUELMORA_FRAME_SPACE="$QUELMORA_FRAME_SPACE" --no-warn-unused-cli >/dev/null
 cmake --build "$ROOT/build-arm64" -j"$JOBS"
 file "$ROOT/build-arm64/tests/extended_tests" | grep -q "ARM aarch64" || {
   echo "build-arm64 does not hold arm64 binaries" >&2
