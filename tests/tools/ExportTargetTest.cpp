@@ -33,13 +33,13 @@ using namespace std::chrono_literals;
 using testing::Entries;
 using testing::ExpectOneLineReport;
 using testing::Launch;
+using testing::LinkText;
+using testing::kPrecious;
 using testing::ReadFileBytes;
 using testing::RunResult;
 using testing::RunTool;
 using testing::ToolProcess;
 using testing::WriteBytes;
-
-const std::string kPrecious = std::string("the teacher's picture\0\xff", 23);
 
 // The default picture (circle, no nodes, amplitude 50), set up the way the
 // window sets it up, drawn and encoded: the exact bytes the program must
@@ -87,12 +87,6 @@ struct stat LStat(const QString& path) {
   struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st.st_mode = 0;
   return st;
-}
-
-std::string LinkText(const QString& path) {
-  char buffer[4096];
-  const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
-  return n < 0 ? std::string("<no link>") : std::string(buffer, static_cast<std::size_t>(n));
 }
 
 // --- Pipes ------------------------------------------------------------------------

@@ -35,6 +35,8 @@ using testing::DecodeGif;
 using testing::Entries;
 using testing::ExpectOneLineReport;
 using testing::Launch;
+using testing::LinkText;
+using testing::kPrecious;
 using testing::ReadFileBytes;
 using testing::RunResult;
 using testing::RunTool;
@@ -43,21 +45,12 @@ using testing::WriteBytes;
 
 void WriteFile(const QString& path, const std::string& bytes) { ASSERT_TRUE(WriteBytes(path, bytes)) << path.toStdString(); }
 
-const std::string kPrecious = std::string("the teacher's picture\0\xff", 23);
-
 // --- Bad command lines --------------------------------------------------------
 
 class RefusedByTheProgram : public ::testing::TestWithParam<BadArgumentCase> {
  protected:
   QTemporaryDir dir_;
 };
-
-// The text of the link at path, or "<no link>".
-std::string LinkText(const QString& path) {
-  char buffer[4096];
-  const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
-  return n < 0 ? std::string("<no link>") : std::string(buffer, static_cast<std::size_t>(n));
-}
 
 bool IsSocket(const QString& path) {
   struct stat st {};

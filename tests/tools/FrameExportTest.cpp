@@ -29,6 +29,7 @@ namespace {
 
 using testing::DecodedGif;
 using testing::DecodeGif;
+using testing::Entries;
 
 // A small raster whose pixel i (row by row) gets colour pattern(i, frame).
 template <typename Pattern>
@@ -177,12 +178,6 @@ TEST(EncodePng, LosslessForAnyColours) {
 }
 
 // --- All-or-nothing writing -------------------------------------------------------
-
-QStringList Entries(const QString& dir) {
-  QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  list.sort();
-  return list;
-}
 
 std::string Slurp(const QString& path) {
   QFile f(path);

@@ -231,6 +231,12 @@ QStringList Entries(const QString& dir) {
   return list;
 }
 
+std::string LinkText(const QString& path) {
+  char buffer[4096];
+  const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+  return n < 0 ? std::string("<no link>") : std::string(buffer, static_cast<std::size_t>(n));
+}
+
 QStringList HiddenEntries(const QString& dir) {
   QStringList hidden;
   for (const QString& name : Entries(dir))

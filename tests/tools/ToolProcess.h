@@ -97,6 +97,13 @@ QStringList HiddenEntries(const QString& dir);
 // Writes bytes to path, replacing what was there.
 bool WriteBytes(const QString& path, const std::string& bytes);
 
+// What a file the program must never touch holds: text, a NUL and a byte
+// that is no UTF-8.
+inline const std::string kPrecious = std::string("the teacher's picture\0\xff", 23);
+
+// The text of the link at path, or "<no link>".
+std::string LinkText(const QString& path);
+
 // One line of report: the program's name, text naming the option, exactly
 // one newline.
 void ExpectOneLineReport(const std::string& err, const char* option);

@@ -28,11 +28,13 @@
 #include "PictureOptions.h"
 #include "StartupOptions.h"
 #include "UiRig.h"
+#include "WindowCommandLine.h"
 
 namespace quelmora {
 namespace {
 
 using testing::FormFixture;
+using testing::ParseWindow;
 
 // ---------------------------------------------------------------- presets
 
@@ -76,16 +78,6 @@ const std::vector<PresetCase>& PresetCases() {
   return kCases;
 }
 
-// The window's parser on a command line, as main() gives it.
-CommandLine ParseWindow(const std::vector<std::string>& args) {
-  std::vector<std::string> storage = {"quelmora"};
-  storage.insert(storage.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& s : storage) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  int argc = static_cast<int>(storage.size());
-  return ParseCommandLine(argc, argv.data());
-}
 
 // The exporter takes the same picture options; a GIF is the output that
 // allows every one of them (--slowdown included).

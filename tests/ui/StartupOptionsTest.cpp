@@ -17,9 +17,12 @@
 
 #include "ExportOptions.h"
 #include "StartupOptions.h"
+#include "WindowCommandLine.h"
 
 namespace quelmora {
 namespace {
+
+using testing::ParseWindow;
 
 TEST(ParseGeometry, ReadsPositionsAndRejectsWhatIsNotOne) {
   struct Case {
@@ -460,19 +463,6 @@ TEST(DisplayConfigured, NeedsAnEnvironmentVariableOrAPlatformOrDisplayArgument) 
 
 // ------------------------------------------- one decision for both programs
 
-// The window's decision on a command line, as main() gives it.
-CommandLine ParseWindow(const std::vector<std::string>& args, std::vector<std::string>* forQt = nullptr) {
-  std::vector<std::string> storage = {"quelmora"};
-  storage.insert(storage.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& s : storage) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  int argc = static_cast<int>(storage.size());
-  const CommandLine cl = ParseCommandLine(argc, argv.data());
-  if (forQt)
-    for (int i = 1; i < argc; ++i) forQt->emplace_back(argv[static_cast<std::size_t>(i)]);
-  return cl;
-}
 
 // The exporter needs an output; a GIF is the one that takes every shared
 // option (--slowdown included), and it comes last so that whatever the
