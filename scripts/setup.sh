@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake make g++ pkg-config dpkg-dev file
+  cmake make ninja-build g++ pkg-config dpkg-dev file
   qt6-base-dev libgif-dev
   # translations: lupdate and lrelease, and their CMake functions
   qt6-l10n-tools qt6-tools-dev

@@ -47,23 +47,38 @@ trap 'rm -rf "$LOGS"' EXIT
 # amplitudes and frames, a tenth of the random operands, a shorter walk.
 SAMPLE_ENV=(QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE=0.1 QUELMORA_SOAK_EVENTS=10000)
 
+# children_cpu FILE: the processor time (user and system, in seconds) of
+# every child this shell has waited for, written to FILE. The builtin runs
+# in this shell: in a command substitution it would count a subshell's.
+children_cpu() {
+  times >"$1.times"
+  awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%.0f", t }' \
+    "$1.times" >"$1"
+}
+
 # phase NAME COMMAND...: runs one phase with its output also in a log;
-# prints and records its wall time, its counts, and on failure the tests it
-# names as failed (or the phase itself when it names none).
+# prints and records its wall time and processor time, its counts, and on
+# failure the tests it names as failed (or the phase itself when it names
+# none).
 phase() {
   local name=$1
   shift
   local log=$LOGS/phase-${name//[^A-Za-z0-9]/_}.log
   echo "== $name"
-  local start end status
+  local start end status cpu_before cpu_after
+  children_cpu "$log.cpu"
+  cpu_before=$(cat "$log.cpu")
   start=$(date +%s.%N)
   "$@" 2>&1 | tee "$log"
   status=${PIPESTATUS[0]}
   end=$(date +%s.%N)
+  children_cpu "$log.cpu"
+  cpu_after=$(cat "$log.cpu")
   local seconds
   seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
-  printf '%-44s %5s s%s\n' "$name" "$seconds" "$([ "$status" -eq 0 ] || echo '  FAILED')" >>"$LOGS/phases"
-  echo "== $name: ${seconds} s"
+  printf '%-44s %5s s %6s s%s\n' "$name" "$seconds" "$((cpu_after - cpu_before))" \
+    "$([ "$status" -eq 0 ] || echo '  FAILED')" >>"$LOGS/phases"
+  echo "== $name: ${seconds} s, processor $((cpu_after - cpu_before)) s"
   add_counts "$log"
   if [ "$status" -ne 0 ]; then
     failed_tests "$log" | sed "s/^/$name: /" >"$log.failed"
@@ -76,7 +91,7 @@ phase() {
 # not_run NAME WHY: records a phase that could not run.
 not_run() {
   echo "== $1: not run: $2"
-  printf '%-44s %7s  FAILED\n' "$1" "-" >>"$LOGS/phases"
+  printf '%-44s %7s %8s  FAILED\n' "$1" "-" "-" >>"$LOGS/phases"
   echo "$1: not run: $2" >>"$LOGS/failures"
 }
 
@@ -98,6 +113,11 @@ failed_tests() {
           -e 's/^(FAIL|ERROR): ([^ ]+) .*/page.\2 (\1)/p' \
           -e 's/^\[  FAILED  \] ([^ ,]+\.[^ ,]+)([ ,].*)?$/  case \1/p' "$1" | awk '!seen[$0]++'
 }
+
+# Build trees made here use Ninja (a tree made before keeps its generator):
+# it starts the compilers sooner than make's recursive passes and keeps
+# every core busy to the end.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 # The builds' debug information is line tables only (-g1): enough for every
 # backtrace, a sanitizer's report and valgrind's, and a fifth less compile
@@ -199,7 +219,7 @@ if [ "$QUICK" -eq 0 ]; then
 fi
 
 echo
-echo "== phases"
+echo "== phases: wall time, processor time (user and system, all cores)"
 cat "$LOGS/phases"
 if [ -s "$LOGS/failures" ]; then
   echo "== failed"
