@@ -137,6 +137,7 @@ EMSCRIPTEN_KEEPALIVE int qw_needs_render() { return g_session->Params().NeedsRen
 EMSCRIPTEN_KEEPALIVE int qw_timer_enabled() { return g_session->Timer().Enabled(); }
 EMSCRIPTEN_KEEPALIVE int qw_timer_interval() { return g_session->Timer().Interval(); }
 EMSCRIPTEN_KEEPALIVE unsigned qw_timer_restarts() { return g_session->Timer().Restarts(); }
+EMSCRIPTEN_KEEPALIVE int qw_banner_ms() { return kBannerMessageMs; }
 
 // The words of the description, by number in the order of DescriptionWords.
 EMSCRIPTEN_KEEPALIVE void qw_set_word(int n, const char* text) {

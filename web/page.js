@@ -87,6 +87,7 @@ function bind(m) {
     timerEnabled: c("qw_timer_enabled", "number", []),
     timerInterval: c("qw_timer_interval", "number", []),
     timerRestarts: c("qw_timer_restarts", "number", []),
+    bannerMs: c("qw_banner_ms", "number", []),
     setWord: c("qw_set_word", null, ["number", "string"]),
     description: c("qw_description", "string", []),
     fileName: c("qw_file_name", "string", []),
@@ -445,8 +446,8 @@ $("helpClose").addEventListener("click", () => helpDialog.close());
 let bannerTimer = null;
 function showInBanner(text) {
   $("bannerText").textContent = text;
-  if (bannerTimer !== null) clearTimeout(bannerTimer);
-  bannerTimer = setTimeout(() => { $("bannerText").textContent = "Quelmora"; }, 3000);
+  if (bannerTimer !== null) clock.clear(bannerTimer);
+  bannerTimer = clock.set(() => { bannerTimer = null; $("bannerText").textContent = "Quelmora"; }, core.bannerMs());
 }
 // The frame on screen as a PNG: the canvas's own pixels, lossless.
 function pictureBlob() {

@@ -41,6 +41,10 @@ enum class PanelItem : int {
 };
 constexpr int kPanelItemCount = static_cast<int>(PanelItem::Label10) + 1;
 
+// How long a message (a picture saved, a save that failed) stays in the
+// banner before its caption returns, in milliseconds.
+constexpr int kBannerMessageMs = 4000;
+
 // What the panel shows, as the rules set it. The view shows each change it
 // is told of; captions come in Hungarian, the language of the design, and
 // the view translates them if it shows another language. Value labels get

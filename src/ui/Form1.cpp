@@ -121,7 +121,10 @@ class ZoomChangeTimer : public QObject {
 }  // namespace
 
 TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), startup_(startup) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      startup_(startup),
+      clock_(WindowClock()),
+      bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })) {
   InstallAccessibility();
   savePool_.setMaxThreadCount(1);  // saves go one after the other
   setWindowTitle(QStringLiteral("Quelmora"));
@@ -765,16 +768,14 @@ void TForm1::ShowInBanner(const QString& text) {
   QAccessible::updateAccessibility(&named);
   QAccessibleEvent alert(Panel2, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
-  if (!bannerTimer_.isSingleShot()) {
-    bannerTimer_.setSingleShot(true);
-    connect(&bannerTimer_, &QTimer::timeout, this, [this] {
-      Panel2->setAccessibleName(QString());
-      Panel2->SetCaption(QStringLiteral("Quelmora"));
-      QAccessibleEvent back(Panel2, QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&back);
-    });
-  }
-  bannerTimer_.start(4000);
+  bannerAlarm_->StartAt(clock_.NowNs() + std::int64_t{kBannerMessageMs} * 1000000);
+}
+
+void TForm1::EndBannerMessage() {
+  Panel2->setAccessibleName(QString());
+  Panel2->SetCaption(QStringLiteral("Quelmora"));
+  QAccessibleEvent back(Panel2, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&back);
 }
 
 namespace {

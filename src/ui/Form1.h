@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -204,6 +203,7 @@ class TForm1 : public QWidget, private IPanelView {
   // Shows text in the banner for a few seconds (shortened in the middle
   // where it is wider) and tells assistive technology all of it.
   void ShowInBanner(const QString& text);
+  void EndBannerMessage();
   // The radio button of the shape in force.
   TRadioButton* CheckedShape() const;
   // Before `leaving` is disabled or hidden: if it holds the focus, the
@@ -221,7 +221,9 @@ class TForm1 : public QWidget, private IPanelView {
   // the last zoom change put it on the screen.
   QPoint wanted_;
   std::optional<QPoint> placed_;
-  QTimer bannerTimer_;
+  // Puts the banner's caption back, kBannerMessageMs after its last message.
+  IClock& clock_;
+  std::unique_ptr<IAlarm> bannerAlarm_;
   std::unique_ptr<PanelController> controller_;
   std::vector<QWidget*> tabOrder_;
   bool activated_ = false;

@@ -25,6 +25,7 @@
 #include "Frame.h"
 #include "FrameExport.h"
 #include "Language.h"
+#include "ManualClock.h"
 #include "PictureOptions.h"
 #include "StartupOptions.h"
 #include "UiRig.h"
@@ -34,6 +35,8 @@ namespace quelmora {
 namespace {
 
 using testing::FormFixture;
+using testing::ManualClock;
+using testing::UseWindowClock;
 using testing::ParseWindow;
 
 // ---------------------------------------------------------------- presets
@@ -390,6 +393,9 @@ class SaveFixture : public PresetFixture {
   QTemporaryDir home_;
   QString pictures_;
   QByteArray oldHome_, oldConfig_;
+  // The banner's time: windows opened in a test read this clock.
+  ManualClock clock_;
+  UseWindowClock useClock_{clock_};
 };
 
 TEST_F(SaveFixture, CtrlSWritesTheExportersFileAndNeverOverwrites) {
@@ -405,15 +411,21 @@ TEST_F(SaveFixture, CtrlSWritesTheExportersFileAndNeverOverwrites) {
   EXPECT_EQ(Contents(first), expected);
   ExpectAnnounced(QStringLiteral("Mentve: ~/Pictures/quelmora-kor-x1-y0-r2-a50-f07.png"));
 
-  // Again: a new name, the first file as it was.
+  // Again, while the first message shows: a new name, the first file as it
+  // was, and the banner's time counted from the new message.
+  clock_.Advance(kBannerMessageMs - 1000);
   const QString second = Save();
   EXPECT_EQ(second, QDir(pictures_).filePath(QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07-2.png")));
   EXPECT_EQ(Contents(second), expected);
   EXPECT_EQ(Contents(first), expected);
   EXPECT_EQ(QDir(pictures_).entryList(QDir::Files | QDir::Hidden).size(), 2);
   ExpectAnnounced(QStringLiteral("Mentve: ~/Pictures/quelmora-kor-x1-y0-r2-a50-f07-2.png"));
-  // The banner shows its caption again after a few seconds, and says so.
-  QTRY_COMPARE_WITH_TIMEOUT(form->Panel2->Caption(), QStringLiteral("Quelmora"), 6000);
+  // The banner shows its caption again when the message's time is over,
+  // and says so.
+  clock_.Advance(kBannerMessageMs - 1);
+  EXPECT_NE(form->Panel2->Caption(), QStringLiteral("Quelmora"));
+  clock_.Advance(1);
+  EXPECT_EQ(form->Panel2->Caption(), QStringLiteral("Quelmora"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Panel2)->text(QAccessible::Name), QStringLiteral("Quelmora"));
 }
 
@@ -538,7 +550,8 @@ TEST_F(SaveFixture, AFolderThatCannotTakeTheFileIsSaidInTheWindowsLanguage) {
               1);  // only what the case made there
     form->Button2Click();  // the window goes on
     EXPECT_TRUE(form->Picture->HasFrame());
-    QTRY_COMPARE_WITH_TIMEOUT(form->Panel2->Caption(), QStringLiteral("Quelmora"), 6000);
+    clock_.Advance(kBannerMessageMs);
+    EXPECT_EQ(form->Panel2->Caption(), QStringLiteral("Quelmora"));
     form.reset();
     UseLanguage(Language::Hungarian);
   }

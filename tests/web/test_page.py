@@ -920,6 +920,11 @@ class KeysAndAccess(unittest.TestCase):
             time.sleep(0.05)
         # The page knows only that it asked the browser for the download.
         self.assertEqual(text("bannerText"), "Letöltés kérve: quelmora-kor-x0-y0-r0-a50-f03.png")
+        # The message stays four seconds of the page's clock, as in the window.
+        advance(3999)
+        self.assertEqual(text("bannerText"), "Letöltés kérve: quelmora-kor-x0-y0-r0-a50-f03.png")
+        advance(1)
+        self.assertEqual(text("bannerText"), "Quelmora")
 
     def test_help_lists_every_key(self):
         load("?zoom=1")
