@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Frame.h"
+#include "golden/FrameSpace.h"
 #include "LiteralFrame.h"
 #include "LiteralSampler.h"
 #include "Raster.h"
@@ -551,13 +552,16 @@ std::vector<Combo> Combinations() {
   return out;
 }
 
-// Under the sanitizers the literal drawing is slow; there every fourth
-// frame is compared, a different one for each combination.
+// The literal drawing is slow: under the sanitizers and on the sample
+// (QUELMORA_FRAME_SPACE=sample) every fourth frame is compared, a different
+// one for each combination.
+int FrameStride() {
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kFrameStride = 4;
+  return 4;
 #else
-constexpr int kFrameStride = 1;
+  return golden::CoverageFromEnvironment() == golden::Coverage::Sample ? 4 : 1;
 #endif
+}
 
 class FastFrame : public ::testing::TestWithParam<TWaveMode> {};
 
@@ -578,6 +582,7 @@ TEST_P(FastFrame, PixelIdenticalToTheLiteralDrawing) {
   long frames = 0, mismatches = 0;
   std::string first;
   int index = 0;
+  const int stride = FrameStride();
   for (const Combo& c : Combinations()) {
     if (c.mode != GetParam()) continue;
     ++index;
@@ -588,7 +593,7 @@ TEST_P(FastFrame, PixelIdenticalToTheLiteralDrawing) {
     p.ApplyShape();
     for (int amplitude : c.amplitudes) {
       p.Amplitude = amplitude;
-      for (int k = (index + amplitude) % kFrameStride; k < kFrameCount; k += kFrameStride) {
+      for (int k = (index + amplitude) % stride; k < kFrameCount; k += stride) {
         const double F = PhaseFactor(k, kLastFrame, amplitude);
         // Both draw on the renderer's work bitmap, in turns, so that
         // neither can lean on what the other left behind.
@@ -628,6 +633,7 @@ TEST_P(FastFrame, SameAsTheLiteralDrawingOfTheSameSamples) {
   long mismatches = 0;
   std::string first;
   int index = 0;
+  const int stride = FrameStride();
   for (const Combo& c : Combinations()) {
     if (c.mode != GetParam() || index++ % 3 != 0) continue;
     p.SelectShape(c.mode);
@@ -637,7 +643,7 @@ TEST_P(FastFrame, SameAsTheLiteralDrawingOfTheSameSamples) {
     p.ApplyShape();
     for (int amplitude : {1, 50, 500}) {
       p.Amplitude = amplitude;
-      for (int k = 0; k < kFrameCount; k += kFrameStride) {
+      for (int k = 0; k < kFrameCount; k += stride) {
         r.ComputeSurface(PhaseFactor(k, kLastFrame, amplitude));
         r.DrawFrame();
         reference::DrawFrame(literal, r.Buffer, FormulaFor(c.mode));
