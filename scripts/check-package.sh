@@ -8,9 +8,9 @@
 #   have the sizes their folders promise and are not empty, and it depends
 #   on the font and on the libraries dpkg-shlibdeps found;
 # - the packaged programs run without a display, report the package's
-#   version and quelmora-export writes a frame; every option their --help
-#   lists is documented in their manual page, which man formats without
-#   warnings.
+#   version and quelmora-export writes a frame and links no Qt; every
+#   option their --help lists is documented in their manual page, which man
+#   formats without warnings.
 # Prints a few summary lines on success; names every failed check and exits
 # non-zero otherwise.
 set -uo pipefail
@@ -25,7 +25,7 @@ if [ ! -f "$BUILD/CPackConfig.cmake" ]; then
   exit 2
 fi
 
-for tool in cpack lintian desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file man gzip convert; do
+for tool in cpack lintian desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file man gzip convert objdump; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "check-package: '$tool' is missing; run scripts/setup.sh" >&2
     exit 2
@@ -193,6 +193,9 @@ if [ -x "$ROOT/usr/bin/quelmora-export" ]; then
   elif ! file -b "$WORK/frame.png" | grep -q '^PNG image data, 309 x 337,'; then
     fail "the packaged quelmora-export wrote $(file -b "$WORK/frame.png"), not a 309 x 337 PNG"
   fi
+  # The exporter is plain C++ on libpng and giflib: no Qt library at all.
+  qt_needed=$(objdump -p "$ROOT/usr/bin/quelmora-export" | awk '$1 == "NEEDED" && $2 ~ /^libQt/ { print $2 }')
+  [ -z "$qt_needed" ] || fail "the packaged quelmora-export links Qt: ${qt_needed//$'\n'/ }"
 fi
 
 # --- hardening -----------------------------------------------------------------------------

@@ -4,17 +4,17 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
-
+#include "AtomicFile.h"
+#include "Enlarge.h"
 #include "ExportOptions.h"
 #include "Frame.h"
-#include "FrameExport.h"
+#include "GifEncoder.h"
+#include "PngEncoder.h"
 #include "QuoteValue.h"
 #include "WaveParameters.h"
 
@@ -42,14 +42,6 @@ int FinishStdout(const char* what) {
   Report(std::string("writing the ") + what + " to the standard output failed" +
          (code != 0 ? std::string(": ") + std::strerror(code) : std::string()));
   return kExitWriteFailed;
-}
-
-// The platform layer's notices (a missing XDG_RUNTIME_DIR on a headless
-// machine and the like) say nothing about the picture and would bury the
-// tool's own one-line reports; only critical messages get through.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::fprintf(stderr, "quelmora-export: %s\n", message.toLocal8Bit().constData());
 }
 
 }  // namespace
@@ -93,23 +85,11 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
-  // The labels are compiled into the renderer; Qt only encodes the PNG,
-  // whose resolution (dots per metre) it takes from the screen. The tool
-  // never opens a window, so it always uses the offscreen platform: it needs
-  // no display, and a platform chosen by the environment (say, Wayland
-  // without a compositor) can neither stop it nor change the file's bytes.
-  // Qt sees no argument of ours.
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qInstallMessageHandler(QuietQtMessages);
-  int qtArgc = 1;
-  char* qtArgv[] = {argv[0], nullptr};
-  QGuiApplication app(qtArgc, qtArgv);
-
   // One frame at a time: the GIF keeps each frame at its own size and
   // enlarges it row by row as it writes, so that even at zoom 6 at most one
   // enlarged frame (the PNG's) is ever held. Memory running out is reported
   // like any other failure, and the unfinished file goes with target.
-  QByteArray data;
+  std::string data;
   bool encoded = false;
   try {
     WaveParameters params;
@@ -128,7 +108,7 @@ int main(int argc, char** argv) {
       encoded = encoded && gif.Finish(options.Zoom, GifDelayFor(options.Slowdown), data, error);
     }
   } catch (const std::bad_alloc&) {
-    data = QByteArray();
+    data = std::string();
     error = "not enough memory to draw and encode the picture";
     encoded = false;
   }

@@ -32,7 +32,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "FrameExport.h"
+#include "AtomicFile.h"
+#include "Enlarge.h"
+#include "PngEncoder.h"
 #include "Accessibility.h"
 #include "PixelFont.h"
 #include "ZoomHost.h"
@@ -722,7 +724,7 @@ bool TForm1::SavePicture() {
       result.text = std::strerror(ENOENT);
     } else {
       try {
-        QByteArray data;
+        std::string data;
         std::string error;
         if (EncodePng(Enlarge(frame, zoom), data, error))
           result = SaveNewFile(where, stem, ".png", data);

@@ -22,8 +22,9 @@
 #include <thread>
 
 #include "Frame.h"
-#include "FrameExport.h"
 #include "GifDecode.h"
+#include "GifEncoder.h"
+#include "PngEncoder.h"
 #include "ToolProcess.h"
 
 namespace quelmora {
@@ -53,10 +54,10 @@ struct DefaultPicture {
   }
   std::string Png(int frame) {
     renderer.RenderFrame(frame);
-    QByteArray bytes;
+    std::string bytes;
     std::string error;
     EXPECT_TRUE(EncodePng(renderer.WorkBitmap, bytes, error)) << error;
-    return bytes.toStdString();
+    return bytes;
   }
   std::string Gif() {
     std::vector<Raster> frames;
@@ -64,10 +65,10 @@ struct DefaultPicture {
       renderer.RenderFrame(k);
       frames.push_back(renderer.WorkBitmap);
     }
-    QByteArray bytes;
+    std::string bytes;
     std::string error;
     EXPECT_TRUE(EncodeGif(frames, 2, bytes, error)) << error;
-    return bytes.toStdString();
+    return bytes;
   }
   WaveParameters params;
   FrameRenderer renderer;
@@ -599,9 +600,9 @@ TEST(ExportToolMemory, AGifAtZoomSixFitsUnderAThreeHundredMegabyteLimit) {
     picture.renderer.RenderFrame(k);
     ASSERT_TRUE(builder.AddFrame(picture.renderer.WorkBitmap, error)) << error;
   }
-  QByteArray expected;
+  std::string expected;
   ASSERT_TRUE(builder.Finish(6, 2, expected, error)) << error;
-  EXPECT_TRUE(ReadFileBytes(dir.filePath("wave.gif").toStdString()) == expected.toStdString());
+  EXPECT_TRUE(ReadFileBytes(dir.filePath("wave.gif").toStdString()) == expected);
 }
 
 // Memory running out while drawing is one line of report and status 1, and

@@ -20,8 +20,11 @@
 #include <set>
 #include <thread>
 
-#include "FrameExport.h"
+#include "AtomicFile.h"
+#include "Enlarge.h"
 #include "GifDecode.h"
+#include "GifEncoder.h"
+#include "PngEncoder.h"
 #include "ToolProcess.h"
 
 namespace quelmora {
@@ -30,6 +33,7 @@ namespace {
 using testing::DecodedGif;
 using testing::DecodeGif;
 using testing::Entries;
+using testing::WriteBytes;
 
 // A small raster whose pixel i (row by row) gets colour pattern(i, frame).
 template <typename Pattern>
@@ -73,10 +77,10 @@ TEST_P(GifPalette, DecodesToTheSamePixelsWithATableOfExactlyThoseColours) {
   }
   ASSERT_EQ(static_cast<int>(used.size()), c.colours);  // the fixture really has them all
 
-  QByteArray bytes;
+  std::string bytes;
   std::string error;
   ASSERT_TRUE(EncodeGif(frames, 7, bytes, error)) << error;
-  const DecodedGif gif = DecodeGif(bytes.toStdString());
+  const DecodedGif gif = DecodeGif(bytes);
   ASSERT_EQ(gif.error, "");
   EXPECT_EQ(gif.width, w);
   EXPECT_EQ(gif.height, h);
@@ -119,7 +123,7 @@ TEST(EncodeGif, RefusesWhatOneTableCannotHoldExactly) {
   cases.push_back({"NoFrames", {}, "no frames"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    QByteArray bytes("stale");
+    std::string bytes("stale");
     std::string error;
     EXPECT_FALSE(EncodeGif(c.frames, 2, bytes, error));
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
@@ -141,11 +145,11 @@ TEST(GifBuilder, EnlargesRowByRowToTheBytesOfTheEnlargedFrames) {
       big.push_back(Enlarge(canvas, zoom));
       ASSERT_TRUE(builder.AddFrame(canvas, error)) << error;
     }
-    QByteArray streamed, whole;
+    std::string streamed, whole;
     ASSERT_TRUE(builder.Finish(zoom, 4, streamed, error)) << error;
     ASSERT_TRUE(EncodeGif(big, 4, whole, error)) << error;
     EXPECT_TRUE(streamed == whole);
-    const DecodedGif gif = DecodeGif(streamed.toStdString());
+    const DecodedGif gif = DecodeGif(streamed);
     ASSERT_EQ(gif.error, "");
     EXPECT_EQ(gif.width, w * zoom);
     ASSERT_EQ(gif.frames.size(), 3u);
@@ -160,21 +164,108 @@ TEST(GifDelayFor, SlowdownInHundredthsOfASecond) {
 
 // --- PNG ----------------------------------------------------------------------
 
+// Whether the PNG decodes (through Qt's reader) to exactly the frame's
+// pixels.
+::testing::AssertionResult DecodesTo(const std::string& bytes, const Raster& frame) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG"))
+    return ::testing::AssertionFailure() << "no PNG that Qt reads";
+  if (image.size() != QSize(frame.width(), frame.height()))
+    return ::testing::AssertionFailure() << image.width() << " x " << image.height() << " pixels";
+  image = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      const std::uint32_t want = frame.bits()[y * frame.width() + x];
+      if (image.pixel(x, y) != want)
+        return ::testing::AssertionFailure() << "(" << x << ", " << y << "): " << std::hex << image.pixel(x, y)
+                                             << " instead of " << want;
+    }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(EncodePng, LosslessForAnyColours) {
   // Far more colours than a palette holds, and a width whose rows are not a
   // multiple of any alignment.
   const Raster frame = MakeRaster(37, 11, 0, [](int i, int) { return static_cast<std::uint32_t>(i) * 0x010305u; });
-  QByteArray bytes;
+  std::string bytes;
   std::string error;
   ASSERT_TRUE(EncodePng(frame, bytes, error)) << error;
-  ASSERT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
-  QImage image;
-  ASSERT_TRUE(image.loadFromData(bytes, "PNG"));
-  ASSERT_EQ(image.size(), QSize(37, 11));
-  image = image.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < 11; ++y)
-    for (int x = 0; x < 37; ++x)
-      ASSERT_EQ(image.pixel(x, y), frame.bits()[y * 37 + x]) << x << "," << y;
+  ASSERT_EQ(bytes.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+  EXPECT_TRUE(DecodesTo(bytes, frame));
+}
+
+// The fields of the header chunk, which comes first: 8 bytes of signature,
+// the chunk's length and type, then width and height (big endian), bit
+// depth, colour type, compression, filter and interlace method.
+struct PngHeader {
+  std::uint32_t width = 0, height = 0;
+  int depth = -1, colourType = -1, interlace = -1;
+};
+
+PngHeader HeaderOf(const std::string& bytes) {
+  PngHeader h;
+  if (bytes.size() < 29 || bytes.compare(12, 4, "IHDR") != 0) return h;
+  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+  const auto word = [&](std::size_t at) {
+    return std::uint32_t{byte(at)} << 24 | std::uint32_t{byte(at + 1)} << 16 | std::uint32_t{byte(at + 2)} << 8 |
+           byte(at + 3);
+  };
+  h.width = word(16);
+  h.height = word(20);
+  h.depth = byte(24);
+  h.colourType = byte(25);
+  h.interlace = byte(28);
+  return h;
+}
+
+TEST(EncodePng, EveryColourOfThePaletteAsEightBitRgbWhateverTheShape) {
+  // The colours the pictures are drawn in. A file with an alpha channel, a
+  // palette or another depth would decode to the same pixels; the header
+  // tells them apart. The output starts out holding other bytes, which the
+  // picture replaces.
+  const TColor palette[] = {clRed, clBlue, clWhite, clBlack, clNavy, clYellow, clBackdrop, clDeepNavy};
+  constexpr int kColours = static_cast<int>(sizeof palette / sizeof palette[0]);
+  struct Case {
+    const char* label;
+    int width, height;
+  };
+  const Case cases[] = {{"OneRow", kColours, 1}, {"OneColumn", 1, kColours}, {"Block", 5, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Raster frame =
+        MakeRaster(c.width, c.height, 0, [&](int i, int) { return ToRgb32(palette[i % kColours]); });
+    std::string bytes("the bytes of an older picture");
+    std::string error;
+    ASSERT_TRUE(EncodePng(frame, bytes, error)) << error;
+    const PngHeader header = HeaderOf(bytes);
+    EXPECT_EQ(header.width, static_cast<std::uint32_t>(c.width));
+    EXPECT_EQ(header.height, static_cast<std::uint32_t>(c.height));
+    EXPECT_EQ(header.depth, 8);
+    EXPECT_EQ(header.colourType, 2);  // RGB: no alpha, no palette
+    EXPECT_EQ(header.interlace, 0);
+    EXPECT_TRUE(DecodesTo(bytes, frame));
+  }
+}
+
+TEST(EncodePng, AFrameWithoutPixelsIsRefusedInOneLineWithNothingWritten) {
+  // No PNG has an empty side: the encoder's refusal comes back as a false
+  // and one line that names what is wrong, and the output holds nothing.
+  struct Case {
+    const char* label;
+    int width, height;
+    const char* side;
+  };
+  const Case cases[] = {{"NoColumns", 0, 4, "width"}, {"NoRows", 4, 0, "height"}, {"Empty", 0, 0, "width"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string bytes("stale");
+    std::string error;
+    EXPECT_FALSE(EncodePng(Raster(c.width, c.height), bytes, error));
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(error.rfind("PNG encoder: ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_NE(error.find(c.side), std::string::npos) << error;
+  }
 }
 
 // --- All-or-nothing writing -------------------------------------------------------
@@ -183,12 +274,6 @@ std::string Slurp(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
   return f.readAll().toStdString();
-}
-
-void WriteFile(const QString& path, const QByteArray& data) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(data), data.size());
 }
 
 unsigned ModeOf(const QString& path) {
@@ -214,15 +299,15 @@ TEST(AtomicFile, TheTargetChangesOnlyOnCommit) {
       {"ReplacedOnCommit", true, true},
       {"KeptWhenAbandoned", true, false},
   };
-  const QByteArray before("the teacher's old picture");
-  const QByteArray data("\x00\x01new picture\xff", 14);
+  const std::string before("the teacher's old picture");
+  const std::string data("\x00\x01new picture\xff", 14);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath("frame.png");
     if (c.existing) {
-      WriteFile(target, before);
+      ASSERT_TRUE(WriteBytes(target, before));
       ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
     }
     {
@@ -232,7 +317,7 @@ TEST(AtomicFile, TheTargetChangesOnlyOnCommit) {
       // While open, the target is still the old one.
       EXPECT_EQ(QFileInfo::exists(target), c.existing);
       if (c.existing) {
-        EXPECT_EQ(Slurp(target), before.toStdString());
+        EXPECT_EQ(Slurp(target), before);
       }
       if (c.commit) {
         ASSERT_TRUE(file.Commit(data, error)) << error;
@@ -242,7 +327,7 @@ TEST(AtomicFile, TheTargetChangesOnlyOnCommit) {
     const bool present = c.commit || c.existing;
     EXPECT_EQ(Entries(dir.path()), present ? QStringList{"frame.png"} : QStringList{});
     if (present) {
-      EXPECT_EQ(Slurp(target), (c.commit ? data : before).toStdString());
+      EXPECT_EQ(Slurp(target), c.commit ? data : before);
       // A replaced file keeps its permissions; a new one gets what any
       // program's new file gets, not a private temporary file's 0600.
       EXPECT_EQ(ModeOf(target), c.existing ? 0604u : (0666u & ~CurrentUmask()));
@@ -255,7 +340,7 @@ TEST(AtomicFile, ASymbolicLinkKeepsPointingAtTheNewPicture) {
   ASSERT_TRUE(dir.isValid());
   const QString real = dir.filePath("real.png");
   const QString link = dir.filePath("link.png");
-  WriteFile(real, "old");
+  ASSERT_TRUE(WriteBytes(real, "old"));
   ASSERT_TRUE(QFile::link(real, link));
   AtomicFile file(link.toStdString());
   std::string error;
@@ -284,7 +369,7 @@ TEST(SaveNewFile, ConcurrentSavesOfOnePictureKeepEverySave) {
       ++ready;
       while (ready.load() < kThreads) std::this_thread::yield();
       for (int i = 0; i < kSaves; ++i) {
-        const QByteArray data = QByteArray("picture ") + QByteArray::number(t * kSaves + i);
+        const std::string data = "picture " + std::to_string(t * kSaves + i);
         results[static_cast<std::size_t>(t * kSaves + i)] =
             SaveNewFile(dir.path().toStdString(), Stem(), ".png", data);
       }
@@ -313,11 +398,11 @@ TEST(SaveNewFile, TakesTheSmallestFreeNumberAndTouchesNothingThere) {
   ASSERT_TRUE(dir.isValid());
   const QString stem = QString::fromStdString(Stem());
   auto at = [&](const QString& suffix) { return dir.filePath(stem + suffix); };
-  WriteFile(at(".png"), "first");
-  WriteFile(at("-2.png"), "second");
-  WriteFile(at("-4.png"), "fourth");
-  WriteFile(at("-03.png"), "not a number of ours");
-  WriteFile(at("-x.png"), "nor this");
+  ASSERT_TRUE(WriteBytes(at(".png"), "first"));
+  ASSERT_TRUE(WriteBytes(at("-2.png"), "second"));
+  ASSERT_TRUE(WriteBytes(at("-4.png"), "fourth"));
+  ASSERT_TRUE(WriteBytes(at("-03.png"), "not a number of ours"));
+  ASSERT_TRUE(WriteBytes(at("-x.png"), "nor this"));
   // A dangling link and a folder take their names too; the link is not
   // followed.
   ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath("elsewhere.png")).constData(),
@@ -353,7 +438,7 @@ TEST(SaveNewFile, AKillWhileWritingLeavesNothing) {
     SCOPED_TRACE(::testing::Message() << mebibytes << " MiB");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray data(mebibytes << 20, 'x');
+    const std::string data(static_cast<std::size_t>(mebibytes) << 20, 'x');
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -389,7 +474,7 @@ TEST(SaveNewFile, AKillWhileWritingLeavesNothing) {
 TEST(SaveNewFile, AFolderThatCannotTakeTheFileGivesItsReasonAndLeavesNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  WriteFile(dir.filePath("plain"), "a file, not a folder");
+  ASSERT_TRUE(WriteBytes(dir.filePath("plain"), "a file, not a folder"));
   struct Case {
     const char* label;
     QString folder;

@@ -23,7 +23,6 @@
 
 #include "ExportOptions.h"
 #include "Frame.h"
-#include "FrameExport.h"
 #include "Language.h"
 #include "ManualClock.h"
 #include "PictureOptions.h"

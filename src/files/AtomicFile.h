@@ -1,55 +1,11 @@
-// Encoding frame pictures as image files, and putting a file in place only
-// once it is complete.
+// Putting a file in place only once it is complete: replacing a file, and
+// saving a new one beside others.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include <QByteArray>
-
-#include "Raster.h"
 
 namespace quelmora {
-
-// The frame with every pixel enlarged to a zoom x zoom block (zoom >= 1),
-// as the window shows it at that zoom.
-Raster Enlarge(const Raster& frame, int zoom);
-
-// One frame as a PNG (8-bit RGB, lossless), through Qt's image writer.
-bool EncodePng(const Raster& frame, QByteArray& out, std::string& error);
-
-// The frames, in order, as an animated GIF89a that loops forever (a
-// NETSCAPE2.0 application extension with loop count 0); each frame shows
-// for delayCentiseconds hundredths of a second. One global colour table
-// holds exactly the colours that occur, so decoding gives back every pixel
-// unchanged; more than 256 distinct colours is an error. All frames must
-// have the size of the first.
-bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, QByteArray& out,
-               std::string& error);
-
-// The same GIF built one frame at a time, each frame enlarged by a zoom
-// (every pixel a zoom x zoom block) as it is written: the caller may draw
-// every frame into the same raster. It keeps each frame as one byte per
-// pixel at its own size and enlarges one row at a time, so an animation at
-// zoom 6 never holds an enlarged frame.
-class GifBuilder {
- public:
-  // Takes the frame's colours into the table. False, with error set, on a
-  // 257th colour or a frame of another size than the first.
-  bool AddFrame(const Raster& frame, std::string& error);
-  // Writes the GIF of every frame added, enlarged by zoom (>= 1).
-  bool Finish(int zoom, int delayCentiseconds, QByteArray& out, std::string& error);
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> palette_;
-  std::vector<std::vector<std::uint8_t>> indexed_;
-};
-
-// The GIF delay for a slowdown in milliseconds (GIF counts in 10 ms).
-inline int GifDelayFor(std::int32_t slowdownMs) { return slowdownMs / 10; }
 
 // Writes data to the file a path names, so that no data is lost and nothing
 // is left behind.
@@ -94,7 +50,7 @@ class AtomicFile {
   bool Open(std::string& error);
   // Writes all of data and puts the file in place. False on a write
   // failure such as a full disk or a file size limit.
-  bool Commit(const QByteArray& data, std::string& error);
+  bool Commit(const std::string& data, std::string& error);
 
  private:
   struct Impl;
@@ -118,7 +74,7 @@ struct NewFileResult {
 // is read once to find the first free name, however many files it holds.
 // Nothing is left behind on failure, whatever ends the process.
 NewFileResult SaveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
-                          const QByteArray& data);
+                          const std::string& data);
 
 // Makes SIGINT, SIGTERM and SIGHUP remove the temporary file of every
 // AtomicFile that is open before the process dies of the signal as it

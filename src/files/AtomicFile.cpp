@@ -1,238 +1,24 @@
-#include "FrameExport.h"
+#include "AtomicFile.h"
 
-#include <algorithm>
-
-#include <gif_lib.h>
-
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
-#include <dirent.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
+#include <vector>
 
 namespace quelmora {
-
-namespace {
-
-// Qt's messages may end in a newline; the tool reports on one line.
-std::string OneLine(const QString& text) {
-  std::string s = text.toStdString();
-  for (char& c : s)
-    if (c == '\n' || c == '\r') c = ' ';
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-int AppendToByteArray(GifFileType* gif, const GifByteType* data, int length) {
-  static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
-  return length;
-}
-
-// Closes the encoder on every path out of EncodeGif.
-struct GifWriter {
-  GifFileType* gif = nullptr;
-  ~GifWriter() {
-    if (gif != nullptr) {
-      int ignored = 0;
-      EGifCloseFile(gif, &ignored);
-    }
-  }
-};
-
-struct ColorMap {
-  ColorMapObject* map = nullptr;
-  ~ColorMap() {
-    if (map != nullptr) GifFreeMapObject(map);
-  }
-};
-
-std::string GifError(const char* what, int code) {
-  const char* text = GifErrorString(code);
-  return std::string("GIF encoder: ") + what + " failed" + (text != nullptr ? std::string(": ") + text : "");
-}
-
-}  // namespace
-
-Raster Enlarge(const Raster& frame, int zoom) {
-  if (zoom <= 1) return frame;
-  Raster out(frame.width() * zoom, frame.height() * zoom);
-  for (int y = 0; y < frame.height(); ++y) {
-    const std::uint32_t* from = frame.bits() + static_cast<std::size_t>(y) * frame.width();
-    std::uint32_t* row = out.bits() + static_cast<std::size_t>(y) * zoom * out.width();
-    for (int x = 0; x < frame.width(); ++x)
-      for (int i = 0; i < zoom; ++i) row[x * zoom + i] = from[x];
-    for (int i = 1; i < zoom; ++i)
-      std::copy(row, row + out.width(), row + static_cast<std::size_t>(i) * out.width());
-  }
-  return out;
-}
-
-bool EncodePng(const Raster& frame, QByteArray& out, std::string& error) {
-  // A read-only view of the raster: its words are already RGB32.
-  const QImage image(reinterpret_cast<const uchar*>(frame.bits()), frame.width(), frame.height(),
-                     frame.bytesPerLine(), QImage::Format_RGB32);
-  out.clear();
-  QBuffer buffer(&out);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) {
-    error = "PNG encoder: " + OneLine(writer.errorString());
-    return false;
-  }
-  return true;
-}
-
-bool GifBuilder::AddFrame(const Raster& frame, std::string& error) {
-  if (indexed_.empty()) {
-    width_ = frame.width();
-    height_ = frame.height();
-  } else if (frame.width() != width_ || frame.height() != height_) {
-    error = "GIF encoder: frames of different sizes";
-    return false;
-  }
-  const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  // Palette in the order the colours first appear, and the frame as
-  // indices into it. The pictures have a handful of colours, so a linear
-  // search behind a one-entry cache is all it takes.
-  std::vector<std::uint8_t> line(pixels);
-  const std::uint32_t* bits = frame.bits();
-  std::uint32_t lastColour = 0;
-  std::uint8_t lastIndex = 0;
-  bool haveLast = false;
-  for (std::size_t i = 0; i < pixels; ++i) {
-    const std::uint32_t colour = bits[i] & 0x00FFFFFFu;
-    if (!haveLast || colour != lastColour) {
-      std::size_t k = 0;
-      while (k < palette_.size() && palette_[k] != colour) ++k;
-      if (k == palette_.size()) {
-        if (palette_.size() == 256) {
-          error = "GIF encoder: the frames have more than 256 colours";
-          return false;
-        }
-        palette_.push_back(colour);
-      }
-      lastColour = colour;
-      lastIndex = static_cast<std::uint8_t>(k);
-      haveLast = true;
-    }
-    line[i] = lastIndex;
-  }
-  indexed_.push_back(std::move(line));
-  return true;
-}
-
-bool GifBuilder::Finish(int zoom, int delayCentiseconds, QByteArray& out, std::string& error) {
-  out.clear();
-  if (indexed_.empty()) {
-    error = "GIF encoder: no frames";
-    return false;
-  }
-  zoom = std::max(zoom, 1);
-  const int width = width_ * zoom;
-  const int height = height_ * zoom;
-
-  // The colour table's size is a power of two, at least 2; the unused
-  // entries stay black and are never referenced.
-  int tableSize = 2;
-  while (tableSize < static_cast<int>(palette_.size())) tableSize *= 2;
-  std::vector<GifColorType> entries(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
-  for (std::size_t k = 0; k < palette_.size(); ++k) {
-    entries[k].Red = static_cast<GifByteType>(palette_[k] >> 16);
-    entries[k].Green = static_cast<GifByteType>(palette_[k] >> 8);
-    entries[k].Blue = static_cast<GifByteType>(palette_[k]);
-  }
-  ColorMap colours;
-  colours.map = GifMakeMapObject(tableSize, entries.data());
-  if (colours.map == nullptr) {
-    error = "GIF encoder: cannot make the colour table";
-    return false;
-  }
-
-  int code = 0;
-  GifWriter writer;
-  writer.gif = EGifOpen(&out, AppendToByteArray, &code);
-  if (writer.gif == nullptr) {
-    error = GifError("opening", code);
-    return false;
-  }
-  GifFileType* gif = writer.gif;
-  EGifSetGifVersion(gif, true);
-  if (EGifPutScreenDesc(gif, width, height, 8, 0, colours.map) == GIF_ERROR) {
-    error = GifError("screen descriptor", gif->Error);
-    return false;
-  }
-
-  // Loop forever: NETSCAPE2.0, sub-block 1, loop count 0 (little endian).
-  static const char kAppId[] = "NETSCAPE2.0";
-  static const GifByteType kLoopForever[3] = {1, 0, 0};
-  if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-      EGifPutExtensionBlock(gif, 11, kAppId) == GIF_ERROR ||
-      EGifPutExtensionBlock(gif, 3, kLoopForever) == GIF_ERROR ||
-      EGifPutExtensionTrailer(gif) == GIF_ERROR) {
-    error = GifError("loop extension", gif->Error);
-    return false;
-  }
-
-  GraphicsControlBlock control;
-  control.DisposalMode = DISPOSE_DO_NOT;  // every frame covers the whole picture
-  control.UserInputFlag = false;
-  control.DelayTime = delayCentiseconds;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
-  GifByteType controlBytes[4];
-  const auto controlLength = static_cast<int>(EGifGCBToExtension(&control, controlBytes));
-
-  // One enlarged row, written zoom times.
-  std::vector<GifPixelType> row(static_cast<std::size_t>(width));
-  for (const std::vector<std::uint8_t>& frame : indexed_) {
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, controlLength, controlBytes) == GIF_ERROR ||
-        EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_ERROR) {
-      error = GifError("frame header", gif->Error);
-      return false;
-    }
-    for (int y = 0; y < height_; ++y) {
-      const std::uint8_t* from = frame.data() + static_cast<std::size_t>(y) * width_;
-      for (int x = 0; x < width_; ++x)
-        std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * zoom, zoom, from[x]);
-      for (int i = 0; i < zoom; ++i) {
-        if (EGifPutLine(gif, row.data(), width) == GIF_ERROR) {
-          error = GifError("frame data", gif->Error);
-          return false;
-        }
-      }
-    }
-  }
-
-  writer.gif = nullptr;
-  if (EGifCloseFile(gif, &code) == GIF_ERROR) {
-    error = GifError("closing", code);
-    return false;
-  }
-  return true;
-}
-
-bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, QByteArray& out,
-               std::string& error) {
-  out.clear();
-  GifBuilder builder;
-  for (const Raster& frame : frames)
-    if (!builder.AddFrame(frame, error)) return false;
-  return builder.Finish(1, delayCentiseconds, out, error);
-}
 
 // --- Temporary files and signals ---------------------------------------------
 
@@ -393,9 +179,9 @@ void FillRandom(std::string& name) {
   for (int i = 0; i < 6; ++i) name[name.size() - 6 + static_cast<std::size_t>(i)] = kLetters[bytes[i] % 62];
 }
 
-bool WriteAll(int fd, const QByteArray& data, std::string& error, int& code) {
-  const char* p = data.constData();
-  std::size_t left = static_cast<std::size_t>(data.size());
+bool WriteAll(int fd, const std::string& data, std::string& error, int& code) {
+  const char* p = data.data();
+  std::size_t left = data.size();
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
@@ -485,7 +271,7 @@ class PendingFile {
   }
 
   // Writes data, syncs and closes the file: its contents are on the disk.
-  bool Complete(const QByteArray& data, std::string& error, int& code) {
+  bool Complete(const std::string& data, std::string& error, int& code) {
     if (!WriteAll(fd_, data, error, code)) return false;
     // On the disk before it gets its name; a full disk may only show here.
     if (::fsync(fd_) != 0) return Fail(errno, error, code);
@@ -751,7 +537,7 @@ bool AtomicFile::Open(std::string& error) {
   return false;
 }
 
-bool AtomicFile::Commit(const QByteArray& data, std::string& error) {
+bool AtomicFile::Commit(const std::string& data, std::string& error) {
   Impl& d = *d_;
   int code = 0;
   if (d.way == Impl::Way::None) {
@@ -798,7 +584,7 @@ long NumberOf(const char* name, const std::string& stem, const std::string& exte
 }  // namespace
 
 NewFileResult SaveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
-                          const QByteArray& data) {
+                          const std::string& data) {
   NewFileResult result;
   PendingFile pending;
   if (!pending.Create(folder, stem + extension, 0666 & ~CurrentUmask(), result.text, result.code) ||

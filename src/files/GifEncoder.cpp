@@ -1,0 +1,188 @@
+#include "GifEncoder.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+
+namespace quelmora {
+
+namespace {
+
+// Where giflib's output goes, and whether it stopped for want of memory.
+struct GifSink {
+  std::string* out;
+  bool outOfMemory;
+};
+
+// No exception passes through giflib: a string that cannot grow fails the
+// write, and Finish throws once giflib is done.
+int AppendToString(GifFileType* gif, const GifByteType* data, int length) {
+  auto* sink = static_cast<GifSink*>(gif->UserData);
+  try {
+    sink->out->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+    return length;
+  } catch (...) {
+    sink->outOfMemory = true;
+    return 0;
+  }
+}
+
+// Closes the encoder on every path out of EncodeGif.
+struct GifWriter {
+  GifFileType* gif = nullptr;
+  ~GifWriter() {
+    if (gif != nullptr) {
+      int ignored = 0;
+      EGifCloseFile(gif, &ignored);
+    }
+  }
+};
+
+struct ColorMap {
+  ColorMapObject* map = nullptr;
+  ~ColorMap() {
+    if (map != nullptr) GifFreeMapObject(map);
+  }
+};
+
+std::string GifError(const char* what, int code) {
+  const char* text = GifErrorString(code);
+  return std::string("GIF encoder: ") + what + " failed" + (text != nullptr ? std::string(": ") + text : "");
+}
+
+}  // namespace
+
+bool GifBuilder::AddFrame(const Raster& frame, std::string& error) {
+  if (indexed_.empty()) {
+    width_ = frame.width();
+    height_ = frame.height();
+  } else if (frame.width() != width_ || frame.height() != height_) {
+    error = "GIF encoder: frames of different sizes";
+    return false;
+  }
+  const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  // Palette in the order the colours first appear, and the frame as
+  // indices into it. The pictures have a handful of colours, so a linear
+  // search behind a one-entry cache is all it takes.
+  std::vector<std::uint8_t> line(pixels);
+  const std::uint32_t* bits = frame.bits();
+  std::uint32_t lastColour = 0;
+  std::uint8_t lastIndex = 0;
+  bool haveLast = false;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint32_t colour = bits[i] & 0x00FFFFFFu;
+    if (!haveLast || colour != lastColour) {
+      std::size_t k = 0;
+      while (k < palette_.size() && palette_[k] != colour) ++k;
+      if (k == palette_.size()) {
+        if (palette_.size() == 256) {
+          error = "GIF encoder: the frames have more than 256 colours";
+          return false;
+        }
+        palette_.push_back(colour);
+      }
+      lastColour = colour;
+      lastIndex = static_cast<std::uint8_t>(k);
+      haveLast = true;
+    }
+    line[i] = lastIndex;
+  }
+  indexed_.push_back(std::move(line));
+  return true;
+}
+
+bool GifBuilder::Finish(int zoom, int delayCentiseconds, std::string& out, std::string& error) {
+  out.clear();
+  if (indexed_.empty()) {
+    error = "GIF encoder: no frames";
+    return false;
+  }
+  zoom = std::max(zoom, 1);
+  const int width = width_ * zoom;
+  const int height = height_ * zoom;
+
+  // The colour table's size is a power of two, at least 2; the unused
+  // entries stay black and are never referenced.
+  int tableSize = 2;
+  while (tableSize < static_cast<int>(palette_.size())) tableSize *= 2;
+  std::vector<GifColorType> entries(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
+  for (std::size_t k = 0; k < palette_.size(); ++k) {
+    entries[k].Red = static_cast<GifByteType>(palette_[k] >> 16);
+    entries[k].Green = static_cast<GifByteType>(palette_[k] >> 8);
+    entries[k].Blue = static_cast<GifByteType>(palette_[k]);
+  }
+  ColorMap colours;
+  colours.map = GifMakeMapObject(tableSize, entries.data());
+  if (colours.map == nullptr) {
+    error = "GIF encoder: cannot make the colour table";
+    return false;
+  }
+
+  int code = 0;
+  GifSink sink{&out, false};
+  // Every failure once giflib has started: memory running out is thrown,
+  // anything else reported.
+  const auto fail = [&](const char* what, int failure) {
+    if (sink.outOfMemory) throw std::bad_alloc();
+    error = GifError(what, failure);
+    return false;
+  };
+  GifWriter writer;
+  writer.gif = EGifOpen(&sink, AppendToString, &code);
+  if (writer.gif == nullptr) return fail("opening", code);
+  GifFileType* gif = writer.gif;
+  EGifSetGifVersion(gif, true);
+  if (EGifPutScreenDesc(gif, width, height, 8, 0, colours.map) == GIF_ERROR)
+    return fail("screen descriptor", gif->Error);
+
+  // Loop forever: NETSCAPE2.0, sub-block 1, loop count 0 (little endian).
+  static const char kAppId[] = "NETSCAPE2.0";
+  static const GifByteType kLoopForever[3] = {1, 0, 0};
+  if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+      EGifPutExtensionBlock(gif, 11, kAppId) == GIF_ERROR ||
+      EGifPutExtensionBlock(gif, 3, kLoopForever) == GIF_ERROR ||
+      EGifPutExtensionTrailer(gif) == GIF_ERROR) {
+    return fail("loop extension", gif->Error);
+  }
+
+  GraphicsControlBlock control;
+  control.DisposalMode = DISPOSE_DO_NOT;  // every frame covers the whole picture
+  control.UserInputFlag = false;
+  control.DelayTime = delayCentiseconds;
+  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  GifByteType controlBytes[4];
+  const auto controlLength = static_cast<int>(EGifGCBToExtension(&control, controlBytes));
+
+  // One enlarged row, written zoom times.
+  std::vector<GifPixelType> row(static_cast<std::size_t>(width));
+  for (const std::vector<std::uint8_t>& frame : indexed_) {
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, controlLength, controlBytes) == GIF_ERROR ||
+        EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_ERROR) {
+      return fail("frame header", gif->Error);
+    }
+    for (int y = 0; y < height_; ++y) {
+      const std::uint8_t* from = frame.data() + static_cast<std::size_t>(y) * width_;
+      for (int x = 0; x < width_; ++x)
+        std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * zoom, zoom, from[x]);
+      for (int i = 0; i < zoom; ++i) {
+        if (EGifPutLine(gif, row.data(), width) == GIF_ERROR) return fail("frame data", gif->Error);
+      }
+    }
+  }
+
+  writer.gif = nullptr;
+  if (EGifCloseFile(gif, &code) == GIF_ERROR) return fail("closing", code);
+  return true;
+}
+
+bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, std::string& out, std::string& error) {
+  out.clear();
+  GifBuilder builder;
+  for (const Raster& frame : frames)
+    if (!builder.AddFrame(frame, error)) return false;
+  return builder.Finish(1, delayCentiseconds, out, error);
+}
+
+}  // namespace quelmora
