@@ -43,8 +43,8 @@ RecordingView::RecordingView() : rgba_(static_cast<std::size_t>(kFrameWidth) * k
   captions_[static_cast<int>(P::Label3)] = "Körcsomók: ";
   captions_[static_cast<int>(P::Label4)] = "x csomóvonal";
   captions_[static_cast<int>(P::Label5)] = "y csomóvonal";
-  captions_[static_cast<int>(P::Label6)] = "20";
-  captions_[static_cast<int>(P::Label7)] = "50";
+  captions_[static_cast<int>(P::Label6)] = std::to_string(kDefaultSlowdown);
+  captions_[static_cast<int>(P::Label7)] = std::to_string(kDefaultAmplitude);
   captions_[static_cast<int>(P::Label8)] = "0";
   captions_[static_cast<int>(P::Label9)] = "0";
   captions_[static_cast<int>(P::Label10)] = "0";

@@ -10,14 +10,15 @@
 
 namespace quelmora {
 
-// The window's defaults: circle, no nodes, amplitude 50, slowdown 20.
+// The window's defaults: a circle without nodes, at the default amplitude and
+// slowdown (WaveParameters.h).
 struct PictureOptions {
   TWaveMode Shape = wmCircle;
   std::int32_t XNodes = 0;
   std::int32_t YNodes = 0;
   std::int32_t RingNodes = 0;
-  std::int32_t Amplitude = 50;
-  std::int32_t Slowdown = 20;
+  std::int32_t Amplitude = kDefaultAmplitude;
+  std::int32_t Slowdown = kDefaultSlowdown;
   // The node counts as typed, for the circle's message ("007" stays "007").
   std::string XNodesText;
   std::string YNodesText;

@@ -177,14 +177,14 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   place(SpinButton1, 24, 56, 20, 25);
   Label1 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Lassítás")));
   place(Label1, 48, 64, 41, 14);
-  Label6 = value(QStringLiteral("20"));
+  Label6 = value(QString::number(kDefaultSlowdown));
   place(Label6, 136, 64, 12, 14);
 
   SpinButton2 = new TSpinButton(p);
   place(SpinButton2, 24, 88, 20, 25);
   Label2 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Amplitudó")));
   place(Label2, 48, 96, 47, 14);
-  Label7 = value(QStringLiteral("50"));
+  Label7 = value(QString::number(kDefaultAmplitude));
   place(Label7, 136, 96, 12, 14);
 
   RadioButton3 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Húr")), true, clYellow);

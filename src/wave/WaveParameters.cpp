@@ -18,8 +18,8 @@ const char* FormulaFor(TWaveMode mode) {
 }
 
 void WaveParameters::ResetParameters() {
-  Slowdown = 20;
-  Amplitude = 50;
+  Slowdown = kDefaultSlowdown;
+  Amplitude = kDefaultAmplitude;
   RingNodes = 0;
   XNodes = 0;
   YNodes = 0;

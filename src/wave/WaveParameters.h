@@ -27,6 +27,10 @@ constexpr std::int32_t kMinSlowdown = 10;
 constexpr std::int32_t kMaxSlowdown = 200;
 constexpr std::int32_t kSlowdownStep = 10;
 
+// The values a new window starts with (and ResetParameters sets).
+constexpr std::int32_t kDefaultSlowdown = 20;
+constexpr std::int32_t kDefaultAmplitude = 50;
+
 // True when the value is one the amplitude can take: 1, or a multiple of 5
 // from 5 to 500. Likewise for the slowdown (multiples of 10, 10..200) and a
 // node count (0..10).
