@@ -47,7 +47,7 @@ echo "== the page to download, docs/quelmora.html, against this build"
 if cmp "$PAGE" "$ROOT/docs/quelmora.html"; then
   echo "100% tests passed, 0 tests failed out of 1"
 else
-  echo "docs/quelmora.html is not this build's page: run scripts/build-web.sh --publish and commit it"
+  echo "FAIL: docs/quelmora.html (not this build's page: run scripts/build-web.sh --publish and commit it)"
   echo "0% tests passed, 1 tests failed out of 1"
   status=1
 fi

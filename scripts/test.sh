@@ -105,11 +105,15 @@ add_counts() {
 }
 
 # failed_tests LOG: the failed tests a log names, one a line: ctest's list
-# ("  12 - render.Foo (Failed)"), unittest's ("FAIL: test_zoom (...)") and,
+# ("  12 - render.Foo (Failed)"), unittest's and the web phase's own checks
+# ("FAIL: test_zoom (...)") and,
 # for a binary that ran all its cases as one ctest test, GoogleTest's
 # ("[  FAILED  ] Suite.Case").
 failed_tests() {
-  sed -nE -e 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 (\2)/p' \
+  # ctest lists skipped and disabled tests the same way, as tests that did
+  # not run: they are no failure.
+  sed -nE -e '/^[[:space:]]*[0-9]+ - [^ ]+ \((Skipped|Disabled)\)$/d' \
+          -e 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 (\2)/p' \
           -e 's/^(FAIL|ERROR): ([^ ]+) .*/page.\2 (\1)/p' \
           -e 's/^\[  FAILED  \] ([^ ,]+\.[^ ,]+)([ ,].*)?$/  case \1/p' "$1" | awk '!seen[$0]++'
 }
