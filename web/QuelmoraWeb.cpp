@@ -1,7 +1,6 @@
 #include "QuelmoraWeb.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quelmora::web {
 
@@ -129,14 +128,7 @@ void Session::Activate() { controller_->Activate(); }
 
 std::string Session::Description() const { return DescribePicture(controller_->Described(), words_); }
 
-std::string Session::PictureFileName() const {
-  static const char* const kShape[] = {"hur", "kor", "teglalap"};
-  const PictureState s = controller_->Shown();
-  char name[128];
-  std::snprintf(name, sizeof name, "quelmora-%s-x%d-y%d-r%d-a%d-f%02d.png", kShape[static_cast<int>(s.Mode)],
-                static_cast<int>(s.XNodes), static_cast<int>(s.YNodes), static_cast<int>(s.RingNodes),
-                static_cast<int>(s.Amplitude), static_cast<int>(s.Frame));
-  return name;
-}
+// The page saves the frame at its own size, whatever the zoom.
+std::string Session::PictureFileName() const { return quelmora::PictureFileName(controller_->Shown(), 1); }
 
 }  // namespace quelmora::web

@@ -1,6 +1,7 @@
 #include "Panel.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quelmora {
 
@@ -61,6 +62,17 @@ std::string DescribePicture(const PictureState& s, const DescriptionWords& w) {
                                std::to_string(s.Frame),
                                std::to_string(kLastFrame)};
   return FillMarkers(w.format, args, 8);
+}
+
+std::string PictureFileName(const PictureState& s, int zoom) {
+  static const char* const kShape[] = {"hur", "kor", "teglalap"};
+  char frame[8];
+  std::snprintf(frame, sizeof frame, "%02d", static_cast<int>(s.Frame));
+  std::string name = std::string("quelmora-") + kShape[static_cast<int>(s.Mode)] + "-x" + std::to_string(s.XNodes) +
+                     "-y" + std::to_string(s.YNodes) + "-r" + std::to_string(s.RingNodes) + "-a" +
+                     std::to_string(s.Amplitude) + "-f" + frame;
+  if (zoom > 1) name += "-z" + std::to_string(zoom);
+  return name + ".png";
 }
 
 PanelController::PanelController(WaveParameters& params, ITimer& timer, IPanelView& view, PictureLanguage language)

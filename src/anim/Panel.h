@@ -90,6 +90,13 @@ DescriptionWords HungarianDescriptionWords();
 std::string FillMarkers(const std::string& format, const std::string* args, int count);
 std::string DescribePicture(const PictureState& state, const DescriptionWords& words);
 
+// The name a saved picture of `state` gets, in both front ends:
+// "quelmora-kor-x1-y0-r2-a50-f07.png" (the shape in Hungarian without
+// accents, the node counts, the amplitude, the frame counted from 0 as the
+// exporter's --frame counts it), with "-z2" before ".png" for a picture
+// saved at a zoom above 1.
+std::string PictureFileName(const PictureState& state, int zoom);
+
 // The values a spin button steps through: its least and greatest value and
 // its step.
 struct SpinRange {

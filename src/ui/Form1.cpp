@@ -641,17 +641,7 @@ void TForm1::CopyPicture() {
 }
 
 QString TForm1::PictureFileName() const {
-  static const char* const kShape[] = {"hur", "kor", "teglalap"};
-  const PictureState shown_ = controller_->Shown();
-  QString name = QStringLiteral("quelmora-%1-x%2-y%3-r%4-a%5-f%6")
-                     .arg(QLatin1String(kShape[static_cast<int>(shown_.Mode)]))
-                     .arg(shown_.XNodes)
-                     .arg(shown_.YNodes)
-                     .arg(shown_.RingNodes)
-                     .arg(shown_.Amplitude)
-                     .arg(shown_.Frame, 2, 10, QLatin1Char('0'));
-  if (zoom_ > 1) name += QStringLiteral("-z%1").arg(zoom_);
-  return name + QStringLiteral(".png");
+  return QString::fromStdString(quelmora::PictureFileName(controller_->Shown(), zoom_));
 }
 
 namespace {

@@ -273,6 +273,23 @@ TEST(PanelDescription, SaysTheShapeNodesAmplitudeFrameAndPlay) {
             "16 frames, frame 10 of 1 to 16, 9 of 0 to 15: string (nodes 2), playing, amplitude 100");
 }
 
+// The saved picture's name says what it shows; both front ends take it
+// from here.
+TEST(PanelFileName, NamesShapeNodesAmplitudeFrameAndZoom) {
+  struct Row {
+    PictureState state;
+    int zoom;
+    const char* name;
+  };
+  const Row rows[] = {
+      {{wmCircle, 1, 0, 2, 50, 7, false}, 1, "quelmora-kor-x1-y0-r2-a50-f07.png"},
+      {{wmString, 10, 0, 0, 1, 0, true}, 1, "quelmora-hur-x10-y0-r0-a1-f00.png"},
+      {{wmRectangle, 3, 10, 0, 500, 15, false}, 2, "quelmora-teglalap-x3-y10-r0-a500-f15-z2.png"},
+      {{wmCircle, 0, 1, 10, 5, 9, false}, 6, "quelmora-kor-x0-y1-r10-a5-f09-z6.png"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(PictureFileName(r.state, r.zoom), r.name);
+}
+
 // The frame the description names is the one the saved file's name
 // (…-f07.png) and the exporter's --frame 7 name: the frame shown, counted
 // from 0, after seven steps from the first frame.
