@@ -47,6 +47,16 @@ const Handler kHandlers[] = {
     &PanelController::SpinButton5DownClick, // 16
 };
 
+// The words of the description, by number in the order of DescriptionWords:
+// the page reads the Hungarian ones and hands back their translation.
+constexpr int kWordCount = 9;
+std::string* WordField(DescriptionWords& words, int n) {
+  std::string* fields[kWordCount] = {&words.stringShape, &words.circleShape, &words.rectangleShape,
+                                     &words.stringNodes, &words.circleNodes, &words.rectangleNodes,
+                                     &words.playing,     &words.stopped,     &words.format};
+  return n >= 0 && n < kWordCount ? fields[n] : nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -139,14 +149,19 @@ EMSCRIPTEN_KEEPALIVE int qw_timer_interval() { return g_session->Timer().Interva
 EMSCRIPTEN_KEEPALIVE unsigned qw_timer_restarts() { return g_session->Timer().Restarts(); }
 EMSCRIPTEN_KEEPALIVE int qw_banner_ms() { return kBannerMessageMs; }
 
-// The words of the description, by number in the order of DescriptionWords.
+// The words of the description, by number (WordField): the page reads the
+// Hungarian ones and hands back their translation.
+EMSCRIPTEN_KEEPALIVE int qw_word_count() { return kWordCount; }
+EMSCRIPTEN_KEEPALIVE const char* qw_word(int n) {
+  static DescriptionWords hungarian = HungarianDescriptionWords();
+  const std::string* field = WordField(hungarian, n);
+  return field != nullptr ? field->c_str() : "";
+}
 EMSCRIPTEN_KEEPALIVE void qw_set_word(int n, const char* text) {
   static DescriptionWords words = HungarianDescriptionWords();
-  std::string* fields[] = {&words.stringShape, &words.circleShape, &words.rectangleShape,
-                           &words.stringNodes, &words.circleNodes, &words.rectangleNodes,
-                           &words.playing,     &words.stopped,     &words.format};
-  if (n < 0 || n >= 9) return;
-  *fields[n] = text;
+  std::string* field = WordField(words, n);
+  if (field == nullptr) return;
+  *field = text;
   g_session->SetWords(words);
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_description() { return Hand(g_session->Description()); }

@@ -88,6 +88,8 @@ function bind(m) {
     timerInterval: c("qw_timer_interval", "number", []),
     timerRestarts: c("qw_timer_restarts", "number", []),
     bannerMs: c("qw_banner_ms", "number", []),
+    wordCount: c("qw_word_count", "number", []),
+    word: c("qw_word", "string", ["number"]),
     setWord: c("qw_set_word", null, ["number", "string"]),
     description: c("qw_description", "string", []),
     fileName: c("qw_file_name", "string", []),
@@ -105,11 +107,6 @@ const image = ctx.createImageData(309, 337);
 const announce = $("announce");
 const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, renderMs: [], ticks: 0,
   framesShown: 0, bootDone: null};
-
-// The description words, in the page's language.
-const WORDS = ["húr", "kör alakú membrán", "téglalap alakú membrán", "csomópont: %1",
-  "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3", "x csomóvonal: %1, y csomóvonal: %2",
-  "folyamatos lejátszás", "megállítva", "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6"];
 
 // ---------------------------------------------------------------- painting
 function labelText(name, text) {
@@ -624,7 +621,7 @@ function readAddress() {
 // A fresh controller, as a new window: presets, then the first activation.
 function startSession() {
   core.start(english ? 1 : 0);  // the picture's labels in the page's language
-  WORDS.forEach((w, i) => core.setWord(i, tr("Picture", w)));
+  for (let i = 0; i < core.wordCount(); ++i) core.setWord(i, tr("Picture", core.word(i)));
   const notices = readAddress();
   stats.framesShown = 0;
   closed = false;
