@@ -47,15 +47,6 @@ trap 'rm -rf "$LOGS"' EXIT
 # amplitudes and frames, a tenth of the random operands, a shorter walk.
 SAMPLE_ENV=(QUELMORA_FRAME_SPACE=sample QUELMORA_EXTENDED_SCALE=0.1 QUELMORA_SOAK_EVENTS=10000)
 
-# children_cpu FILE: the processor time (user and system, in seconds) of
-# every child this shell has waited for, written to FILE. The builtin runs
-# in this shell: in a command substitution it would count a subshell's.
-children_cpu() {
-  times >"$1.times"
-  awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%.0f", t }' \
-    "$1.times" >"$1"
-}
-
 # phase NAME COMMAND...: runs one phase with its output also in a log;
 # prints and records its wall time and processor time, its counts, and on
 # failure the tests it names as failed (or the phase itself when it names
@@ -65,20 +56,26 @@ phase() {
   shift
   local log=$LOGS/phase-${name//[^A-Za-z0-9]/_}.log
   echo "== $name"
-  local start end status cpu_before cpu_after
-  children_cpu "$log.cpu"
-  cpu_before=$(cat "$log.cpu")
+  local start end status
   start=$(date +%s.%N)
-  "$@" 2>&1 | tee "$log"
-  status=${PIPESTATUS[0]}
+  # In a subshell of its own, whose `times` counts the phase's processes
+  # and nothing that runs beside it.
+  (
+    "$@" 2>&1 | tee "$log"
+    status=${PIPESTATUS[0]}
+    times >"$log.times"
+    exit "$status"
+  )
+  status=$?
   end=$(date +%s.%N)
-  children_cpu "$log.cpu"
-  cpu_after=$(cat "$log.cpu")
-  local seconds
+  local seconds cpu
   seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
-  printf '%-44s %5s s %6s s%s\n' "$name" "$seconds" "$((cpu_after - cpu_before))" \
+  # The second line: user and system time of the waited-for children.
+  cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%.0f", t }' \
+    "$log.times")
+  printf '%-44s %5s s %6s s%s\n' "$name" "$seconds" "$cpu" \
     "$([ "$status" -eq 0 ] || echo '  FAILED')" >>"$LOGS/phases"
-  echo "== $name: ${seconds} s, processor $((cpu_after - cpu_before)) s"
+  echo "== $name: ${seconds} s, processor ${cpu} s"
   add_counts "$log"
   if [ "$status" -ne 0 ]; then
     failed_tests "$log" | sed "s/^/$name: /" >"$log.failed"
@@ -180,7 +177,7 @@ if [ "$QUICK" -eq 0 ]; then
   BESIDE=$!
   # The phases beside are the longer chain: the rest runs at a lower
   # priority, so that where both want a core, the longer chain gets it.
-  renice -n 5 -p $$ >/dev/null || true
+  renice -n 2 -p $$ >/dev/null || true
 fi
 
 if [ "$QUICK" -eq 0 ] && command -v emcc >/dev/null; then
