@@ -3,11 +3,14 @@
 // at a time: qw_start makes a fresh one, as a new window would.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "Frame.h"
 #include "KeyActions.h"
+#include "PanelControls.h"
 #include "Surface.h"
 #include "QuelmoraWeb.h"
 
@@ -25,27 +28,87 @@ const char* Hand(std::string text) {
   return g_text.c_str();
 }
 
-// The handlers by number, in the order the page's script names them.
-using Handler = void (PanelController::*)();
-const Handler kHandlers[] = {
-    &PanelController::Timer1Timer,          // 0
-    &PanelController::Button1Click,         // 1
-    &PanelController::Button2Click,         // 2
-    &PanelController::Button3Click,         // 3
-    &PanelController::RadioButton1Click,    // 4
-    &PanelController::RadioButton2Click,    // 5
-    &PanelController::RadioButton3Click,    // 6
-    &PanelController::SpinButton1UpClick,   // 7
-    &PanelController::SpinButton1DownClick, // 8
-    &PanelController::SpinButton2UpClick,   // 9
-    &PanelController::SpinButton2DownClick, // 10
-    &PanelController::SpinButton3UpClick,   // 11
-    &PanelController::SpinButton3DownClick, // 12
-    &PanelController::SpinButton4UpClick,   // 13
-    &PanelController::SpinButton4DownClick, // 14
-    &PanelController::SpinButton5UpClick,   // 15
-    &PanelController::SpinButton5DownClick, // 16
-};
+// Text as a JSON string.
+std::string Json(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+      continue;
+    }
+    out += c;
+  }
+  return out + "\"";
+}
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton: return "PushButton";
+    case ControlKind::SpinButton: return "SpinButton";
+    case ControlKind::RadioButton: return "RadioButton";
+    case ControlKind::Caption: return "Caption";
+    case ControlKind::Value: return "Value";
+  }
+  return "";
+}
+
+std::string Rect(const ControlRect& r) {
+  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) + "," +
+         std::to_string(r.height) + "]";
+}
+
+// The panel's declaration for the page, in one piece: every control's row
+// (roles by name), the bevels, and the numbers of the enumerations the page
+// passes back and forth.
+std::string PanelTableJson() {
+  std::string out = "{\"controls\":[";
+  for (const ControlRow& row : PanelControls()) {
+    if (row.role != Control::PlayButton) out += ",";
+    out += "{\"name\":" + Json(row.name) + ",\"kind\":" + Json(KindName(row.kind)) + ",\"rect\":" + Rect(row.rect) +
+           ",\"caption\":" + Json(row.caption) + ",\"tab\":" + std::to_string(row.tabPosition) +
+           ",\"textLeft\":" + (row.textLeft ? "true" : "false") + ",\"spin\":" + std::to_string(static_cast<int>(row.spin)) +
+           ",\"captionLabel\":" + std::to_string(static_cast<int>(row.captionLabel)) +
+           ",\"valueLabel\":" + std::to_string(static_cast<int>(row.valueLabel)) +
+           ",\"shape\":" + std::to_string(row.kind == ControlKind::RadioButton ? static_cast<int>(ShapeOf(row.role)) : -1) +
+           "}";
+  }
+  out += "],\"bevels\":[";
+  for (int i = 0; i < kBevelCount; ++i)
+    out += std::string(i ? "," : "") + "{\"name\":" + Json(PanelBevels()[i].name) + ",\"rect\":" + Rect(PanelBevels()[i].rect) + "}";
+  out += "],\"events\":{\"click\":" + std::to_string(static_cast<int>(ControlEvent::Click)) +
+         ",\"up\":" + std::to_string(static_cast<int>(ControlEvent::Up)) +
+         ",\"down\":" + std::to_string(static_cast<int>(ControlEvent::Down)) + "}";
+  out += ",\"changes\":{\"panel\":" + std::to_string(web::kPanelChanged) + ",\"frame\":" + std::to_string(web::kFrameChanged) +
+         ",\"description\":" + std::to_string(web::kDescriptionChanged) + ",\"closed\":" + std::to_string(web::kClosed) + "}";
+  // The key actions the page carries out itself.
+  const std::pair<const char*, KeyAction> pageActions[] = {
+      {"Help", KeyAction::Help},           {"ZoomIn", KeyAction::ZoomIn},
+      {"ZoomOut", KeyAction::ZoomOut},     {"ZoomReset", KeyAction::ZoomReset},
+      {"CopyPicture", KeyAction::CopyPicture}, {"SavePicture", KeyAction::SavePicture}};
+  out += ",\"actions\":{";
+  for (const auto& [name, action] : pageActions)
+    out += std::string(action == KeyAction::Help ? "" : ",") + Json(name) + ":" + std::to_string(static_cast<int>(action));
+  out += "}}";
+  return out;
+}
+
+// What the panel shows now, in one piece.
+std::string PanelStateJson(const PanelState& s) {
+  std::string captions, visible, enabled, ranges;
+  for (int i = 0; i < kControlCount; ++i) {
+    const char* sep = i ? "," : "";
+    captions += sep + Json(s.caption[i]);
+    visible += sep + std::string(s.visible[i] ? "true" : "false");
+    enabled += sep + std::string(s.enabled[i] ? "true" : "false");
+    ranges += sep + std::string("[") + std::to_string(s.range[i].minimum) + "," + std::to_string(s.range[i].maximum) + "]";
+  }
+  return "{\"captions\":[" + captions + "],\"visible\":[" + visible + "],\"enabled\":[" + enabled +
+         "],\"ranges\":[" + ranges + "],\"checked\":" + std::to_string(static_cast<int>(s.checked)) +
+         ",\"closed\":" + (s.closed ? "true" : "false") + "}";
+}
 
 // The words of the description, by number in the order of DescriptionWords:
 // the page reads the Hungarian ones and hands back their translation.
@@ -98,11 +161,17 @@ EMSCRIPTEN_KEEPALIVE int qw_finish_presets() {
 EMSCRIPTEN_KEEPALIVE const char* qw_option_list() { return PictureOptionList(); }
 EMSCRIPTEN_KEEPALIVE void qw_activate() { g_session->Activate(); }
 
-EMSCRIPTEN_KEEPALIVE void qw_handler(int id) {
-  if (id < 0 || id >= static_cast<int>(sizeof kHandlers / sizeof kHandlers[0])) return;
-  PanelController& c = g_session->Controller();
-  if (c.Closed()) return;  // nothing runs after "Kilépés"
-  (c.*kHandlers[id])();
+EMSCRIPTEN_KEEPALIVE const char* qw_panel_table() {
+  static const std::string table = PanelTableJson();
+  return table.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_panel_state() { return Hand(PanelStateJson(g_session->Controller().State())); }
+
+EMSCRIPTEN_KEEPALIVE void qw_tick() { g_session->Controller().Tick(); }
+// What a user did to a control (its number in the table; ControlEvent).
+EMSCRIPTEN_KEEPALIVE void qw_event(int control, int event) {
+  if (control < 0 || control >= kControlCount || event < 0 || event > static_cast<int>(ControlEvent::Down)) return;
+  g_session->Controller().Handle(static_cast<Control>(control), static_cast<ControlEvent>(event));
 }
 
 // A key of the key table: the action's number (KeyAction), -1 when the key
@@ -123,15 +192,6 @@ EMSCRIPTEN_KEEPALIVE const char* qw_key_text(int row, int field) {
 }
 
 EMSCRIPTEN_KEEPALIVE unsigned qw_changes() { return g_session->View().TakeChanges(); }
-EMSCRIPTEN_KEEPALIVE const char* qw_caption(int item) {
-  return g_session->View().Caption(static_cast<PanelItem>(item)).c_str();
-}
-EMSCRIPTEN_KEEPALIVE int qw_visible(int item) { return g_session->View().Visible(static_cast<PanelItem>(item)); }
-EMSCRIPTEN_KEEPALIVE int qw_checked() { return static_cast<int>(g_session->View().Checked()); }
-EMSCRIPTEN_KEEPALIVE int qw_button_enabled(int n) {
-  return n == 1 ? g_session->View().Button1Enabled() : g_session->View().Button2Enabled();
-}
-
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qw_frame() { return g_session->View().Rgba(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_x() { return g_session->View().FrameX(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_y() { return g_session->View().FrameY(); }
@@ -166,25 +226,6 @@ EMSCRIPTEN_KEEPALIVE void qw_set_word(int n, const char* text) {
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_description() { return Hand(g_session->Description()); }
 EMSCRIPTEN_KEEPALIVE const char* qw_file_name() { return Hand(g_session->PictureFileName()); }
-
-}  // extern "C"
-
-extern "C" {
-
-// The range of a spin button's value for assistive technology: which 0 is
-// the least, 1 the greatest (the circle's node counts stop at 1).
-EMSCRIPTEN_KEEPALIVE int qw_spin_range(int item, int which) {
-  using P = PanelItem;
-  const bool circle = g_session->Params().Mode == wmCircle;
-  switch (static_cast<P>(item)) {
-    case P::SpinButton1: return which ? kMaxSlowdown : kMinSlowdown;
-    case P::SpinButton2: return which ? kMaxAmplitude : kMinAmplitude;
-    case P::SpinButton3: return which ? kMaxNodes : 0;
-    case P::SpinButton4:
-    case P::SpinButton5: return which ? (circle ? 1 : kMaxNodes) : 0;
-    default: return 0;
-  }
-}
 
 }  // extern "C"
 

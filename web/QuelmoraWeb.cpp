@@ -27,27 +27,7 @@ void RasterToRgba(const Raster& frame, std::uint8_t* out) {
   }
 }
 
-RecordingView::RecordingView() : rgba_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, 0) {
-  std::fill(std::begin(visible_), std::end(visible_), true);
-  using P = PanelItem;
-  // The captions of the design, before the rules rewrite them.
-  captions_[static_cast<int>(P::Button1)] = "Folyamatos";
-  captions_[static_cast<int>(P::Button2)] = "Egy lépés";
-  captions_[static_cast<int>(P::Button3)] = "Kilépés";
-  captions_[static_cast<int>(P::RadioButton1)] = "Kör";
-  captions_[static_cast<int>(P::RadioButton2)] = "Téglalap           ";
-  captions_[static_cast<int>(P::RadioButton3)] = "Húr";
-  captions_[static_cast<int>(P::Label1)] = "Lassítás";
-  captions_[static_cast<int>(P::Label2)] = "Amplitudó";
-  captions_[static_cast<int>(P::Label3)] = "Körcsomók: ";
-  captions_[static_cast<int>(P::Label4)] = "x csomóvonal";
-  captions_[static_cast<int>(P::Label5)] = "y csomóvonal";
-  captions_[static_cast<int>(P::Label6)] = std::to_string(kDefaultSlowdown);
-  captions_[static_cast<int>(P::Label7)] = std::to_string(kDefaultAmplitude);
-  captions_[static_cast<int>(P::Label8)] = "0";
-  captions_[static_cast<int>(P::Label9)] = "0";
-  captions_[static_cast<int>(P::Label10)] = "0";
-}
+RecordingView::RecordingView() : rgba_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, 0) {}
 
 void RecordingView::ShowFrame(const Raster& frame, int x, int y) {
   RasterToRgba(frame, rgba_.data());
@@ -55,31 +35,6 @@ void RecordingView::ShowFrame(const Raster& frame, int x, int y) {
   frameY_ = y;
   ++framesShown_;
   changes_ |= kFrameChanged;
-}
-
-void RecordingView::SetButton1Enabled(bool enabled) {
-  button1_ = enabled;
-  changes_ |= kPanelChanged;
-}
-
-void RecordingView::SetButton2Enabled(bool enabled) {
-  button2_ = enabled;
-  changes_ |= kPanelChanged;
-}
-
-void RecordingView::SetCaption(PanelItem label, const std::string& text) {
-  captions_[static_cast<int>(label)] = text;
-  changes_ |= kPanelChanged;
-}
-
-void RecordingView::SetItemVisible(PanelItem item, bool visible) {
-  visible_[static_cast<int>(item)] = visible;
-  changes_ |= kPanelChanged;
-}
-
-void RecordingView::SetShapeChecked(TWaveMode shape) {
-  checked_ = shape;
-  changes_ |= kPanelChanged;
 }
 
 std::uint32_t RecordingView::TakeChanges() {

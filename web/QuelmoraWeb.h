@@ -1,8 +1,8 @@
 // The web page's side of the panel: a session holds the parameters, a timer
-// whose state the page's script reads and runs, a view that records what the
-// controller says (captions, visibility, the checked shape, the buttons'
-// states, the frame as RGBA bytes for the canvas, description changes,
-// close), and the controller itself. The page's script forwards every event
+// whose state the page's script reads and runs, a view that records what
+// changed (the panel, the frame as RGBA bytes for the canvas, the
+// description, close), and the controller itself, whose state the script
+// reads. The page's script forwards every event
 // to it through the C functions of QuelmoraWeb.cpp and paints what it reads
 // back; the panel's rules live only in PanelController.
 #pragma once
@@ -43,26 +43,20 @@ enum Change : std::uint32_t {
   kClosed = 8,              // "Kilépés": the controller is released
 };
 
+// Records what the page must repaint; what the panel shows is the
+// controller's state (PanelController::State), read when the script asks.
 class RecordingView : public IPanelView {
  public:
   RecordingView();
-  // IPlayerView
   void ShowFrame(const Raster& frame, int x, int y) override;
-  void SetButton1Enabled(bool enabled) override;
-  void SetButton2Enabled(bool enabled) override;
-  bool Button1Enabled() const override { return button1_; }
-  bool Button2Enabled() const override { return button2_; }
   void MoveToStartupPosition() override {}  // a page does not move
-  // IPanelView
-  void SetCaption(PanelItem label, const std::string& text) override;
-  void SetItemVisible(PanelItem item, bool visible) override;
-  void SetShapeChecked(TWaveMode shape) override;
+  void SetCaption(Control, const std::string&) override { changes_ |= kPanelChanged; }
+  void SetControlVisible(Control, bool) override { changes_ |= kPanelChanged; }
+  void SetControlEnabled(Control, bool) override { changes_ |= kPanelChanged; }
+  void SetShapeChecked(TWaveMode) override { changes_ |= kPanelChanged; }
   void PictureDescriptionChanged() override { changes_ |= kDescriptionChanged; }
   void CloseView() override { changes_ |= kClosed; }
 
-  const std::string& Caption(PanelItem item) const { return captions_[static_cast<int>(item)]; }
-  bool Visible(PanelItem item) const { return visible_[static_cast<int>(item)]; }
-  TWaveMode Checked() const { return checked_; }
   // The frame last shown: width x height pixels, 4 bytes each (red, green,
   // blue, 255), rows top to bottom, as canvas ImageData takes them.
   const std::uint8_t* Rgba() const { return rgba_.data(); }
@@ -72,10 +66,6 @@ class RecordingView : public IPanelView {
   std::uint32_t TakeChanges();
 
  private:
-  std::string captions_[kPanelItemCount];
-  bool visible_[kPanelItemCount];
-  TWaveMode checked_ = wmCircle;
-  bool button1_ = true, button2_ = false;  // as designed: "Egy lépés" disabled
   std::vector<std::uint8_t> rgba_;
   int frameX_ = 0, frameY_ = 0;
   std::uint32_t framesShown_ = 0;

@@ -66,22 +66,22 @@ TEST(PageTimer, RestartsOnlyWhereTheWindowsTimerRestartsItsCountdown) {
 TEST(Session, StartsAsTheWindowDoesAndShowsTheRenderedFramesByteForByte) {
   Session s;
   RecordingView& v = s.View();
-  EXPECT_FALSE(v.Button2Enabled()) << "disabled as designed until play starts";
+  EXPECT_FALSE(s.Controller().Enabled(Control::StepButton)) << "disabled as designed until play starts";
   s.Activate();
-  EXPECT_FALSE(v.Button1Enabled());
-  EXPECT_TRUE(v.Button2Enabled());
-  EXPECT_EQ(v.Caption(PanelItem::Label3), "Körcsomók");
-  EXPECT_EQ(v.Checked(), wmCircle);
+  EXPECT_FALSE(s.Controller().Enabled(Control::PlayButton));
+  EXPECT_TRUE(s.Controller().Enabled(Control::StepButton));
+  EXPECT_EQ(s.Controller().State().caption[static_cast<int>(Control::RingNodesCaption)], "Körcsomók");
+  EXPECT_EQ(s.Controller().State().checked, wmCircle);
   EXPECT_TRUE(v.TakeChanges() & kDescriptionChanged);
 
   const std::uint32_t restarts = s.Timer().Restarts();
-  s.Controller().Timer1Timer();  // the first tick draws nothing
+  s.Controller().Tick();  // the first tick draws nothing
   EXPECT_EQ(v.FramesShown(), 0u);
   EXPECT_EQ(s.Timer().Interval(), 20);
   EXPECT_EQ(s.Timer().Restarts(), restarts + 1);
 
   for (int k = 0; k < kFrameCount; ++k) {
-    s.Controller().Timer1Timer();
+    s.Controller().Tick();
     ASSERT_EQ(v.FramesShown(), static_cast<std::uint32_t>(k + 1));
     EXPECT_EQ(s.Controller().Shown().Frame, k);
     EXPECT_TRUE(ShowsBytes(v, ExpectedRgba(s.Params(), k))) << "frame " << k;
@@ -90,7 +90,7 @@ TEST(Session, StartsAsTheWindowDoesAndShowsTheRenderedFramesByteForByte) {
   }
   EXPECT_FALSE(s.Params().NeedsRender);
   v.TakeChanges();
-  s.Controller().Timer1Timer();  // replay: frame 0 from the cache
+  s.Controller().Tick();  // replay: frame 0 from the cache
   EXPECT_TRUE(ShowsBytes(v, ExpectedRgba(s.Params(), 0)));
   const std::uint32_t c = v.TakeChanges();
   EXPECT_TRUE(c & kFrameChanged);
@@ -102,24 +102,24 @@ TEST(Session, ShapeChangeUpdatesTheRecordedPanelAndStopReleasesEverything) {
   Session s;
   s.Activate();
   RecordingView& v = s.View();
-  s.Controller().RadioButton3Click();
-  EXPECT_EQ(v.Checked(), wmString);
-  EXPECT_EQ(v.Caption(PanelItem::Label4), "x csomópont");
-  EXPECT_FALSE(v.Visible(PanelItem::SpinButton5));
-  EXPECT_FALSE(v.Visible(PanelItem::Label10));
-  EXPECT_FALSE(v.Visible(PanelItem::SpinButton3));
+  s.Controller().Handle(Control::ShapeString, ControlEvent::Click);
+  EXPECT_EQ(s.Controller().State().checked, wmString);
+  EXPECT_EQ(s.Controller().State().caption[static_cast<int>(Control::XNodesCaption)], "x csomópont");
+  EXPECT_FALSE(s.Controller().Visible(Control::YNodesSpin));
+  EXPECT_FALSE(s.Controller().Visible(Control::YNodesValue));
+  EXPECT_FALSE(s.Controller().Visible(Control::RingNodesSpin));
   v.TakeChanges();
-  s.Controller().SpinButton4UpClick();
-  EXPECT_EQ(v.Caption(PanelItem::Label9), "1");
+  s.Controller().Handle(Control::XNodesSpin, ControlEvent::Up);
+  EXPECT_EQ(s.Controller().State().caption[static_cast<int>(Control::XNodesValue)], "1");
   EXPECT_TRUE(v.TakeChanges() & kDescriptionChanged);
 
-  s.Controller().Button3Click();
+  s.Controller().Handle(Control::QuitButton, ControlEvent::Click);
   EXPECT_TRUE(v.TakeChanges() & kClosed);
   EXPECT_TRUE(s.Controller().ThePlayer().Released());
   EXPECT_FALSE(s.Timer().Enabled());
   const std::uint32_t shown = v.FramesShown();
-  s.Controller().Timer1Timer();
-  s.Controller().Button2Click();
+  s.Controller().Tick();
+  s.Controller().Handle(Control::StepButton, ControlEvent::Click);
   EXPECT_EQ(v.FramesShown(), shown) << "nothing is drawn after Kilépés";
 }
 
@@ -151,8 +151,8 @@ TEST_P(Presets, ApplyWhatIsValidAndNameWhatIsNot) {
   EXPECT_EQ(p.RingNodes, c.ring);
   EXPECT_EQ(p.Amplitude, c.amplitude);
   EXPECT_EQ(p.Slowdown, c.slowdown);
-  EXPECT_EQ(s.View().Caption(PanelItem::Label6), std::to_string(c.slowdown));
-  EXPECT_EQ(s.View().Caption(PanelItem::Label7), std::to_string(c.amplitude));
+  EXPECT_EQ(s.Controller().State().caption[static_cast<int>(Control::SlowdownValue)], std::to_string(c.slowdown));
+  EXPECT_EQ(s.Controller().State().caption[static_cast<int>(Control::AmplitudeValue)], std::to_string(c.amplitude));
 }
 
 // A NUL byte is part of the name or value it is in: nothing is cut there.
@@ -200,8 +200,8 @@ TEST(Session, DrawsThePictureLabelsInItsLanguage) {
   Session en(PictureLanguage::English), hu;
   for (Session* s : {&en, &hu}) {
     s->Activate();
-    s->Controller().Timer1Timer();
-    s->Controller().Timer1Timer();
+    s->Controller().Tick();
+    s->Controller().Tick();
   }
   EXPECT_TRUE(ShowsBytes(en.View(), ExpectedRgba(en.Params(), 0, PictureLanguage::English)));
   EXPECT_FALSE(ShowsBytes(en.View(), ExpectedRgba(en.Params(), 0, PictureLanguage::Hungarian)))
@@ -215,19 +215,19 @@ TEST(Session, NamesTheSavedFrameAfterWhatTheFrameShows) {
   ASSERT_EQ(s.AddPreset("x-nodes", "1"), R::Taken);
   EXPECT_TRUE(s.FinishPresets().empty());
   s.Activate();
-  for (int i = 0; i < 9; ++i) s.Controller().Timer1Timer();  // first tick, then frames 0..7
+  for (int i = 0; i < 9; ++i) s.Controller().Tick();  // first tick, then frames 0..7
   EXPECT_EQ(s.PictureFileName(), "quelmora-kor-x1-y0-r2-a50-f07.png");
-  s.Controller().SpinButton2UpClick();  // the value changes; the frame on screen does not
+  s.Controller().Handle(Control::AmplitudeSpin, ControlEvent::Up);  // the value changes; the frame on screen does not
   EXPECT_EQ(s.PictureFileName(), "quelmora-kor-x1-y0-r2-a50-f07.png");
-  s.Controller().Timer1Timer();
+  s.Controller().Tick();
   EXPECT_EQ(s.PictureFileName(), "quelmora-kor-x1-y0-r2-a55-f00.png");
 }
 
 TEST(Session, DescribesThePictureInTheWordsItIsGiven) {
   Session s;
   s.Activate();
-  s.Controller().Timer1Timer();
-  s.Controller().Timer1Timer();
+  s.Controller().Tick();
+  s.Controller().Tick();
   EXPECT_EQ(s.Description(),
             "Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0; amplitudó: 50; 0. kép "
             "(0–15); folyamatos lejátszás");

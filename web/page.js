@@ -40,22 +40,13 @@ if (english) document.documentElement.lang = "en";
 let M = null;  // the module
 let core = null;
 let closed = false;  // after "Kilépés", until the restart
-const ITEMS = ["Button1", "Button2", "Button3", "SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4",
-  "SpinButton5", "RadioButton1", "RadioButton2", "RadioButton3", "Label1", "Label2", "Label3", "Label4", "Label5",
-  "Label6", "Label7", "Label8", "Label9", "Label10"];
-const H = {Timer1Timer: 0, Button1Click: 1, Button2Click: 2, Button3Click: 3, RadioButton1Click: 4,
-  RadioButton2Click: 5, RadioButton3Click: 6, SpinButton1UpClick: 7, SpinButton1DownClick: 8,
-  SpinButton2UpClick: 9, SpinButton2DownClick: 10, SpinButton3UpClick: 11, SpinButton3DownClick: 12,
-  SpinButton4UpClick: 13, SpinButton4DownClick: 14, SpinButton5UpClick: 15, SpinButton5DownClick: 16};
-const SPIN_HANDLERS = {SpinButton1: 7, SpinButton2: 9, SpinButton3: 11, SpinButton4: 13, SpinButton5: 15};
-const SPIN_VALUE = {SpinButton1: "Label6", SpinButton2: "Label7", SpinButton3: "Label8", SpinButton4: "Label9",
-  SpinButton5: "Label10"};
-const SPIN_CAPTION = {SpinButton1: "Label1", SpinButton2: "Label2", SpinButton3: "Label3", SpinButton4: "Label4",
-  SpinButton5: "Label5"};
-const ACTION = {Help: 16, ZoomIn: 17, ZoomOut: 18, ZoomReset: 19, CopyPicture: 20, SavePicture: 21};
-const CHANGE = {panel: 1, frame: 2, description: 4, closed: 8};
-const SHAPE_RADIO = ["RadioButton3", "RadioButton1", "RadioButton2"];  // by the core's shape: string, circle, rectangle
-
+// The panel's declaration and the numbers the core speaks in, read from
+// the core once it has loaded: the controls by role (TABLE.controls, in the
+// core's order), the keyboard's order of their names, the events a control
+// takes, what changed, the key actions the page carries out itself.
+let TABLE = null, ORDER = [], EVENT = {}, CHANGE = {}, ACTION = {};
+let STATE = null;  // what the panel shows, as the core last said
+const index = {};  // a control's name -> its number in the table
 function bind(m) {
   const c = (name, ret, args) => m.cwrap(name, ret, args);
   return {
@@ -66,15 +57,14 @@ function bind(m) {
     finishPresets: c("qw_finish_presets", "number", []),
     optionList: c("qw_option_list", "string", []),
     activate: c("qw_activate", null, []),
-    handler: c("qw_handler", null, ["number"]),
+    panelTable: c("qw_panel_table", "string", []),
+    panelState: c("qw_panel_state", "string", []),
+    tick: c("qw_tick", null, []),
+    event: c("qw_event", null, ["number", "number"]),
     key: c("qw_key", "number", ["string", "number", "number"]),
     keyCount: c("qw_key_count", "number", []),
     keyText: c("qw_key_text", "string", ["number", "number"]),
     changes: c("qw_changes", "number", []),
-    caption: c("qw_caption", "string", ["number"]),
-    visible: c("qw_visible", "number", ["number"]),
-    checked: c("qw_checked", "number", []),
-    buttonEnabled: c("qw_button_enabled", "number", ["number"]),
     frame: c("qw_frame", "number", []),
     frameX: c("qw_frame_x", "number", []),
     frameY: c("qw_frame_y", "number", []),
@@ -93,14 +83,12 @@ function bind(m) {
     setWord: c("qw_set_word", null, ["number", "string"]),
     description: c("qw_description", "string", []),
     fileName: c("qw_file_name", "string", []),
-    spinRange: c("qw_spin_range", "number", ["number", "number"]),
   };
 }
 
 // ---------------------------------------------------------------- elements
 const $ = (id) => document.getElementById(id);
-const el = {};
-for (const name of ITEMS) el[name] = $(name);
+const el = {};  // the panel's elements by role, made from the core's table (buildPanel)
 const picture = $("Picture");
 const ctx = picture.getContext("2d");
 const image = ctx.createImageData(309, 337);
@@ -109,39 +97,38 @@ const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, re
   framesShown: 0, bootDone: null};
 
 // ---------------------------------------------------------------- painting
-function labelText(name, text) {
-  // Value labels carry digits; captions are translated.
-  return /^Label(6|7|8|9|10)$/.test(name) ? text : tr("TForm1", text);
-}
+// The radio button of the checked shape.
+function checkedRadio() { return TABLE.controls.find((row) => row.shape === STATE.checked).name; }
 
 function paintPanel() {
-  for (let i = 0; i < ITEMS.length; ++i) {
-    const name = ITEMS[i];
-    const e = el[name];
-    const shows = core.visible(i) !== 0;
-    if (name.startsWith("Label")) {
-      const t = labelText(name, core.caption(i));
+  STATE = JSON.parse(core.panelState());
+  TABLE.controls.forEach((row, i) => {
+    const e = el[row.name];
+    if (row.kind === "Caption" || row.kind === "Value") {
+      // Value labels carry digits; captions are translated.
+      const t = row.kind === "Value" ? STATE.captions[i] : tr("TForm1", STATE.captions[i]);
       if (e.textContent !== t) e.textContent = t;
     }
-    e.style.display = shows ? "" : "none";
-  }
-  const checked = core.checked();  // 0 string, 1 circle, 2 rectangle
-  SHAPE_RADIO.forEach((name, shape) => { el[name].querySelector("input").checked = checked === shape; });
-  // After "Kilépés" every control is inert until the restart: disabled for
-  // the mouse, the keyboard and screen readers alike.
-  el.Button1.disabled = closed || !core.buttonEnabled(1);
-  el.Button2.disabled = closed || !core.buttonEnabled(2);
-  el.Button3.disabled = closed;
-  for (const name of SHAPE_RADIO) el[name].querySelector("input").disabled = closed;
-  for (const spin of Object.keys(SPIN_HANDLERS)) {
-    const e = el[spin];
-    const i = ITEMS.indexOf(spin);
+    e.style.display = STATE.visible[i] ? "" : "none";
+    // After "Kilépés" every control is inert until the restart: disabled for
+    // the mouse, the keyboard and screen readers alike.
+    if (row.kind === "PushButton") e.disabled = closed || !STATE.enabled[i];
+    if (row.kind === "RadioButton") {
+      const input = e.querySelector("input");
+      input.checked = row.shape === STATE.checked;
+      input.disabled = closed;
+    }
+  });
+  for (const row of TABLE.controls) {
+    if (row.kind !== "SpinButton") continue;
+    const e = el[row.name];
+    const i = index[row.name];
     if (closed) { e.removeAttribute("tabindex"); e.setAttribute("aria-disabled", "true"); }
     else { e.setAttribute("tabindex", "-1"); e.removeAttribute("aria-disabled"); }
-    e.setAttribute("aria-valuenow", el[SPIN_VALUE[spin]].textContent);
-    e.setAttribute("aria-valuemin", core.spinRange(i, 0));
-    e.setAttribute("aria-valuemax", core.spinRange(i, 1));
-    e.setAttribute("aria-label", el[SPIN_CAPTION[spin]].textContent.trim());
+    e.setAttribute("aria-valuenow", el[TABLE.controls[row.valueLabel].name].textContent);
+    e.setAttribute("aria-valuemin", STATE.ranges[i][0]);
+    e.setAttribute("aria-valuemax", STATE.ranges[i][1]);
+    e.setAttribute("aria-label", el[TABLE.controls[row.captionLabel].name].textContent.trim());
   }
 }
 
@@ -165,9 +152,10 @@ function refresh() {
   syncTimer();
 }
 
-function run(handler) {
+// What a user did to a control: "click", "up" or "down".
+function send(name, event) {
   if (!core) return;
-  core.handler(handler);
+  core.event(index[name], EVENT[event]);
   refresh();
 }
 
@@ -212,7 +200,7 @@ function onTick() {
   const rendering = core.needsRender() !== 0;
   const shownBefore = core.framesShownCount();
   const t0 = performance.now();
-  core.handler(H.Timer1Timer);
+  core.tick();
   const took = performance.now() - t0;
   stats.ticks++;
   // The time of each tick that rendered a frame (not the first tick, not replay).
@@ -261,7 +249,7 @@ function paintSpin(s) {
   }
 }
 const spins = {};
-function fireSpin(name, half) { run(SPIN_HANDLERS[name] + (half === "up" ? 0 : 1)); }
+function fireSpin(name, half) { send(name, half); }
 function slotAt(k) { return 400 + 100 * k; }
 function scheduleRepeat(s) {
   const now = clock.now() - s.pressedAt;
@@ -280,7 +268,7 @@ function localPoint(s, e) {
   const r = s.el.getBoundingClientRect();
   return [Math.floor((e.clientX - r.left) / cssScale), Math.floor((e.clientY - r.top) / cssScale)];
 }
-for (const name of Object.keys(SPIN_HANDLERS)) {
+function setUpSpin(name) {
   const e = el[name];
   const s = {name, el: e, canvas: e.querySelector("canvas"), pressed: null, over: false, repeat: null, nextSlot: 0,
     pressedAt: 0, pointer: null, cancel: null};
@@ -344,22 +332,78 @@ function cancelSpinPresses() { for (const s of Object.values(spins)) s.cancel();
 document.addEventListener("visibilitychange", () => { if (document.hidden) cancelSpinPresses(); });
 addEventListener("blur", (ev) => { if (ev.target === window) cancelSpinPresses(); });
 
-// ---------------------------------------------------------------- buttons and shapes
-el.Button1.addEventListener("click", () => run(H.Button1Click));
-el.Button2.addEventListener("click", () => run(H.Button2Click));
-el.Button3.addEventListener("click", () => run(H.Button3Click));
-// A click on an unchecked shape checks it, then its handler runs; a click on
-// the checked one changes nothing.
-const RADIO_HANDLER = {RadioButton1: H.RadioButton1Click, RadioButton2: H.RadioButton2Click,
-  RadioButton3: H.RadioButton3Click};
-for (const name of Object.keys(RADIO_HANDLER)) {
-  el[name].querySelector("input").addEventListener("change", (ev) => { if (ev.target.checked) run(RADIO_HANDLER[name]); });
+// ---------------------------------------------------------------- the panel's elements
+// Made from the core's table: the bevels, then the labels, then the controls
+// that take input in the keyboard's order (the document's order is the
+// order a screen reader and Tab follow), each at its place in the panel's
+// inner area, with its designed caption in the page's language.
+function buildPanel() {
+  const client = $("Panel1Client");
+  const at = (e, [left, top, width], withWidth) => {
+    e.style.left = left + "px";
+    e.style.top = top + "px";
+    if (withWidth) e.style.width = width + "px";
+  };
+  for (const bevel of TABLE.bevels) {
+    const e = document.createElement("div");
+    e.className = "bevel";
+    e.id = bevel.name;
+    const [left, top, width, height] = bevel.rect;
+    e.style.cssText = "left:" + left + "px;top:" + top + "px;width:" + width + "px;height:" + height + "px";
+    client.appendChild(e);
+  }
+  const make = (row) => {
+    let e;
+    switch (row.kind) {
+      case "Caption":
+      case "Value":
+        e = document.createElement("span");
+        e.className = row.kind === "Caption" ? "caption" : "value";
+        e.textContent = row.kind === "Caption" ? tr("TForm1", row.caption) : "";
+        at(e, row.rect, false);
+        break;
+      case "SpinButton":
+        e = document.createElement("div");
+        e.className = "spin";
+        e.setAttribute("role", "spinbutton");
+        e.tabIndex = -1;
+        e.appendChild(Object.assign(document.createElement("canvas"), {width: row.rect[2], height: row.rect[3]}));
+        at(e, row.rect, false);
+        break;
+      case "RadioButton": {
+        e = document.createElement("label");
+        e.className = row.textLeft ? "radio left" : "radio";
+        const input = Object.assign(document.createElement("input"), {type: "radio", name: "shape", value: row.shape});
+        const text = document.createElement("span");
+        text.textContent = tr("TForm1", row.caption);
+        if (row.textLeft) e.append(text, input); else e.append(input, text);
+        // A click on an unchecked shape checks it, then its handler runs; a
+        // click on the checked one changes nothing.
+        input.addEventListener("change", (ev) => { if (ev.target.checked) send(row.name, "click"); });
+        at(e, row.rect, true);
+        break;
+      }
+      case "PushButton":
+        e = document.createElement("button");
+        e.type = "button";
+        e.textContent = tr("TForm1", row.caption);
+        e.addEventListener("click", () => send(row.name, "click"));
+        at(e, row.rect, true);
+        break;
+    }
+    e.id = row.name;
+    el[row.name] = e;
+    client.appendChild(e);
+  };
+  TABLE.controls.forEach((row, i) => { index[row.name] = i; });
+  for (const row of TABLE.controls) if (row.tab < 0) make(row);
+  ORDER = TABLE.controls.filter((row) => row.tab >= 0).sort((a, b) => a.tab - b.tab).map((row) => row.name);
+  for (const name of ORDER) make(TABLE.controls[index[name]]);
+  for (const row of TABLE.controls) if (row.kind === "SpinButton") setUpSpin(row.name);
 }
 
 // The panel's focus order (tab order): arrows reach every control.
-const ORDER = ["SpinButton3", "SpinButton5", "SpinButton4", "RadioButton2", "RadioButton1", "RadioButton3",
-  "SpinButton2", "SpinButton1", "Button2", "Button1", "Button3"];
-function focusTarget(name) { return name.startsWith("Radio") ? el[name].querySelector("input") : el[name]; }
+function focusTarget(name) { return el[name].tagName === "LABEL" ? el[name].querySelector("input") : el[name]; }
 function focusable(name) {
   const e = el[name];
   return !closed && e.style.display !== "none" && !(e.tagName === "BUTTON" && e.disabled);
@@ -373,7 +417,7 @@ function moveFocus(from, step) {
 }
 // The keyboard focus starts on the checked shape (a preset may have
 // checked another than the circle), as the window's does.
-function focusCheckedShape() { focusTarget(SHAPE_RADIO[core.checked()]).focus({preventScroll: true}); }
+function focusCheckedShape() { focusTarget(checkedRadio()).focus({preventScroll: true}); }
 function controlOf(node) {
   for (const name of ORDER) if (el[name] === node || el[name].contains(node)) return name;
   return null;
@@ -649,22 +693,16 @@ function showClosed() {
 }
 $("restart").addEventListener("click", () => { startSession(); focusCheckedShape(); });
 
-function translateDesign() {
-  for (const name of ["Button1", "Button2", "Button3"]) el[name].textContent = tr("TForm1", el[name].textContent);
-  for (const name of ["RadioButton1", "RadioButton2", "RadioButton3"]) {
-    const span = el[name].querySelector("span");
-    span.textContent = tr("TForm1", span.textContent);
-  }
-  for (const name of ["Label1", "Label2", "Label3", "Label4", "Label5"])
-    el[name].textContent = tr("TForm1", el[name].textContent);
-  picture.setAttribute("aria-roledescription", tr("Picture", "Kép"));
-}
-
 function boot(m) {
   stats.coreAt = performance.now();
   M = m;
   core = bind(m);
-  translateDesign();
+  TABLE = JSON.parse(core.panelTable());
+  EVENT = TABLE.events;
+  CHANGE = TABLE.changes;
+  ACTION = TABLE.actions;
+  buildPanel();
+  picture.setAttribute("aria-roledescription", tr("Picture", "Kép"));
   const notices = startSession();
   if (notices.length) {
     $("notice").textContent = notices.join("\n");

@@ -7,15 +7,15 @@ namespace quelmora {
 
 DescriptionWords HungarianDescriptionWords() {
   DescriptionWords w;
-  w.stringShape = "húr";
-  w.circleShape = "kör alakú membrán";
-  w.rectangleShape = "téglalap alakú membrán";
-  w.stringNodes = "csomópont: %1";
-  w.circleNodes = "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3";
-  w.rectangleNodes = "x csomóvonal: %1, y csomóvonal: %2";
-  w.playing = "folyamatos lejátszás";
-  w.stopped = "megállítva";
-  w.format = "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6";
+  w.stringShape = QT_TRANSLATE_NOOP("Picture", "húr");
+  w.circleShape = QT_TRANSLATE_NOOP("Picture", "kör alakú membrán");
+  w.rectangleShape = QT_TRANSLATE_NOOP("Picture", "téglalap alakú membrán");
+  w.stringNodes = QT_TRANSLATE_NOOP("Picture", "csomópont: %1");
+  w.circleNodes = QT_TRANSLATE_NOOP("Picture", "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3");
+  w.rectangleNodes = QT_TRANSLATE_NOOP("Picture", "x csomóvonal: %1, y csomóvonal: %2");
+  w.playing = QT_TRANSLATE_NOOP("Picture", "folyamatos lejátszás");
+  w.stopped = QT_TRANSLATE_NOOP("Picture", "megállítva");
+  w.format = QT_TRANSLATE_NOOP("Picture", "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6");
   return w;
 }
 
@@ -75,9 +75,51 @@ std::string PictureFileName(const PictureState& s, int zoom) {
   return name + ".png";
 }
 
+namespace {
+
+// What each spin button steps, and the value its label shows.
+struct SpinRule {
+  Control spin;
+  bool (WaveParameters::*up)();
+  bool (WaveParameters::*down)();
+  std::int32_t WaveParameters::*value;
+};
+const SpinRule kSpinRules[] = {
+    {Control::SlowdownSpin, &WaveParameters::SlowdownUp, &WaveParameters::SlowdownDown, &WaveParameters::Slowdown},
+    {Control::AmplitudeSpin, &WaveParameters::AmplitudeUp, &WaveParameters::AmplitudeDown,
+     &WaveParameters::Amplitude},
+    {Control::RingNodesSpin, &WaveParameters::RingNodesUp, &WaveParameters::RingNodesDown,
+     &WaveParameters::RingNodes},
+    {Control::XNodesSpin, &WaveParameters::XNodesUp, &WaveParameters::XNodesDown, &WaveParameters::XNodes},
+    {Control::YNodesSpin, &WaveParameters::YNodesUp, &WaveParameters::YNodesDown, &WaveParameters::YNodes},
+};
+
+const SpinRule* RuleOf(Control spin) {
+  for (const SpinRule& r : kSpinRules)
+    if (r.spin == spin) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+PanelState DesignedPanelState() {
+  PanelState state;
+  WaveParameters defaults;
+  defaults.ResetParameters();
+  for (const ControlRow& row : PanelControls()) {
+    const int i = static_cast<int>(row.role);
+    state.caption[i] = row.kind == ControlKind::Value ? std::to_string(defaults.*RuleOf(row.spin)->value) : row.caption;
+    state.visible[i] = true;
+    state.enabled[i] = row.role != Control::StepButton;
+    state.range[i] = {0, 0, 0};
+  }
+  state.checked = defaults.Mode;
+  return state;
+}
+
 PanelController::PanelController(WaveParameters& params, ITimer& timer, IPanelView& view, PictureLanguage language)
-    : Params(params), timer_(timer), view_(view) {
-  std::fill(std::begin(visible_), std::end(visible_), true);
+    : Params(params), timer_(timer), view_(view), state_(DesignedPanelState()) {
+  SetRanges();
   player_ = std::make_unique<Player>(Params, timer_, static_cast<IPlayerView&>(*this), language);
 }
 
@@ -89,26 +131,28 @@ void PanelController::SetPreset(const PictureOptions& preset) {
 }
 
 void PanelController::Activate() {
-  if (closed_ || player_->Released()) return;
+  if (state_.closed || player_->Released()) return;
   player_->Renderer().ResetHorizon();
   Params.FramePos = 0;
   Params.ResetParameters();
   if (hasPreset_) {
     ApplyPictureOptions(preset_, Params);
-    ShowValue(PanelItem::Label6, Params.Slowdown);
+    ShowValue(Control::SlowdownValue, Params.Slowdown);
   }
   ApplyMode();
-  Button1Click();  // the button's click, whatever its state
+  // "Folyamatos"'s click, whatever the button's state.
+  player_->Play();
+  Changed();
 }
 
 void PanelController::Release() {
-  if (closed_) return;
-  closed_ = true;
+  if (state_.closed) return;
+  state_.closed = true;
   player_->Release();
   timer_.SetEnabled(false);
 }
 
-bool PanelController::Playing() const { return !closed_ && timer_.Enabled(); }
+bool PanelController::Playing() const { return !state_.closed && timer_.Enabled(); }
 
 PictureState PanelController::Described() const {
   PictureState s;
@@ -128,156 +172,131 @@ void PanelController::ShowFrame(const Raster& frame, int x, int y) {
   view_.ShowFrame(frame, x, y);
 }
 
-// ---------------------------------------------------------------- the player
-
-void PanelController::Timer1Timer() { player_->Timer1Timer(); }
-
-void PanelController::Button1Click() {
-  player_->Button1Click();
-  view_.PictureDescriptionChanged();
+void PanelController::Tick() {
+  if (!state_.closed) player_->Tick();
 }
 
-void PanelController::Button2Click() {
-  player_->Button2Click();
-  view_.PictureDescriptionChanged();
-}
-
-void PanelController::Button3Click() {
-  Release();
-  view_.CloseView();
+void PanelController::Handle(Control control, ControlEvent event) {
+  if (state_.closed) return;
+  const ControlRow& row = RowOf(control);
+  switch (row.kind) {
+    case ControlKind::PushButton:
+      if (event != ControlEvent::Click) return;
+      if (control == Control::PlayButton) {
+        player_->Play();
+        Changed();
+      } else if (control == Control::StepButton) {
+        player_->Step();
+        Changed();
+      } else {
+        Release();
+        view_.CloseView();
+      }
+      return;
+    case ControlKind::RadioButton:
+      if (event == ControlEvent::Click) ChooseShape(ShapeOf(control));
+      return;
+    case ControlKind::SpinButton:
+      if (event != ControlEvent::Click) StepValue(control, event == ControlEvent::Up);
+      return;
+    case ControlKind::Caption:
+    case ControlKind::Value: return;
+  }
 }
 
 // ---------------------------------------------------------------- the panel
 
-void PanelController::ShowValue(PanelItem label, std::int32_t value) { view_.SetCaption(label, std::to_string(value)); }
+void PanelController::SetCaption(Control label, const std::string& text) {
+  state_.caption[static_cast<int>(label)] = text;
+  view_.SetCaption(label, text);
+}
 
-void PanelController::SetVisible(PanelItem item, bool visible) {
-  visible_[static_cast<int>(item)] = visible;
-  view_.SetItemVisible(item, visible);
+void PanelController::ShowValue(Control label, std::int32_t value) { SetCaption(label, std::to_string(value)); }
+
+void PanelController::SetVisible(Control control, bool visible) {
+  state_.visible[static_cast<int>(control)] = visible;
+  view_.SetControlVisible(control, visible);
+}
+
+void PanelController::SetEnabled(Control control, bool enabled) {
+  state_.enabled[static_cast<int>(control)] = enabled;
+  view_.SetControlEnabled(control, enabled);
+}
+
+void PanelController::SetRanges() {
+  const std::int32_t lines = Params.Mode == wmCircle ? 1 : kMaxNodes;
+  auto set = [this](Control c, SpinRange r) { state_.range[static_cast<int>(c)] = r; };
+  set(Control::SlowdownSpin, {kMinSlowdown, kMaxSlowdown, kSlowdownStep});
+  set(Control::AmplitudeSpin, {kMinAmplitude, kMaxAmplitude, kAmplitudeStep});
+  set(Control::RingNodesSpin, {0, kMaxNodes, 1});
+  set(Control::XNodesSpin, {0, lines, 1});
+  set(Control::YNodesSpin, {0, lines, 1});
 }
 
 void PanelController::Changed() { view_.PictureDescriptionChanged(); }
 
 void PanelController::ApplyMode() {
   Params.ApplyShape();
+  state_.checked = Params.Mode;
+  SetRanges();
   view_.SetShapeChecked(Params.Mode);
 
-  using P = PanelItem;
+  using C = Control;
   const bool membrane = Params.Mode != wmString;
   const bool circle = Params.Mode == wmCircle;
   if (membrane) {
-    view_.SetCaption(P::Label4, "x csomóvonal");
-    view_.SetCaption(P::Label5, "y csomóvonal");
-    view_.SetCaption(P::Label3, "Körcsomók");
+    SetCaption(C::XNodesCaption, kXNodesLineCaption);
+    SetCaption(C::YNodesCaption, kYNodesCaption);
+    SetCaption(C::RingNodesCaption, kRingNodesCaption);
   } else {
-    view_.SetCaption(P::Label4, "x csomópont");
+    SetCaption(C::XNodesCaption, kXNodesPointCaption);
   }
-  SetVisible(P::Label9, true);
-  SetVisible(P::Label5, membrane);
-  SetVisible(P::Label10, membrane);
-  SetVisible(P::SpinButton5, membrane);
-  SetVisible(P::Label3, circle);
-  SetVisible(P::Label8, circle);
-  SetVisible(P::SpinButton3, circle);
+  SetVisible(C::XNodesValue, true);
+  SetVisible(C::YNodesCaption, membrane);
+  SetVisible(C::YNodesValue, membrane);
+  SetVisible(C::YNodesSpin, membrane);
+  SetVisible(C::RingNodesCaption, circle);
+  SetVisible(C::RingNodesValue, circle);
+  SetVisible(C::RingNodesSpin, circle);
 
-  ShowValue(P::Label7, Params.Amplitude);
-  ShowValue(P::Label8, Params.RingNodes);
-  ShowValue(P::Label9, Params.XNodes);
-  ShowValue(P::Label10, Params.YNodes);
+  ShowValue(C::AmplitudeValue, Params.Amplitude);
+  ShowValue(C::RingNodesValue, Params.RingNodes);
+  ShowValue(C::XNodesValue, Params.XNodes);
+  ShowValue(C::YNodesValue, Params.YNodes);
   Changed();
 }
 
-void PanelController::RadioButton1Click() {
-  Params.SelectShape(wmCircle);
-  ApplyMode();
-}
-
-void PanelController::RadioButton2Click() {
-  Params.SelectShape(wmRectangle);
-  ApplyMode();
-}
-
-void PanelController::RadioButton3Click() {
-  Params.SelectShape(wmString);
+void PanelController::ChooseShape(TWaveMode shape) {
+  Params.SelectShape(shape);
   ApplyMode();
 }
 
 // A spin half: one step of its value, its label shows the new value. The
 // slowdown changes the pace, not the picture, so it leaves the
 // description alone; so does a step at the end of a range.
-void PanelController::StepValue(bool (WaveParameters::*step)(), std::int32_t WaveParameters::*value, PanelItem label) {
-  const bool changed = (Params.*step)();
-  ShowValue(label, Params.*value);
-  if (changed && label != PanelItem::Label6) Changed();
+void PanelController::StepValue(Control spin, bool up) {
+  const SpinRule& rule = *RuleOf(spin);
+  const bool changed = (Params.*(up ? rule.up : rule.down))();
+  ShowValue(RowOf(spin).valueLabel, Params.*rule.value);
+  if (changed && spin != Control::SlowdownSpin) Changed();
 }
-
-SpinRange PanelController::RangeOf(PanelItem spin) const {
-  using P = PanelItem;
-  const std::int32_t lines = Params.Mode == wmCircle ? 1 : kMaxNodes;
-  switch (spin) {
-    case P::SpinButton1: return {kMinSlowdown, kMaxSlowdown, kSlowdownStep};
-    case P::SpinButton2: return {kMinAmplitude, kMaxAmplitude, kAmplitudeStep};
-    case P::SpinButton3: return {0, kMaxNodes, 1};
-    case P::SpinButton4:
-    case P::SpinButton5: return {0, lines, 1};
-    default: return {0, 0, 0};
-  }
-}
-
-void PanelController::SpinButton4UpClick() { StepValue(&WaveParameters::XNodesUp, &WaveParameters::XNodes, PanelItem::Label9); }
-void PanelController::SpinButton4DownClick() { StepValue(&WaveParameters::XNodesDown, &WaveParameters::XNodes, PanelItem::Label9); }
-void PanelController::SpinButton5UpClick() { StepValue(&WaveParameters::YNodesUp, &WaveParameters::YNodes, PanelItem::Label10); }
-void PanelController::SpinButton5DownClick() { StepValue(&WaveParameters::YNodesDown, &WaveParameters::YNodes, PanelItem::Label10); }
-void PanelController::SpinButton3UpClick() { StepValue(&WaveParameters::RingNodesUp, &WaveParameters::RingNodes, PanelItem::Label8); }
-void PanelController::SpinButton3DownClick() { StepValue(&WaveParameters::RingNodesDown, &WaveParameters::RingNodes, PanelItem::Label8); }
-void PanelController::SpinButton2UpClick() { StepValue(&WaveParameters::AmplitudeUp, &WaveParameters::Amplitude, PanelItem::Label7); }
-void PanelController::SpinButton2DownClick() { StepValue(&WaveParameters::AmplitudeDown, &WaveParameters::Amplitude, PanelItem::Label7); }
-void PanelController::SpinButton1UpClick() { StepValue(&WaveParameters::SlowdownUp, &WaveParameters::Slowdown, PanelItem::Label6); }
-void PanelController::SpinButton1DownClick() { StepValue(&WaveParameters::SlowdownDown, &WaveParameters::Slowdown, PanelItem::Label6); }
 
 // ---------------------------------------------------------------- direct keys
 
 bool PanelController::RunAction(KeyAction action) {
-  if (closed_) return false;
-  using P = PanelItem;
-  auto choose = [this](TWaveMode shape, void (PanelController::*handler)()) {
-    if (Params.Mode != shape) (this->*handler)();
+  if (state_.closed || action == kNoKey) return false;
+  for (const ControlRow& row : PanelControls()) {
+    ControlEvent event;
+    if (action == row.click) event = ControlEvent::Click;
+    else if (action == row.up) event = ControlEvent::Up;
+    else if (action == row.down) event = ControlEvent::Down;
+    else continue;
+    if (!Visible(row.role) || !Enabled(row.role)) return false;
+    // A shape already chosen runs nothing: a click on a checked radio
+    // button changes nothing.
+    if (row.kind == ControlKind::RadioButton && Params.Mode == ShapeOf(row.role)) return true;
+    Handle(row.role, event);
     return true;
-  };
-  auto step = [this](P spin, void (PanelController::*handler)()) {
-    if (!ItemVisible(spin)) return false;
-    (this->*handler)();
-    return true;
-  };
-  switch (action) {
-    case KeyAction::ShapeString: return choose(wmString, &PanelController::RadioButton3Click);
-    case KeyAction::ShapeCircle: return choose(wmCircle, &PanelController::RadioButton1Click);
-    case KeyAction::ShapeRectangle: return choose(wmRectangle, &PanelController::RadioButton2Click);
-    case KeyAction::XNodesUp: return step(P::SpinButton4, &PanelController::SpinButton4UpClick);
-    case KeyAction::XNodesDown: return step(P::SpinButton4, &PanelController::SpinButton4DownClick);
-    case KeyAction::YNodesUp: return step(P::SpinButton5, &PanelController::SpinButton5UpClick);
-    case KeyAction::YNodesDown: return step(P::SpinButton5, &PanelController::SpinButton5DownClick);
-    case KeyAction::RingNodesUp: return step(P::SpinButton3, &PanelController::SpinButton3UpClick);
-    case KeyAction::RingNodesDown: return step(P::SpinButton3, &PanelController::SpinButton3DownClick);
-    case KeyAction::AmplitudeUp: return step(P::SpinButton2, &PanelController::SpinButton2UpClick);
-    case KeyAction::AmplitudeDown: return step(P::SpinButton2, &PanelController::SpinButton2DownClick);
-    case KeyAction::SlowdownUp: return step(P::SpinButton1, &PanelController::SpinButton1UpClick);
-    case KeyAction::SlowdownDown: return step(P::SpinButton1, &PanelController::SpinButton1DownClick);
-    case KeyAction::Play:
-      if (!view_.Button1Enabled()) return false;
-      Button1Click();
-      return true;
-    case KeyAction::Step:
-      if (!view_.Button2Enabled()) return false;
-      Button2Click();
-      return true;
-    case KeyAction::Quit: Button3Click(); return true;
-    case KeyAction::Help:
-    case KeyAction::ZoomIn:
-    case KeyAction::ZoomOut:
-    case KeyAction::ZoomReset:
-    case KeyAction::CopyPicture:
-    case KeyAction::SavePicture: return false;
   }
   return false;
 }

@@ -9,37 +9,12 @@
 #include <string>
 
 #include "KeyActions.h"
+#include "PanelControls.h"
 #include "PictureOptions.h"
 #include "Player.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
-
-// The panel's controls the rules change, by their names in the window.
-enum class PanelItem : int {
-  Button1,       // "Folyamatos"
-  Button2,       // "Egy lépés"
-  Button3,       // "Kilépés"
-  SpinButton1,   // slowdown
-  SpinButton2,   // amplitude
-  SpinButton3,   // ring nodes
-  SpinButton4,   // x nodes
-  SpinButton5,   // y nodes
-  RadioButton1,  // "Kör"
-  RadioButton2,  // "Téglalap"
-  RadioButton3,  // "Húr"
-  Label1,        // "Lassítás"
-  Label2,        // "Amplitudó"
-  Label3,        // "Körcsomók"
-  Label4,        // "x csomóvonal" / "x csomópont"
-  Label5,        // "y csomóvonal"
-  Label6,        // slowdown value
-  Label7,        // amplitude value
-  Label8,        // ring nodes value
-  Label9,        // x nodes value
-  Label10,       // y nodes value
-};
-constexpr int kPanelItemCount = static_cast<int>(PanelItem::Label10) + 1;
 
 // How long a message (a picture saved, a save that failed) stays in the
 // banner before its caption returns, in milliseconds.
@@ -48,13 +23,20 @@ constexpr int kBannerMessageMs = 4000;
 // What the panel shows, as the rules set it. The view shows each change it
 // is told of; captions come in Hungarian, the language of the design, and
 // the view translates them if it shows another language. Value labels get
-// their digits.
-class IPanelView : public IPlayerView {
+// their digits. The controller keeps all of it (PanelController::State).
+class IPanelView {
  public:
-  virtual void SetCaption(PanelItem label, const std::string& text) = 0;
-  virtual void SetItemVisible(PanelItem item, bool visible) = 0;
+  virtual ~IPanelView() = default;
+  // Copies the whole frame to the window with its top-left corner at (x, y).
+  virtual void ShowFrame(const Raster& frame, int x, int y) = 0;
+  virtual void SetCaption(Control label, const std::string& text) = 0;
+  virtual void SetControlVisible(Control control, bool visible) = 0;
+  // "Folyamatos" and "Egy lépés".
+  virtual void SetControlEnabled(Control control, bool enabled) = 0;
   // Checks the radio button of `shape` and clears the other two.
   virtual void SetShapeChecked(TWaveMode shape) = 0;
+  // Moves the window to the position its launcher asked for.
+  virtual void MoveToStartupPosition() = 0;
   // The picture's description (DescribePicture) has changed: a new shape,
   // a changed value, a step, play started or stopped. Not on replay ticks.
   virtual void PictureDescriptionChanged() = 0;
@@ -103,6 +85,20 @@ struct SpinRange {
   std::int32_t minimum, maximum, step;
 };
 
+// Everything the panel shows, as the rules last set it: what the view has
+// been told, in one piece.
+struct PanelState {
+  std::string caption[kControlCount];  // Hungarian; digits for the values
+  bool visible[kControlCount];
+  bool enabled[kControlCount];  // the push buttons' as the player sets them; the rest enabled
+  TWaveMode checked = wmCircle;
+  SpinRange range[kControlCount];  // a spin button's, with the current shape; {0, 0, 0} for the rest
+  bool closed = false;             // after "Kilépés" nothing runs any more
+};
+// The panel as designed, before the rules change it: every caption, every
+// value at its default, "Egy lépés" disabled, the circle checked.
+PanelState DesignedPanelState();
+
 class PanelController : private IPlayerView {
  public:
   // The window's creation: the player with its sample buffer, work bitmap
@@ -126,45 +122,37 @@ class PanelController : private IPlayerView {
   // panel, then play.
   void Activate();
 
-  // The handlers.
-  void Timer1Timer();
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioButton3Click();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void SpinButton2UpClick();
-  void SpinButton2DownClick();
-  void SpinButton3UpClick();
-  void SpinButton3DownClick();
-  void SpinButton4UpClick();
-  void SpinButton4DownClick();
-  void SpinButton5UpClick();
-  void SpinButton5DownClick();
+  // One tick of the timer.
+  void Tick();
+  // What a control does: "Folyamatos" plays, "Egy lépés" stops or steps,
+  // "Kilépés" releases the player and closes the view, a shape's radio
+  // button chooses its shape (whatever is checked), a spin button's half
+  // steps its value by one step (its label shows the new value). An event
+  // a control does not take does nothing; so does every event after
+  // "Kilépés". The control need not show: the view passes what its user did.
+  void Handle(Control control, ControlEvent event);
   // Shows the panel of the current shape: checks its radio button, sets
   // the node captions and which spin buttons show, and every value label.
   void ApplyMode();
 
   // A panel action of the key table (shapes, values, play, step, quit):
-  // does what the click it stands for does, through the same handler;
+  // does what the event of the control it stands for does (Handle);
   // nothing when its control is hidden or disabled. A shape already chosen
   // runs nothing (a click on a checked radio button changes nothing). False for the
   // actions the panel has no control for (help, zoom, copy, save) and for a
   // hidden or disabled control.
   bool RunAction(KeyAction action);
 
-  // Whether the rules show an item now (the push buttons' enabled state is
-  // the player's, asked from the view).
-  bool ItemVisible(PanelItem item) const { return visible_[static_cast<int>(item)]; }
+  // What the panel shows now.
+  const PanelState& State() const { return state_; }
+  bool Visible(Control c) const { return state_.visible[static_cast<int>(c)]; }
+  bool Enabled(Control c) const { return state_.enabled[static_cast<int>(c)]; }
   // The range of a spin button's value with the current shape (the
-  // circle's line counts stop at 1); {0, 0, 0} for an item that is no spin
-  // button.
-  SpinRange RangeOf(PanelItem spin) const;
+  // circle's line counts stop at 1); {0, 0, 0} for a control that is no
+  // spin button.
+  SpinRange RangeOf(Control spin) const { return state_.range[static_cast<int>(spin)]; }
   bool Playing() const;
-  bool Closed() const { return closed_; }
+  bool Closed() const { return state_.closed; }
   // For the description: the current shape and values, the frame on
   // screen and play.
   PictureState Described() const;
@@ -175,29 +163,33 @@ class PanelController : private IPlayerView {
   void Release();
 
  private:
-  void ShowValue(PanelItem label, std::int32_t value);
-  void SetVisible(PanelItem item, bool visible);
+  void ShowValue(Control label, std::int32_t value);
+  void SetCaption(Control label, const std::string& text);
+  void SetVisible(Control control, bool visible);
+  void SetEnabled(Control control, bool enabled);
+  void SetRanges();
   void Changed();
-  // One step of a value: its label shows the new value, and a changed
-  // picture is announced; a step that changes nothing announces nothing.
-  void StepValue(bool (WaveParameters::*step)(), std::int32_t WaveParameters::*value, PanelItem label);
-  // The player's view: notes what each frame shown was drawn with, then
-  // passes everything on to the panel's view.
+  void ChooseShape(TWaveMode shape);
+  // One step of a spin button's value: its label shows the new value, and
+  // a changed picture is announced; a step that changes nothing announces
+  // nothing.
+  void StepValue(Control spin, bool up);
+  // The player's view: notes what each frame shown was drawn with and the
+  // buttons' states, and passes them on to the panel's view.
   void ShowFrame(const Raster& frame, int x, int y) override;
-  void SetButton1Enabled(bool enabled) override { view_.SetButton1Enabled(enabled); }
-  void SetButton2Enabled(bool enabled) override { view_.SetButton2Enabled(enabled); }
-  bool Button1Enabled() const override { return view_.Button1Enabled(); }
-  bool Button2Enabled() const override { return view_.Button2Enabled(); }
+  void SetPlayEnabled(bool enabled) override { SetEnabled(Control::PlayButton, enabled); }
+  void SetStepEnabled(bool enabled) override { SetEnabled(Control::StepButton, enabled); }
+  bool PlayEnabled() const override { return Enabled(Control::PlayButton); }
+  bool StepEnabled() const override { return Enabled(Control::StepButton); }
   void MoveToStartupPosition() override { view_.MoveToStartupPosition(); }
 
   ITimer& timer_;
   IPanelView& view_;
+  PanelState state_;
   std::unique_ptr<Player> player_;
   bool hasPreset_ = false;
   PictureOptions preset_;
-  bool visible_[kPanelItemCount];
   PictureState shown_;
-  bool closed_ = false;
 };
 
 }  // namespace quelmora

@@ -52,7 +52,7 @@ void Player::ReplayStep() {
   if (params_.FramePos > LastFrame) params_.FramePos = 0;
 }
 
-void Player::Timer1Timer() {
+void Player::Tick() {
   if (Released()) return;
   if (FirstTick) {
     FirstTick = false;
@@ -67,18 +67,18 @@ void Player::Timer1Timer() {
     ReplayStep();
 }
 
-void Player::Button1Click() {
+void Player::Play() {
   if (Released()) return;
   timer_.SetEnabled(true);
-  view_.SetButton1Enabled(false);
-  view_.SetButton2Enabled(true);
+  view_.SetPlayEnabled(false);
+  view_.SetStepEnabled(true);
 }
 
-void Player::Button2Click() {
+void Player::Step() {
   if (Released()) return;
   if (timer_.Enabled()) {
     timer_.SetEnabled(false);
-    view_.SetButton1Enabled(true);
+    view_.SetPlayEnabled(true);
     return;
   }
   if (params_.NeedsRender)

@@ -31,10 +31,10 @@ class IPlayerView {
   virtual ~IPlayerView() = default;
   // Copies the whole frame to the window with its top-left corner at (x, y).
   virtual void ShowFrame(const Raster& frame, int x, int y) = 0;
-  virtual void SetButton1Enabled(bool enabled) = 0;
-  virtual void SetButton2Enabled(bool enabled) = 0;
-  virtual bool Button1Enabled() const = 0;
-  virtual bool Button2Enabled() const = 0;
+  virtual void SetPlayEnabled(bool enabled) = 0;
+  virtual void SetStepEnabled(bool enabled) = 0;
+  virtual bool PlayEnabled() const = 0;
+  virtual bool StepEnabled() const = 0;
   // Moves the window to the position its launcher asked for.
   virtual void MoveToStartupPosition() = 0;
 };
@@ -51,12 +51,12 @@ class Player {
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
-  // One tick of Timer1.
-  void Timer1Timer();
+  // One tick of the timer.
+  void Tick();
   // "Folyamatos": continuous play.
-  void Button1Click();
+  void Play();
   // "Egy lépés": stops play, or when stopped performs one step.
-  void Button2Click();
+  void Step();
 
   // Frees every slot, then the work bitmap and the sample buffer. Ticks and
   // steps after this do nothing.

@@ -45,6 +45,15 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+using C = Control;
+
+// The designed window's name of each control, in the order of Control: the
+// widgets' object names and the members and handlers of TForm1.
+const char* const kDesignedNames[kControlCount] = {
+    "Button1",     "Button2", "SpinButton1", "Label1",  "Label6",       "SpinButton2", "Label2",
+    "Label7",      "RadioButton3", "RadioButton1", "RadioButton2", "SpinButton4", "Label4", "Label9",
+    "SpinButton5", "Label5",  "Label10",     "SpinButton3", "Label3", "Label8",     "Button3"};
+
 // A caption of the panel in the window's language; Hungarian captions keep
 // the design's padding.
 QString T(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
@@ -156,69 +165,57 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 
   QWidget* p = Panel1->Client();
   // Bevels first, so that they lie under the controls they frame.
-  Bevel1 = new TBevel(p);
-  Bevel1->setGeometry(14, 48, 145, 73);
-  Bevel2 = new TBevel(p);
-  Bevel2->setGeometry(14, 128, 145, 49);
-  Bevel4 = new TBevel(p);
-  Bevel4->setGeometry(14, 184, 145, 121);
+  TBevel** bevels[kBevelCount] = {&Bevel1, &Bevel2, &Bevel4};
+  for (int i = 0; i < kBevelCount; ++i) {
+    const ControlRect& r = PanelBevels()[i].rect;
+    *bevels[i] = new TBevel(p);
+    (*bevels[i])->setGeometry(r.left, r.top, r.width, r.height);
+  }
 
-  auto caption = [p](const QString& text) { return new TLabel(p, text, clYellow, false, clBlack, true); };
-  auto value = [p](const QString& text) { return new TLabel(p, text, clBlack, true, clWhite, true); };
-  auto place = [](QWidget* w, int l, int t, int width, int height) { w->setGeometry(l, t, width, height); };
-
-  Button1 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Folyamatos")));
-  place(Button1, 16, 16, 65, 25);
-  Button2 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Egy lépés")));
-  place(Button2, 92, 16, 65, 25);
-  Button2->setEnabled(false);
-
-  SpinButton1 = new TSpinButton(p);
-  place(SpinButton1, 24, 56, 20, 25);
-  Label1 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Lassítás")));
-  place(Label1, 48, 64, 41, 14);
-  Label6 = value(QString::number(kDefaultSlowdown));
-  place(Label6, 136, 64, 12, 14);
-
-  SpinButton2 = new TSpinButton(p);
-  place(SpinButton2, 24, 88, 20, 25);
-  Label2 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Amplitudó")));
-  place(Label2, 48, 96, 47, 14);
-  Label7 = value(QString::number(kDefaultAmplitude));
-  place(Label7, 136, 96, 12, 14);
-
-  RadioButton3 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Húr")), true, clYellow);
-  place(RadioButton3, 74, 136, 75, 17);
-  RadioButton1 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Kör")), false, clYellow);
-  place(RadioButton1, 24, 152, 49, 17);
-  RadioButton2 = new TRadioButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Téglalap           ")), true, clYellow);
-  place(RadioButton2, 74, 152, 75, 17);
-  RadioButton1->setChecked(true);
-  RadioButton1->UpdateTabStops();
-
-  SpinButton4 = new TSpinButton(p);
-  place(SpinButton4, 24, 192, 20, 25);
-  Label4 = caption(T(QT_TRANSLATE_NOOP("TForm1", "x csomóvonal")));
-  place(Label4, 48, 200, 67, 14);
-  Label9 = value(QStringLiteral("0"));
-  place(Label9, 144, 200, 6, 14);
-
-  SpinButton5 = new TSpinButton(p);
-  place(SpinButton5, 24, 232, 20, 25);
-  Label5 = caption(T(QT_TRANSLATE_NOOP("TForm1", "y csomóvonal")));
-  place(Label5, 48, 240, 67, 14);
-  Label10 = value(QStringLiteral("0"));
-  place(Label10, 144, 240, 6, 14);
-
-  SpinButton3 = new TSpinButton(p);
-  place(SpinButton3, 24, 272, 20, 25);
-  Label3 = caption(T(QT_TRANSLATE_NOOP("TForm1", "Körcsomók: ")));
-  place(Label3, 48, 280, 60, 14);
-  Label8 = value(QStringLiteral("0"));
-  place(Label8, 144, 280, 6, 14);
-
-  Button3 = new TButton(p, T(QT_TRANSLATE_NOOP("TForm1", "Kilépés")));
-  place(Button3, 52, 324, 49, 25);
+  // The controls, in the order of their rows (a later one lies on top),
+  // as designed; captions are translated, values carry digits.
+  const PanelState designed = DesignedPanelState();
+  for (const ControlRow& row : PanelControls()) {
+    const int i = static_cast<int>(row.role);
+    const QString caption = row.kind == ControlKind::Value ? QString::fromStdString(designed.caption[i])
+                                                           : T(designed.caption[i].c_str());
+    QWidget* w = nullptr;
+    switch (row.kind) {
+      case ControlKind::PushButton: w = new TButton(p, caption); break;
+      case ControlKind::SpinButton: w = new TSpinButton(p); break;
+      case ControlKind::RadioButton: w = new TRadioButton(p, caption, row.textLeft, clYellow); break;
+      case ControlKind::Caption: w = new TLabel(p, caption, clYellow, false, clBlack, true); break;
+      case ControlKind::Value: w = new TLabel(p, caption, clBlack, true, clWhite, true); break;
+    }
+    w->setObjectName(QLatin1String(kDesignedNames[i]));
+    w->setGeometry(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+    w->setEnabled(designed.enabled[i]);
+    controls_[i] = w;
+  }
+  Button1 = Widget<TButton>(C::PlayButton);
+  Button2 = Widget<TButton>(C::StepButton);
+  Button3 = Widget<TButton>(C::QuitButton);
+  SpinButton1 = Widget<TSpinButton>(C::SlowdownSpin);
+  SpinButton2 = Widget<TSpinButton>(C::AmplitudeSpin);
+  SpinButton3 = Widget<TSpinButton>(C::RingNodesSpin);
+  SpinButton4 = Widget<TSpinButton>(C::XNodesSpin);
+  SpinButton5 = Widget<TSpinButton>(C::YNodesSpin);
+  RadioButton1 = Widget<TRadioButton>(C::ShapeCircle);
+  RadioButton2 = Widget<TRadioButton>(C::ShapeRectangle);
+  RadioButton3 = Widget<TRadioButton>(C::ShapeString);
+  Label1 = Widget<TLabel>(C::SlowdownCaption);
+  Label2 = Widget<TLabel>(C::AmplitudeCaption);
+  Label3 = Widget<TLabel>(C::RingNodesCaption);
+  Label4 = Widget<TLabel>(C::XNodesCaption);
+  Label5 = Widget<TLabel>(C::YNodesCaption);
+  Label6 = Widget<TLabel>(C::SlowdownValue);
+  Label7 = Widget<TLabel>(C::AmplitudeValue);
+  Label8 = Widget<TLabel>(C::RingNodesValue);
+  Label9 = Widget<TLabel>(C::XNodesValue);
+  Label10 = Widget<TLabel>(C::YNodesValue);
+  TRadioButton* checked = Widget<TRadioButton>(RadioOf(designed.checked));
+  checked->setChecked(true);
+  checked->UpdateTabStops();
 
   // Every label sizes itself to its text from its placed left edge.
   for (TLabel* l : {Label1, Label6, Label2, Label7, Label4, Label9, Label5, Label10, Label3, Label8})
@@ -237,8 +234,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 
   // Tab order of the panel; the spin buttons are in it, though they are no
   // tab stops (eventFilter follows this order for Tab and the arrows).
-  tabOrder_ = {SpinButton3, SpinButton5, SpinButton4, RadioButton2, RadioButton1, RadioButton3,
-               SpinButton2, SpinButton1, Button2,     Button1,      Button3};
+  for (Control c : quelmora::PanelTabOrder()) tabOrder_.push_back(controls_[static_cast<int>(c)]);
   for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i], tabOrder_[i + 1]);
   for (QWidget* w : tabOrder_) w->installEventFilter(this);
 
@@ -250,25 +246,29 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   connect(Button3, &QAbstractButton::clicked, this, &TForm1::Button3Click);
   // A radio handler runs when its button becomes checked, by a click or from
   // code; a click on the checked button changes nothing and runs nothing.
-  connect(RadioButton1, &QAbstractButton::toggled, this, [this](bool on) {
-    if (on) RadioButton1Click();
-  });
-  connect(RadioButton2, &QAbstractButton::toggled, this, [this](bool on) {
-    if (on) RadioButton2Click();
-  });
-  connect(RadioButton3, &QAbstractButton::toggled, this, [this](bool on) {
-    if (on) RadioButton3Click();
-  });
-  connect(SpinButton1, &TSpinButton::OnUpClick, this, &TForm1::SpinButton1UpClick);
-  connect(SpinButton1, &TSpinButton::OnDownClick, this, &TForm1::SpinButton1DownClick);
-  connect(SpinButton2, &TSpinButton::OnUpClick, this, &TForm1::SpinButton2UpClick);
-  connect(SpinButton2, &TSpinButton::OnDownClick, this, &TForm1::SpinButton2DownClick);
-  connect(SpinButton3, &TSpinButton::OnUpClick, this, &TForm1::SpinButton3UpClick);
-  connect(SpinButton3, &TSpinButton::OnDownClick, this, &TForm1::SpinButton3DownClick);
-  connect(SpinButton4, &TSpinButton::OnUpClick, this, &TForm1::SpinButton4UpClick);
-  connect(SpinButton4, &TSpinButton::OnDownClick, this, &TForm1::SpinButton4DownClick);
-  connect(SpinButton5, &TSpinButton::OnUpClick, this, &TForm1::SpinButton5UpClick);
-  connect(SpinButton5, &TSpinButton::OnDownClick, this, &TForm1::SpinButton5DownClick);
+  const struct {
+    TRadioButton* radio;
+    void (TForm1::*click)();
+  } radios[] = {{RadioButton1, &TForm1::RadioButton1Click},
+                {RadioButton2, &TForm1::RadioButton2Click},
+                {RadioButton3, &TForm1::RadioButton3Click}};
+  for (const auto& r : radios)
+    connect(r.radio, &QAbstractButton::toggled, this, [this, click = r.click](bool on) {
+      if (on) (this->*click)();
+    });
+  const struct {
+    TSpinButton* spin;
+    void (TForm1::*up)();
+    void (TForm1::*down)();
+  } spins[] = {{SpinButton1, &TForm1::SpinButton1UpClick, &TForm1::SpinButton1DownClick},
+               {SpinButton2, &TForm1::SpinButton2UpClick, &TForm1::SpinButton2DownClick},
+               {SpinButton3, &TForm1::SpinButton3UpClick, &TForm1::SpinButton3DownClick},
+               {SpinButton4, &TForm1::SpinButton4UpClick, &TForm1::SpinButton4DownClick},
+               {SpinButton5, &TForm1::SpinButton5UpClick, &TForm1::SpinButton5DownClick}};
+  for (const auto& sp : spins) {
+    connect(sp.spin, &TSpinButton::OnUpClick, this, sp.up);
+    connect(sp.spin, &TSpinButton::OnDownClick, this, sp.down);
+  }
 
   RadioButton1->setFocus(Qt::OtherFocusReason);
 
@@ -300,18 +300,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::UpdateSpinRanges() {
-  const struct {
-    TSpinButton* spin;
-    PanelItem item;
-    TLabel *caption, *value;
-  } spins[] = {{SpinButton1, PanelItem::SpinButton1, Label1, Label6},
-               {SpinButton2, PanelItem::SpinButton2, Label2, Label7},
-               {SpinButton3, PanelItem::SpinButton3, Label3, Label8},
-               {SpinButton4, PanelItem::SpinButton4, Label4, Label9},
-               {SpinButton5, PanelItem::SpinButton5, Label5, Label10}};
-  for (const auto& s : spins) {
-    const SpinRange r = controller_->RangeOf(s.item);
-    s.spin->SetLabels(s.caption, s.value, r.minimum, r.maximum, r.step);
+  for (const ControlRow& row : PanelControls()) {
+    if (row.kind != ControlKind::SpinButton) continue;
+    const SpinRange r = controller_->RangeOf(row.role);
+    Widget<TSpinButton>(row.role)->SetLabels(Widget<TLabel>(row.captionLabel), Widget<TLabel>(row.valueLabel),
+                                             r.minimum, r.maximum, r.step);
   }
 }
 
@@ -377,14 +370,14 @@ void TForm1::FormClose() {
   QCoreApplication::quit();
 }
 
-void TForm1::Button3Click() { controller_->Button3Click(); }
+void TForm1::Button3Click() { controller_->Handle(C::QuitButton, ControlEvent::Click); }
 void TForm1::CloseView() { close(); }
 
 // ---------------------------------------------------------------- the player
 
-void TForm1::Timer1Timer() { controller_->Timer1Timer(); }
-void TForm1::Button1Click() { controller_->Button1Click(); }
-void TForm1::Button2Click() { controller_->Button2Click(); }
+void TForm1::Timer1Timer() { controller_->Tick(); }
+void TForm1::Button1Click() { controller_->Handle(C::PlayButton, ControlEvent::Click); }
+void TForm1::Button2Click() { controller_->Handle(C::StepButton, ControlEvent::Click); }
 
 void TForm1::ShowFrame(const Raster& frame, int x, int y) {
   if (Picture->pos() != QPoint(x, y)) Picture->move(x, y);
@@ -392,76 +385,30 @@ void TForm1::ShowFrame(const Raster& frame, int x, int y) {
 }
 
 QString TForm1::PictureDescription() const {
-  auto tr = [](const char* text) { return QCoreApplication::translate("Picture", text).toStdString(); };
-  DescriptionWords w;
-  w.stringShape = tr(QT_TRANSLATE_NOOP("Picture", "húr"));
-  w.circleShape = tr(QT_TRANSLATE_NOOP("Picture", "kör alakú membrán"));
-  w.rectangleShape = tr(QT_TRANSLATE_NOOP("Picture", "téglalap alakú membrán"));
-  w.stringNodes = tr(QT_TRANSLATE_NOOP("Picture", "csomópont: %1"));
-  w.circleNodes = tr(QT_TRANSLATE_NOOP("Picture", "x csomóvonal: %1, y csomóvonal: %2, körcsomók: %3"));
-  w.rectangleNodes = tr(QT_TRANSLATE_NOOP("Picture", "x csomóvonal: %1, y csomóvonal: %2"));
-  w.playing = tr(QT_TRANSLATE_NOOP("Picture", "folyamatos lejátszás"));
-  w.stopped = tr(QT_TRANSLATE_NOOP("Picture", "megállítva"));
-  w.format = tr(QT_TRANSLATE_NOOP("Picture", "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6"));
+  DescriptionWords w = HungarianDescriptionWords();
+  for (std::string* word : {&w.stringShape, &w.circleShape, &w.rectangleShape, &w.stringNodes, &w.circleNodes,
+                            &w.rectangleNodes, &w.playing, &w.stopped, &w.format})
+    *word = QCoreApplication::translate("Picture", word->c_str()).toStdString();
   return QString::fromStdString(DescribePicture(controller_->Described(), w));
 }
 
-void TForm1::SetButton1Enabled(bool enabled) {
-  if (!enabled) KeepFocusFrom(Button1);
-  Button1->setEnabled(enabled);
+void TForm1::SetControlEnabled(Control control, bool enabled) {
+  QWidget* w = controls_[static_cast<int>(control)];
+  if (!enabled) KeepFocusFrom(w);
+  w->setEnabled(enabled);
 }
-void TForm1::SetButton2Enabled(bool enabled) {
-  if (!enabled) KeepFocusFrom(Button2);
-  Button2->setEnabled(enabled);
-}
-bool TForm1::Button1Enabled() const { return Button1->isEnabled(); }
-bool TForm1::Button2Enabled() const { return Button2->isEnabled(); }
 
 // ---------------------------------------------------------------- the panel
 
-QWidget* TForm1::Item(PanelItem item) const {
-  using P = PanelItem;
-  switch (item) {
-    case P::Button1: return Button1;
-    case P::Button2: return Button2;
-    case P::Button3: return Button3;
-    case P::SpinButton1: return SpinButton1;
-    case P::SpinButton2: return SpinButton2;
-    case P::SpinButton3: return SpinButton3;
-    case P::SpinButton4: return SpinButton4;
-    case P::SpinButton5: return SpinButton5;
-    case P::RadioButton1: return RadioButton1;
-    case P::RadioButton2: return RadioButton2;
-    case P::RadioButton3: return RadioButton3;
-    case P::Label1: return Label1;
-    case P::Label2: return Label2;
-    case P::Label3: return Label3;
-    case P::Label4: return Label4;
-    case P::Label5: return Label5;
-    case P::Label6: return Label6;
-    case P::Label7: return Label7;
-    case P::Label8: return Label8;
-    case P::Label9: return Label9;
-    case P::Label10: return Label10;
-  }
-  return nullptr;
-}
-
-// The captions the panel's rules set after creation, for the translation.
-[[maybe_unused]] const char* const kRuleCaptions[] = {
-    QT_TRANSLATE_NOOP("TForm1", "x csomópont"), QT_TRANSLATE_NOOP("TForm1", "x csomóvonal"),
-    QT_TRANSLATE_NOOP("TForm1", "y csomóvonal"), QT_TRANSLATE_NOOP("TForm1", "Körcsomók")};
-
-void TForm1::SetCaption(PanelItem label, const std::string& text) {
-  auto* l = dynamic_cast<TLabel*>(Item(label));
+void TForm1::SetCaption(Control label, const std::string& text) {
+  auto* l = dynamic_cast<TLabel*>(controls_[static_cast<int>(label)]);
   if (!l) return;
   // Captions are translated; value labels carry digits.
   l->SetCaption(T(text.c_str()));
 }
 
-void TForm1::SetItemVisible(PanelItem item, bool visible) {
-  QWidget* w = Item(item);
-  if (!w) return;
+void TForm1::SetControlVisible(Control control, bool visible) {
+  QWidget* w = controls_[static_cast<int>(control)];
   if (!visible) KeepFocusFrom(w);
   w->setVisible(visible);
 }
@@ -469,27 +416,26 @@ void TForm1::SetItemVisible(PanelItem item, bool visible) {
 // A radio handler runs when its button becomes checked, by a click or from
 // code (see the constructor).
 void TForm1::SetShapeChecked(TWaveMode shape) {
-  RadioButton1->setChecked(shape == wmCircle);
-  RadioButton2->setChecked(shape == wmRectangle);
-  RadioButton3->setChecked(shape == wmString);
+  for (Control radio : {C::ShapeCircle, C::ShapeRectangle, C::ShapeString})
+    Widget<TRadioButton>(radio)->setChecked(ShapeOf(radio) == shape);
   UpdateSpinRanges();
 }
 
 void TForm1::PictureDescriptionChanged() { Picture->DescriptionChanged(); }
 
-void TForm1::RadioButton1Click() { controller_->RadioButton1Click(); }
-void TForm1::RadioButton2Click() { controller_->RadioButton2Click(); }
-void TForm1::RadioButton3Click() { controller_->RadioButton3Click(); }
-void TForm1::SpinButton1UpClick() { controller_->SpinButton1UpClick(); }
-void TForm1::SpinButton1DownClick() { controller_->SpinButton1DownClick(); }
-void TForm1::SpinButton2UpClick() { controller_->SpinButton2UpClick(); }
-void TForm1::SpinButton2DownClick() { controller_->SpinButton2DownClick(); }
-void TForm1::SpinButton3UpClick() { controller_->SpinButton3UpClick(); }
-void TForm1::SpinButton3DownClick() { controller_->SpinButton3DownClick(); }
-void TForm1::SpinButton4UpClick() { controller_->SpinButton4UpClick(); }
-void TForm1::SpinButton4DownClick() { controller_->SpinButton4DownClick(); }
-void TForm1::SpinButton5UpClick() { controller_->SpinButton5UpClick(); }
-void TForm1::SpinButton5DownClick() { controller_->SpinButton5DownClick(); }
+void TForm1::RadioButton1Click() { controller_->Handle(C::ShapeCircle, ControlEvent::Click); }
+void TForm1::RadioButton2Click() { controller_->Handle(C::ShapeRectangle, ControlEvent::Click); }
+void TForm1::RadioButton3Click() { controller_->Handle(C::ShapeString, ControlEvent::Click); }
+void TForm1::SpinButton1UpClick() { controller_->Handle(C::SlowdownSpin, ControlEvent::Up); }
+void TForm1::SpinButton1DownClick() { controller_->Handle(C::SlowdownSpin, ControlEvent::Down); }
+void TForm1::SpinButton2UpClick() { controller_->Handle(C::AmplitudeSpin, ControlEvent::Up); }
+void TForm1::SpinButton2DownClick() { controller_->Handle(C::AmplitudeSpin, ControlEvent::Down); }
+void TForm1::SpinButton3UpClick() { controller_->Handle(C::RingNodesSpin, ControlEvent::Up); }
+void TForm1::SpinButton3DownClick() { controller_->Handle(C::RingNodesSpin, ControlEvent::Down); }
+void TForm1::SpinButton4UpClick() { controller_->Handle(C::XNodesSpin, ControlEvent::Up); }
+void TForm1::SpinButton4DownClick() { controller_->Handle(C::XNodesSpin, ControlEvent::Down); }
+void TForm1::SpinButton5UpClick() { controller_->Handle(C::YNodesSpin, ControlEvent::Up); }
+void TForm1::SpinButton5DownClick() { controller_->Handle(C::YNodesSpin, ControlEvent::Down); }
 
 // The keyboard of the panel, over its controls in tab order. Tab and
 // Shift+Tab go to the next or previous tab stop (a push button or the

@@ -187,17 +187,18 @@ class TForm1 : public QWidget, private IPanelView {
   QWidget* NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const;
 
   // IPanelView
-  void SetCaption(PanelItem label, const std::string& text) override;
-  void SetItemVisible(PanelItem item, bool visible) override;
+  void SetCaption(Control label, const std::string& text) override;
+  void SetControlVisible(Control control, bool visible) override;
+  void SetControlEnabled(Control control, bool enabled) override;
   void SetShapeChecked(TWaveMode shape) override;
   void PictureDescriptionChanged() override;
   void CloseView() override;
-  QWidget* Item(PanelItem item) const;
+  // The widget of a control, as its class.
+  template <class W>
+  W* Widget(Control control) const {
+    return static_cast<W*>(controls_[static_cast<int>(control)]);
+  }
   void ShowFrame(const Raster& frame, int x, int y) override;
-  void SetButton1Enabled(bool enabled) override;
-  void SetButton2Enabled(bool enabled) override;
-  bool Button1Enabled() const override;
-  bool Button2Enabled() const override;
   void MoveToStartupPosition() override;
 
   // Shows text in the banner for a few seconds (shortened in the middle
@@ -225,6 +226,7 @@ class TForm1 : public QWidget, private IPanelView {
   IClock& clock_;
   std::unique_ptr<IAlarm> bannerAlarm_;
   std::unique_ptr<PanelController> controller_;
+  QWidget* controls_[kControlCount] = {};  // by Control
   std::vector<QWidget*> tabOrder_;
   bool activated_ = false;
   bool closed_ = false;

@@ -13,25 +13,22 @@
 namespace quelmora::testing {
 namespace {
 
-using P = PanelItem;
+using P = Control;
 
 // What a view would show: the last caption of each label, which items show,
 // the checked shape, the push buttons, and every closing and description.
 class RecordingPanelView : public IPanelView {
  public:
   void ShowFrame(const Raster&, int, int) override { ++frames; }
-  void SetButton1Enabled(bool e) override { button1 = e; }
-  void SetButton2Enabled(bool e) override { button2 = e; }
-  bool Button1Enabled() const override { return button1; }
-  bool Button2Enabled() const override { return button2; }
+  void SetControlEnabled(Control c, bool e) override { (c == Control::PlayButton ? button1 : button2) = e; }
   void MoveToStartupPosition() override {}
-  void SetCaption(PanelItem label, const std::string& text) override { captions[label] = text; }
-  void SetItemVisible(PanelItem item, bool visible) override { shown[item] = visible; }
+  void SetCaption(Control label, const std::string& text) override { captions[label] = text; }
+  void SetControlVisible(Control item, bool visible) override { shown[item] = visible; }
   void SetShapeChecked(TWaveMode shape) override { checked = shape; }
   void PictureDescriptionChanged() override { ++descriptions; }
   void CloseView() override { ++closes; }
 
-  bool Shows(PanelItem item) const {
+  bool Shows(Control item) const {
     auto it = shown.find(item);
     return it == shown.end() || it->second;  // everything shows at creation
   }
@@ -39,8 +36,8 @@ class RecordingPanelView : public IPanelView {
   int frames = 0, descriptions = 0, closes = 0;
   bool button1 = true, button2 = false;
   int checked = -1;
-  std::map<PanelItem, std::string> captions;
-  std::map<PanelItem, bool> shown;
+  std::map<Control, std::string> captions;
+  std::map<Control, bool> shown;
 };
 
 struct PanelRig {
@@ -51,44 +48,44 @@ struct PanelRig {
 };
 
 // The items only some shapes show.
-const P kShapeItems[] = {P::Label5, P::Label10, P::SpinButton5, P::Label3, P::Label8, P::SpinButton3};
+const P kShapeItems[] = {P::YNodesCaption, P::YNodesValue, P::YNodesSpin, P::RingNodesCaption, P::RingNodesValue, P::RingNodesSpin};
 
 TEST(PanelShapes, EachShapeShowsItsControlsCaptionsAndCappedValues) {
   struct Row {
     const char* name;
-    void (PanelController::*choose)();
+    Control choose;
     TWaveMode mode;
     const char* xCaption;
     bool showsY, showsRing;
     std::int32_t x, y;  // after x and y were raised to 3 on the rectangle
   };
   const Row rows[] = {
-      {"string", &PanelController::RadioButton3Click, wmString, "x csomópont", false, false, 3, 3},
-      {"circle", &PanelController::RadioButton1Click, wmCircle, "x csomóvonal", true, true, 1, 1},
-      {"rectangle", &PanelController::RadioButton2Click, wmRectangle, "x csomóvonal", true, false, 3, 3},
+      {"string", Control::ShapeString, wmString, "x csomópont", false, false, 3, 3},
+      {"circle", Control::ShapeCircle, wmCircle, "x csomóvonal", true, true, 1, 1},
+      {"rectangle", Control::ShapeRectangle, wmRectangle, "x csomóvonal", true, false, 3, 3},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     PanelRig rig;
     rig.panel.Activate();
-    rig.panel.RadioButton2Click();
+    rig.panel.Handle(Control::ShapeRectangle, ControlEvent::Click);
     for (int i = 0; i < 3; ++i) {
-      rig.panel.SpinButton4UpClick();
-      rig.panel.SpinButton5UpClick();
+      rig.panel.Handle(Control::XNodesSpin, ControlEvent::Up);
+      rig.panel.Handle(Control::YNodesSpin, ControlEvent::Up);
     }
-    (rig.panel.*r.choose)();
+    rig.panel.Handle(r.choose, ControlEvent::Click);
     EXPECT_EQ(rig.params.Mode, r.mode);
     EXPECT_EQ(rig.view.checked, r.mode);
-    EXPECT_EQ(rig.view.captions[P::Label4], r.xCaption);
-    EXPECT_EQ(rig.view.Shows(P::SpinButton5), r.showsY);
-    EXPECT_EQ(rig.view.Shows(P::Label10), r.showsY);
-    EXPECT_EQ(rig.view.Shows(P::SpinButton3), r.showsRing);
-    EXPECT_EQ(rig.view.Shows(P::Label8), r.showsRing);
-    for (P item : kShapeItems) EXPECT_EQ(rig.panel.ItemVisible(item), rig.view.Shows(item));
+    EXPECT_EQ(rig.view.captions[P::XNodesCaption], r.xCaption);
+    EXPECT_EQ(rig.view.Shows(P::YNodesSpin), r.showsY);
+    EXPECT_EQ(rig.view.Shows(P::YNodesValue), r.showsY);
+    EXPECT_EQ(rig.view.Shows(P::RingNodesSpin), r.showsRing);
+    EXPECT_EQ(rig.view.Shows(P::RingNodesValue), r.showsRing);
+    for (P item : kShapeItems) EXPECT_EQ(rig.panel.Visible(item), rig.view.Shows(item));
     EXPECT_EQ(rig.params.XNodes, r.x);
     EXPECT_EQ(rig.params.YNodes, r.y);
-    EXPECT_EQ(rig.view.captions[P::Label9], std::to_string(r.x));
-    EXPECT_EQ(rig.view.captions[P::Label10], std::to_string(r.y));
+    EXPECT_EQ(rig.view.captions[P::XNodesValue], std::to_string(r.x));
+    EXPECT_EQ(rig.view.captions[P::YNodesValue], std::to_string(r.y));
     // A new shape always starts a new rendering pass at frame 0.
     EXPECT_TRUE(rig.params.NeedsRender);
     EXPECT_EQ(rig.params.FramePos, 0);
@@ -99,40 +96,39 @@ TEST(PanelShapes, EachShapeShowsItsControlsCaptionsAndCappedValues) {
 TEST(PanelValues, EachSpinHalfStepsItsValueAndLabelWithinItsRange) {
   struct Row {
     const char* name;
-    void (PanelController::*up)();
-    void (PanelController::*down)();
+    Control spin;
     std::int32_t WaveParameters::*value;
-    PanelItem label;
+    Control label;
     std::int32_t start, afterUp, top, bottom;
     bool describes;  // the slowdown changes the pace, not the picture
   };
   const Row rows[] = {
-      {"slowdown", &PanelController::SpinButton1UpClick, &PanelController::SpinButton1DownClick,
-       &WaveParameters::Slowdown, P::Label6, 20, 30, 200, 10, false},
-      {"amplitude", &PanelController::SpinButton2UpClick, &PanelController::SpinButton2DownClick,
-       &WaveParameters::Amplitude, P::Label7, 50, 55, 500, 1, true},
-      {"ring", &PanelController::SpinButton3UpClick, &PanelController::SpinButton3DownClick,
-       &WaveParameters::RingNodes, P::Label8, 0, 1, 10, 0, true},
-      {"x", &PanelController::SpinButton4UpClick, &PanelController::SpinButton4DownClick, &WaveParameters::XNodes,
-       P::Label9, 0, 1, 10, 0, true},
-      {"y", &PanelController::SpinButton5UpClick, &PanelController::SpinButton5DownClick, &WaveParameters::YNodes,
-       P::Label10, 0, 1, 10, 0, true},
+      {"slowdown", P::SlowdownSpin,
+       &WaveParameters::Slowdown, P::SlowdownValue, 20, 30, 200, 10, false},
+      {"amplitude", P::AmplitudeSpin,
+       &WaveParameters::Amplitude, P::AmplitudeValue, 50, 55, 500, 1, true},
+      {"ring", P::RingNodesSpin,
+       &WaveParameters::RingNodes, P::RingNodesValue, 0, 1, 10, 0, true},
+      {"x", P::XNodesSpin, &WaveParameters::XNodes,
+       P::XNodesValue, 0, 1, 10, 0, true},
+      {"y", P::YNodesSpin, &WaveParameters::YNodes,
+       P::YNodesValue, 0, 1, 10, 0, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     PanelRig rig;
     rig.panel.Activate();
-    rig.panel.RadioButton2Click();  // no circle cap on x and y
+    rig.panel.Handle(Control::ShapeRectangle, ControlEvent::Click);  // no circle cap on x and y
     EXPECT_EQ(rig.params.*r.value, r.start);
     const int described = rig.view.descriptions;
-    (rig.panel.*r.up)();
+    rig.panel.Handle(r.spin, ControlEvent::Up);
     EXPECT_EQ(rig.params.*r.value, r.afterUp);
     EXPECT_EQ(rig.view.captions[r.label], std::to_string(r.afterUp));
     EXPECT_EQ(rig.view.descriptions > described, r.describes);
-    for (int i = 0; i < 200; ++i) (rig.panel.*r.up)();
+    for (int i = 0; i < 200; ++i) rig.panel.Handle(r.spin, ControlEvent::Up);
     EXPECT_EQ(rig.params.*r.value, r.top);
     EXPECT_EQ(rig.view.captions[r.label], std::to_string(r.top));
-    for (int i = 0; i < 200; ++i) (rig.panel.*r.down)();
+    for (int i = 0; i < 200; ++i) rig.panel.Handle(r.spin, ControlEvent::Down);
     EXPECT_EQ(rig.params.*r.value, r.bottom);
     EXPECT_EQ(rig.view.captions[r.label], std::to_string(r.bottom));
   }
@@ -143,15 +139,15 @@ TEST(PanelStartUp, ActivationShowsTheDefaultsOrThePresetAndPlays) {
     PanelRig rig;
     rig.panel.Activate();
     EXPECT_EQ(rig.params.Mode, wmCircle);
-    EXPECT_EQ(rig.view.captions[P::Label7], "50");
-    EXPECT_EQ(rig.view.captions.count(P::Label6), 0u) << "the slowdown label keeps its designed caption";
+    EXPECT_EQ(rig.view.captions[P::AmplitudeValue], "50");
+    EXPECT_EQ(rig.view.captions.count(P::SlowdownValue), 0u) << "the slowdown label keeps its designed caption";
     EXPECT_TRUE(rig.timer.Enabled());
     EXPECT_FALSE(rig.view.button1);
     EXPECT_TRUE(rig.view.button2);
     EXPECT_EQ(rig.view.frames, 0);
-    rig.panel.Timer1Timer();  // the first tick draws nothing
+    rig.panel.Tick();  // the first tick draws nothing
     EXPECT_EQ(rig.view.frames, 0);
-    rig.panel.Timer1Timer();
+    rig.panel.Tick();
     EXPECT_EQ(rig.view.frames, 1);
   }
   {
@@ -165,11 +161,11 @@ TEST(PanelStartUp, ActivationShowsTheDefaultsOrThePresetAndPlays) {
     rig.panel.Activate();
     EXPECT_EQ(rig.params.Mode, wmString);
     EXPECT_EQ(rig.view.checked, wmString);
-    EXPECT_EQ(rig.view.captions[P::Label9], "4");
-    EXPECT_EQ(rig.view.captions[P::Label7], "100");
-    EXPECT_EQ(rig.view.captions[P::Label6], "70");
-    EXPECT_FALSE(rig.view.Shows(P::SpinButton5));
-    rig.panel.Timer1Timer();
+    EXPECT_EQ(rig.view.captions[P::XNodesValue], "4");
+    EXPECT_EQ(rig.view.captions[P::AmplitudeValue], "100");
+    EXPECT_EQ(rig.view.captions[P::SlowdownValue], "70");
+    EXPECT_FALSE(rig.view.Shows(P::YNodesSpin));
+    rig.panel.Tick();
     EXPECT_EQ(rig.timer.Interval(), 70);
   }
 }
@@ -177,29 +173,29 @@ TEST(PanelStartUp, ActivationShowsTheDefaultsOrThePresetAndPlays) {
 TEST(PanelKeys, AKeyDoesWhatItsClickDoesAndNothingForAHiddenOrDisabledControl) {
   struct Row {
     const char* name;
-    void (PanelController::*shape)();  // chosen first
+    Control shape;  // chosen first
     KeyAction action;
     bool done;
     std::int32_t x, y, ring, amplitude, slowdown;
   };
   const Row rows[] = {
-      {"x up on the string", &PanelController::RadioButton3Click, KeyAction::XNodesUp, true, 1, 0, 0, 50, 20},
-      {"y up on the string: hidden", &PanelController::RadioButton3Click, KeyAction::YNodesUp, false, 0, 0, 0, 50,
+      {"x up on the string", Control::ShapeString, KeyAction::XNodesUp, true, 1, 0, 0, 50, 20},
+      {"y up on the string: hidden", Control::ShapeString, KeyAction::YNodesUp, false, 0, 0, 0, 50,
        20},
-      {"ring up on the rectangle: hidden", &PanelController::RadioButton2Click, KeyAction::RingNodesUp, false, 0, 0, 0,
+      {"ring up on the rectangle: hidden", Control::ShapeRectangle, KeyAction::RingNodesUp, false, 0, 0, 0,
        50, 20},
-      {"ring up on the circle", &PanelController::RadioButton1Click, KeyAction::RingNodesUp, true, 0, 0, 1, 50, 20},
-      {"y up on the circle", &PanelController::RadioButton1Click, KeyAction::YNodesUp, true, 0, 1, 0, 50, 20},
-      {"amplitude down", &PanelController::RadioButton1Click, KeyAction::AmplitudeDown, true, 0, 0, 0, 45, 20},
-      {"slowdown down", &PanelController::RadioButton1Click, KeyAction::SlowdownDown, true, 0, 0, 0, 50, 10},
-      {"help is the window's", &PanelController::RadioButton1Click, KeyAction::Help, false, 0, 0, 0, 50, 20},
-      {"zoom is the window's", &PanelController::RadioButton1Click, KeyAction::ZoomIn, false, 0, 0, 0, 50, 20},
+      {"ring up on the circle", Control::ShapeCircle, KeyAction::RingNodesUp, true, 0, 0, 1, 50, 20},
+      {"y up on the circle", Control::ShapeCircle, KeyAction::YNodesUp, true, 0, 1, 0, 50, 20},
+      {"amplitude down", Control::ShapeCircle, KeyAction::AmplitudeDown, true, 0, 0, 0, 45, 20},
+      {"slowdown down", Control::ShapeCircle, KeyAction::SlowdownDown, true, 0, 0, 0, 50, 10},
+      {"help is the window's", Control::ShapeCircle, KeyAction::Help, false, 0, 0, 0, 50, 20},
+      {"zoom is the window's", Control::ShapeCircle, KeyAction::ZoomIn, false, 0, 0, 0, 50, 20},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     PanelRig rig;
     rig.panel.Activate();
-    (rig.panel.*r.shape)();
+    rig.panel.Handle(r.shape, ControlEvent::Click);
     EXPECT_EQ(rig.panel.RunAction(r.action), r.done);
     EXPECT_EQ(rig.params.XNodes, r.x);
     EXPECT_EQ(rig.params.YNodes, r.y);
@@ -239,8 +235,8 @@ TEST(PanelKeys, PlayStepAndQuitFollowTheButtons) {
   EXPECT_FALSE(rig.timer.Enabled());
   // Nothing runs any more.
   EXPECT_FALSE(rig.panel.RunAction(KeyAction::XNodesUp));
-  rig.panel.Timer1Timer();
-  rig.panel.Button2Click();
+  rig.panel.Tick();
+  rig.panel.Handle(Control::StepButton, ControlEvent::Click);
   rig.panel.Activate();
   EXPECT_EQ(rig.view.frames, 2);
   EXPECT_EQ(rig.params.XNodes, 0);
@@ -296,10 +292,10 @@ TEST(PanelFileName, NamesShapeNodesAmplitudeFrameAndZoom) {
 TEST(PanelDescription, NamesTheFrameAsTheFileNameAndTheExporterDo) {
   PanelRig rig;
   rig.panel.Activate();
-  rig.panel.Timer1Timer();  // positions the window
-  rig.panel.Timer1Timer();  // frame 0
-  rig.panel.Button2Click();  // stops
-  for (int i = 0; i < 7; ++i) rig.panel.Button2Click();
+  rig.panel.Tick();  // positions the window
+  rig.panel.Tick();  // frame 0
+  rig.panel.Handle(Control::StepButton, ControlEvent::Click);  // stops
+  for (int i = 0; i < 7; ++i) rig.panel.Handle(Control::StepButton, ControlEvent::Click);
   EXPECT_EQ(rig.panel.Shown().Frame, 7);
   const std::string d = DescribePicture(rig.panel.Described(), HungarianDescriptionWords());
   EXPECT_NE(d.find("; 7. kép (0–15);"), std::string::npos) << d;
@@ -311,24 +307,24 @@ TEST(PanelDescription, NamesTheFrameAsTheFileNameAndTheExporterDo) {
 TEST(PanelDescription, AStepThatChangesNothingAnnouncesNothing) {
   struct Row {
     const char* name;
-    void (PanelController::*choose)();
+    Control choose;
     KeyAction prepare;  // pressed 12 times first, to reach the end
     KeyAction key;
   };
   const Row rows[] = {
-      {"X at the circle's cap", &PanelController::RadioButton1Click, KeyAction::XNodesUp, KeyAction::XNodesUp},
-      {"Y at the circle's cap", &PanelController::RadioButton1Click, KeyAction::YNodesUp, KeyAction::YNodesUp},
-      {"Shift+X at 0", &PanelController::RadioButton2Click, KeyAction::XNodesDown, KeyAction::XNodesDown},
-      {"R at 10", &PanelController::RadioButton1Click, KeyAction::RingNodesUp, KeyAction::RingNodesUp},
-      {"X at 10 on the string", &PanelController::RadioButton3Click, KeyAction::XNodesUp, KeyAction::XNodesUp},
-      {"A at 500", &PanelController::RadioButton1Click, KeyAction::AmplitudeUp, KeyAction::AmplitudeUp},
-      {"Shift+A at 1", &PanelController::RadioButton1Click, KeyAction::AmplitudeDown, KeyAction::AmplitudeDown},
+      {"X at the circle's cap", Control::ShapeCircle, KeyAction::XNodesUp, KeyAction::XNodesUp},
+      {"Y at the circle's cap", Control::ShapeCircle, KeyAction::YNodesUp, KeyAction::YNodesUp},
+      {"Shift+X at 0", Control::ShapeRectangle, KeyAction::XNodesDown, KeyAction::XNodesDown},
+      {"R at 10", Control::ShapeCircle, KeyAction::RingNodesUp, KeyAction::RingNodesUp},
+      {"X at 10 on the string", Control::ShapeString, KeyAction::XNodesUp, KeyAction::XNodesUp},
+      {"A at 500", Control::ShapeCircle, KeyAction::AmplitudeUp, KeyAction::AmplitudeUp},
+      {"Shift+A at 1", Control::ShapeCircle, KeyAction::AmplitudeDown, KeyAction::AmplitudeDown},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     PanelRig rig;
     rig.panel.Activate();
-    (rig.panel.*r.choose)();
+    rig.panel.Handle(r.choose, ControlEvent::Click);
     for (int i = 0; i < 120; ++i) rig.panel.RunAction(r.prepare);
     const int before = rig.view.descriptions;
     EXPECT_TRUE(rig.panel.RunAction(r.key));
@@ -348,24 +344,130 @@ TEST(PanelShapes, SpinRangesFollowTheShape) {
   PanelRig rig;
   rig.panel.Activate();
   struct Row {
-    void (PanelController::*choose)();
+    Control choose;
     std::int32_t lines;
   };
-  for (const Row& r : {Row{&PanelController::RadioButton1Click, 1}, Row{&PanelController::RadioButton2Click, 10},
-                       Row{&PanelController::RadioButton3Click, 10}}) {
-    (rig.panel.*r.choose)();
+  for (const Row& r : {Row{Control::ShapeCircle, 1}, Row{Control::ShapeRectangle, 10},
+                       Row{Control::ShapeString, 10}}) {
+    rig.panel.Handle(r.choose, ControlEvent::Click);
     SCOPED_TRACE(rig.params.Mode);
-    for (P spin : {P::SpinButton4, P::SpinButton5}) {
+    for (P spin : {P::XNodesSpin, P::YNodesSpin}) {
       const SpinRange range = rig.panel.RangeOf(spin);
       EXPECT_EQ(range.minimum, 0);
       EXPECT_EQ(range.maximum, r.lines);
       EXPECT_EQ(range.step, 1);
     }
-    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton3).maximum, kMaxNodes);
-    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton2).minimum, kMinAmplitude);
-    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton2).maximum, kMaxAmplitude);
-    EXPECT_EQ(rig.panel.RangeOf(P::SpinButton1).step, kSlowdownStep);
+    EXPECT_EQ(rig.panel.RangeOf(P::RingNodesSpin).maximum, kMaxNodes);
+    EXPECT_EQ(rig.panel.RangeOf(P::AmplitudeSpin).minimum, kMinAmplitude);
+    EXPECT_EQ(rig.panel.RangeOf(P::AmplitudeSpin).maximum, kMaxAmplitude);
+    EXPECT_EQ(rig.panel.RangeOf(P::SlowdownSpin).step, kSlowdownStep);
   }
+}
+
+// The controller's one state is what the view was told, after each of a
+// run of events: a view that reads the state instead of following the
+// calls (the page) shows the same panel.
+TEST(PanelState, AgreesWithWhatTheViewWasToldAfterEachEvent) {
+  struct Event {
+    const char* name;
+    Control control;
+    ControlEvent event;
+  };
+  const Event events[] = {
+      {"string", P::ShapeString, ControlEvent::Click},     {"x up", P::XNodesSpin, ControlEvent::Up},
+      {"stop", P::StepButton, ControlEvent::Click},        {"rectangle", P::ShapeRectangle, ControlEvent::Click},
+      {"y up", P::YNodesSpin, ControlEvent::Up},           {"slowdown up", P::SlowdownSpin, ControlEvent::Up},
+      {"amplitude down", P::AmplitudeSpin, ControlEvent::Down}, {"play", P::PlayButton, ControlEvent::Click},
+      {"circle", P::ShapeCircle, ControlEvent::Click},     {"ring up", P::RingNodesSpin, ControlEvent::Up},
+  };
+  PanelRig rig;
+  const PanelState designed = DesignedPanelState();
+  for (int i = 0; i < kControlCount; ++i) {
+    const ControlRow& row = PanelControls()[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(rig.panel.State().caption[i], designed.caption[i]);
+    EXPECT_EQ(rig.panel.State().enabled[i], row.role != P::StepButton) << "as designed: Egy lépés disabled";
+    EXPECT_EQ(designed.caption[i].empty(), row.kind == ControlKind::SpinButton) << "only spin buttons say nothing";
+  }
+  EXPECT_EQ(designed.caption[static_cast<int>(P::AmplitudeValue)], std::to_string(kDefaultAmplitude));
+  EXPECT_EQ(designed.caption[static_cast<int>(P::SlowdownValue)], std::to_string(kDefaultSlowdown));
+  rig.panel.Activate();
+  for (const Event& e : events) {
+    SCOPED_TRACE(e.name);
+    rig.panel.Handle(e.control, e.event);
+    const PanelState& s = rig.panel.State();
+    for (const auto& [control, text] : rig.view.captions) EXPECT_EQ(s.caption[static_cast<int>(control)], text);
+    for (int i = 0; i < kControlCount; ++i)
+      EXPECT_EQ(s.visible[i], rig.view.Shows(static_cast<Control>(i))) << PanelControls()[i].name;
+    EXPECT_EQ(s.checked, rig.view.checked);
+    EXPECT_EQ(s.checked, rig.params.Mode);
+    EXPECT_EQ(s.enabled[static_cast<int>(P::PlayButton)], rig.view.button1);
+    EXPECT_EQ(s.enabled[static_cast<int>(P::StepButton)], rig.view.button2);
+    EXPECT_EQ(s.enabled[static_cast<int>(P::PlayButton)], !rig.panel.Playing());
+  }
+}
+
+// An event a control does not take changes nothing: a push button's or a
+// shape's halves, a spin button's click, anything on a label; after
+// "Kilépés", nothing at all.
+TEST(PanelEvents, AnEventAControlDoesNotTakeChangesNothing) {
+  PanelRig rig;
+  rig.panel.Activate();
+  rig.panel.Handle(P::ShapeRectangle, ControlEvent::Click);
+  const WaveParameters before = rig.params;
+  const int described = rig.view.descriptions;
+  for (const ControlRow& row : PanelControls()) {
+    SCOPED_TRACE(row.name);
+    const bool button = row.kind == ControlKind::PushButton || row.kind == ControlKind::RadioButton;
+    for (ControlEvent e : {ControlEvent::Click, ControlEvent::Up, ControlEvent::Down}) {
+      const bool taken = button ? e == ControlEvent::Click : row.kind == ControlKind::SpinButton && e != ControlEvent::Click;
+      if (taken) continue;
+      rig.panel.Handle(row.role, e);
+    }
+    EXPECT_EQ(rig.params.Mode, before.Mode);
+    EXPECT_EQ(rig.params.XNodes, before.XNodes);
+    EXPECT_EQ(rig.params.Amplitude, before.Amplitude);
+    EXPECT_EQ(rig.params.Slowdown, before.Slowdown);
+    EXPECT_EQ(rig.view.descriptions, described);
+    EXPECT_FALSE(rig.panel.Closed());
+  }
+  rig.panel.Handle(P::QuitButton, ControlEvent::Click);
+  EXPECT_EQ(rig.view.closes, 1);
+  for (const ControlRow& row : PanelControls())
+    for (ControlEvent e : {ControlEvent::Click, ControlEvent::Up, ControlEvent::Down}) rig.panel.Handle(row.role, e);
+  EXPECT_EQ(rig.view.closes, 1);
+  EXPECT_EQ(rig.params.Mode, wmRectangle);
+  EXPECT_EQ(rig.params.XNodes, before.XNodes);
+  EXPECT_EQ(rig.params.Amplitude, before.Amplitude);
+}
+
+// The table's own coherence: each role is found by its name, a spin
+// button's three rows name the same group, and the keyboard reaches every
+// control that takes input exactly once and no label.
+TEST(PanelControls, RolesGroupsAndKeyboardOrderHoldTogether) {
+  int stops[kTabStopCount] = {};
+  for (const ControlRow& row : PanelControls()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FindControl(row.name), &row);
+    const bool label = row.kind == ControlKind::Caption || row.kind == ControlKind::Value;
+    EXPECT_EQ(row.tabPosition < 0, label);
+    if (!label) ++stops[row.tabPosition];
+    const ControlRow& spin = RowOf(row.spin);
+    if (spin.kind == ControlKind::SpinButton) {
+      EXPECT_EQ(spin.captionLabel, row.captionLabel);
+      EXPECT_EQ(spin.valueLabel, row.valueLabel);
+      EXPECT_EQ(RowOf(row.captionLabel).kind, ControlKind::Caption);
+      EXPECT_EQ(RowOf(row.valueLabel).kind, ControlKind::Value);
+      EXPECT_NE(spin.up, spin.down);
+    } else {
+      EXPECT_EQ(row.spin, row.role);
+    }
+    if (row.kind == ControlKind::RadioButton) {
+      EXPECT_EQ(RadioOf(ShapeOf(row.role)), row.role);
+    }
+  }
+  for (int n : stops) EXPECT_EQ(n, 1);
+  EXPECT_EQ(FindControl("SpinButton4"), nullptr) << "roles, not the window's names";
 }
 
 TEST(PanelDescription, MarkersWithoutAnArgumentStayAsTheyAre) {

@@ -52,7 +52,7 @@ TEST(PlayerAllocation, NothingAfterStartUp) {
     Counting c;
     rig.Ticks(kFrameCount);  // the first pass
     rig.Ticks(1000);         // replay
-    rig.player.Button2Click();  // stop
+    rig.player.Step();  // stop
     for (int i = 0; i < 1000; ++i) {
       if (i % 50 == 49) {
         rig.params.SelectShape(shapes[(i / 50) % 3]);
@@ -60,12 +60,12 @@ TEST(PlayerAllocation, NothingAfterStartUp) {
       } else {
         (rig.params.*steps[i % 10])();
       }
-      rig.player.Button2Click();
+      rig.player.Step();
     }
-    rig.player.Button1Click();
+    rig.player.Play();
     for (int i = 0; i < 200; ++i) {
       (rig.params.*steps[(i * 3) % 10])();
-      rig.player.Timer1Timer();
+      rig.player.Tick();
     }
     news = c.News();
     deletes = c.Deletes();

@@ -83,16 +83,16 @@ class FakeView : public IPlayerView {
     shown.push_back(s);
     last = frame;
   }
-  void SetButton1Enabled(bool enabled) override {
+  void SetPlayEnabled(bool enabled) override {
     button1 = enabled;
     ++buttonCalls;
   }
-  void SetButton2Enabled(bool enabled) override {
+  void SetStepEnabled(bool enabled) override {
     button2 = enabled;
     ++buttonCalls;
   }
-  bool Button1Enabled() const override { return button1; }
-  bool Button2Enabled() const override { return button2; }
+  bool PlayEnabled() const override { return button1; }
+  bool StepEnabled() const override { return button2; }
   void MoveToStartupPosition() override { ++moves; }
 
   std::vector<Shown> shown;
@@ -123,7 +123,7 @@ struct PlayerRig {
     params.FramePos = 0;
     params.ResetParameters();
     params.ApplyShape();
-    player.Button1Click();
+    player.Play();
   }
   // Activation followed by the first tick, which only positions the window.
   // `between` runs after the activation, before the tick (user actions are
@@ -132,16 +132,16 @@ struct PlayerRig {
   void StartUp(F&& between) {
     Activate();
     between(params);
-    player.Timer1Timer();
+    player.Tick();
   }
   void StartUp() {
     StartUp([](WaveParameters&) {});
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) player.Timer1Timer();
+    for (int i = 0; i < n; ++i) player.Tick();
   }
   void Presses(int n) {
-    for (int i = 0; i < n; ++i) player.Button2Click();
+    for (int i = 0; i < n; ++i) player.Step();
   }
 };
 

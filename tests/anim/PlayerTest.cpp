@@ -107,8 +107,8 @@ TEST(PlayerLanguage, FramesCarryTheLabelsOfThePlayersLanguage) {
     params.FramePos = 0;
     params.ResetParameters();
     params.ApplyShape();
-    player.Button1Click();
-    for (int i = 0; i < 1 + kFrameCount; ++i) player.Timer1Timer();
+    player.Play();
+    for (int i = 0; i < 1 + kFrameCount; ++i) player.Tick();
     ASSERT_EQ(view.shown.size(), static_cast<std::size_t>(kFrameCount));
     for (int k = 0; k < kFrameCount; ++k) {
       EXPECT_TRUE(ShowsFrame(view.shown[k], want.For(params), k)) << "frame " << k;
@@ -117,9 +117,9 @@ TEST(PlayerLanguage, FramesCarryTheLabelsOfThePlayersLanguage) {
     }
     // Stopped, the string chosen: the next step renders its frame 0 with
     // the string's formula in the same language.
-    player.Button2Click();
+    player.Step();
     Shape(params, wmString);
-    player.Button2Click();
+    player.Step();
     ASSERT_EQ(view.shown.size(), static_cast<std::size_t>(kFrameCount + 1));
     EXPECT_TRUE(ShowsFrame(view.shown.back(), want.For(params), 0));
     EXPECT_NE(view.shown.back().digest, other.For(params).Digest(0));
@@ -172,7 +172,7 @@ TEST_P(PlayerStartUp, ActivationStartsPlayAndFirstTickOnlyPositions) {
 
   GetParam().between(rig.params);
   ASSERT_TRUE(rig.params.InvariantsHold());
-  rig.player.Timer1Timer();
+  rig.player.Tick();
 
   EXPECT_EQ(rig.view.moves, 1);
   EXPECT_TRUE(rig.view.shown.empty());
@@ -195,7 +195,7 @@ TEST_P(PlayerStartUp, TicksRenderTheFirstPassThenReplayTheSlots) {
   // Ticks 2..17: frame k rendered, shown and stored; later slots untouched.
   for (int k = 0; k < kFrameCount; ++k) {
     SCOPED_TRACE("tick " + std::to_string(k + 2));
-    rig.player.Timer1Timer();
+    rig.player.Tick();
     ASSERT_EQ(rig.view.shown.size(), static_cast<std::size_t>(k + 1));
     EXPECT_TRUE(ShowsFrame(rig.view.shown.back(), ref, k));
     EXPECT_TRUE(rig.view.last.SamePixels(ref.Frame(k)));
@@ -209,7 +209,7 @@ TEST_P(PlayerStartUp, TicksRenderTheFirstPassThenReplayTheSlots) {
   for (int i = 0; i <= 2 * kFrameCount; ++i) {
     const int k = i % kFrameCount;
     SCOPED_TRACE("tick " + std::to_string(18 + i));
-    rig.player.Timer1Timer();
+    rig.player.Tick();
     const FakeView::Shown& s = rig.view.shown.back();
     EXPECT_TRUE(ShowsFrame(s, ref, k));
     EXPECT_EQ(s.slot, k) << "replay hands over the slot";
@@ -274,7 +274,7 @@ TEST_P(PlayerStop, FirstPressStopsAndDrawsNothing) {
   const int pos = rig.params.FramePos;
   const bool needs = rig.params.NeedsRender;
 
-  rig.player.Button2Click();
+  rig.player.Step();
 
   EXPECT_FALSE(rig.timer.Enabled());
   ASSERT_EQ(rig.timer.calls.size(), calls + 1);
@@ -310,7 +310,7 @@ TEST_P(PlayerStop, StepsNeverTouchTheTimerAndPlayResumesOnButton1) {
   PlayerRig rig;
   rig.StartUp();
   rig.Ticks(GetParam().ticksAfterStartUp);
-  rig.player.Button2Click();
+  rig.player.Step();
   const std::size_t calls = rig.timer.calls.size();
   const std::size_t shown = rig.view.shown.size();
 
@@ -321,7 +321,7 @@ TEST_P(PlayerStop, StepsNeverTouchTheTimerAndPlayResumesOnButton1) {
   EXPECT_TRUE(rig.view.button1);
   EXPECT_TRUE(rig.view.button2);
 
-  rig.player.Button1Click();
+  rig.player.Play();
   EXPECT_TRUE(rig.timer.Enabled());
   ASSERT_EQ(rig.timer.calls.size(), calls + 1);
   EXPECT_EQ(rig.timer.calls.back().kind, FakeTimer::Kind::Enabled);
@@ -354,13 +354,13 @@ TEST_P(PlayerRenderOrder, DuringTheFirstPass) {
   PlayerRig rig;
   rig.StartUp();
   rig.Ticks(3);
-  if (GetParam().byPress) rig.player.Button2Click();  // stop
+  if (GetParam().byPress) rig.player.Step();  // stop
   const std::size_t before = rig.view.shown.size();
 
   if (GetParam().byPress)
-    rig.player.Button2Click();
+    rig.player.Step();
   else
-    rig.player.Timer1Timer();
+    rig.player.Tick();
 
   ASSERT_EQ(rig.view.shown.size(), before + 1);
   const FakeView::Shown& s = rig.view.shown.back();
@@ -393,7 +393,7 @@ TEST_P(PlayerReplayPresses, SixteenPressesShowEachSlotOnceAndComeBackToTheStart)
   PlayerRig rig;
   rig.StartUp();
   rig.Ticks(kFrameCount + GetParam().replayTicks);
-  rig.player.Button2Click();
+  rig.player.Step();
   const int start = rig.params.FramePos;
   ASSERT_EQ(start, GetParam().replayTicks % kFrameCount);
   ReferenceFrames::Set& ref = Refs().For(rig.params);
@@ -438,12 +438,12 @@ TEST_P(PlayerMixedPass, RendersEverySlotOnceAndEndsTheRebuild) {
   rig.StartUp();
   if (c.ticksFirst) {
     rig.Ticks(c.firstPart);
-    rig.player.Button2Click();  // stop
+    rig.player.Step();  // stop
     rig.Presses(kFrameCount - c.firstPart);
   } else {
-    rig.player.Button2Click();  // stop before frame 0
+    rig.player.Step();  // stop before frame 0
     rig.Presses(c.firstPart);
-    rig.player.Button1Click();
+    rig.player.Play();
     rig.Ticks(kFrameCount - c.firstPart);
   }
 
@@ -459,9 +459,9 @@ TEST_P(PlayerMixedPass, RendersEverySlotOnceAndEndsTheRebuild) {
 
   // The next step replays slot 0, whichever kind it is.
   if (c.ticksFirst)
-    rig.player.Button2Click();
+    rig.player.Step();
   else
-    rig.player.Timer1Timer();
+    rig.player.Tick();
   EXPECT_EQ(rig.view.shown.back().slot, 0);
   EXPECT_TRUE(ShowsFrame(rig.view.shown.back(), ref, 0));
 }
@@ -510,7 +510,7 @@ TEST_P(PlayerChange, RestartsAtFrameZeroAndNeverShowsAnOldFrame) {
   PlayerRig rig;
   rig.StartUp();
   rig.Ticks(stage.ticks);
-  if (stopped) rig.player.Button2Click();
+  if (stopped) rig.player.Step();
   ReferenceFrames::Set& old = Refs().For(rig.params);
   const std::size_t before = rig.view.shown.size();
 
@@ -522,9 +522,9 @@ TEST_P(PlayerChange, RestartsAtFrameZeroAndNeverShowsAnOldFrame) {
   ReferenceFrames::Set& now = Refs().For(rig.params);
   auto step = [&] {
     if (stopped)
-      rig.player.Button2Click();
+      rig.player.Step();
     else
-      rig.player.Timer1Timer();
+      rig.player.Tick();
   };
   // A whole new pass, then a whole replay: frame k of the new values each time.
   for (int i = 0; i < 2 * kFrameCount; ++i) {
@@ -674,7 +674,7 @@ TEST_P(PlayerSlowdown, WhileStoppedStepsNeverAssignIt) {
   PlayerRig rig;
   rig.StartUp();
   rig.Ticks(GetParam().ticks);
-  rig.player.Button2Click();
+  rig.player.Step();
   const std::size_t calls = rig.timer.calls.size();
 
   EXPECT_TRUE((rig.params.*GetParam().step)());
@@ -682,7 +682,7 @@ TEST_P(PlayerSlowdown, WhileStoppedStepsNeverAssignIt) {
   EXPECT_EQ(rig.timer.calls.size(), calls);
   EXPECT_EQ(rig.timer.Interval(), 20);
 
-  rig.player.Button1Click();
+  rig.player.Play();
   EXPECT_EQ(rig.timer.Interval(), 20) << "Button1 only enables";
   rig.Ticks(1);
   EXPECT_EQ(rig.timer.Interval(), GetParam().expected);
@@ -720,7 +720,7 @@ TEST_P(PlayerRelease, TicksAndStepsAfterItDoNothing) {
   else
     rig.Activate();
   rig.Ticks(c.ticks);
-  if (c.stop) rig.player.Button2Click();
+  if (c.stop) rig.player.Step();
   const bool firstTick = rig.player.FirstTick;
   const int pos = rig.params.FramePos;
   const bool needs = rig.params.NeedsRender;
@@ -733,10 +733,10 @@ TEST_P(PlayerRelease, TicksAndStepsAfterItDoNothing) {
   rig.player.Release();
   EXPECT_TRUE(rig.player.Released());
   for (int i = 0; i < 3; ++i) {
-    rig.player.Timer1Timer();
-    rig.player.Button2Click();
-    rig.player.Button1Click();
-    rig.player.Button2Click();
+    rig.player.Tick();
+    rig.player.Step();
+    rig.player.Play();
+    rig.player.Step();
   }
   rig.player.Release();  // a second release is harmless
 
@@ -817,11 +817,11 @@ TEST_P(PlayerRandom, InvariantsHoldAfterEveryEvent) {
       const bool rendering = rig.params.NeedsRender;
       if (kind < 45) {
         // The loop delivers ticks only while the timer runs.
-        if (rig.timer.Enabled()) rig.player.Timer1Timer();
+        if (rig.timer.Enabled()) rig.player.Tick();
       } else if (kind < 65) {
-        rig.player.Button2Click();
+        rig.player.Step();
       } else if (kind < 70) {
-        rig.player.Button1Click();
+        rig.player.Play();
       } else if (kind < 93) {
         (rig.params.*s)();
       } else {

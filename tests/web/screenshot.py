@@ -30,7 +30,7 @@ def main():
     else:
         t.load("?zoom=1" + ("&" + query if query else ""))
     t.advance(10 + 20 * (frame + 1))  # the first tick, then frames 0..frame
-    t.click("Button2")  # stop: the frame stays
+    t.click("StepButton")  # stop: the frame stays
     if screen:
         shot = t.driver().execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
         with open(sys.argv[2], "wb") as f:

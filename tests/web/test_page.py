@@ -128,9 +128,9 @@ def first_difference(a, b):
 
 def step_to(frame):
     """Stops play (the first press draws nothing), then steps frames 0..frame."""
-    click("Button2")
+    click("StepButton")
     for _ in range(frame + 1):
-        click("Button2")
+        click("StepButton")
 
 
 class Frames(unittest.TestCase):
@@ -188,11 +188,11 @@ class Layout(unittest.TestCase):
     # The panel's client area starts at (10, 26): Panel1 at (8, 24) with a
     # two-pixel border.
     PANEL = [
-        ("Button1", 16, 16, 65, 25), ("Button2", 92, 16, 65, 25), ("Bevel1", 14, 48, 145, 73),
-        ("SpinButton1", 24, 56, 20, 25), ("SpinButton2", 24, 88, 20, 25), ("Bevel2", 14, 128, 145, 49),
-        ("RadioButton3", 74, 136, 75, 17), ("RadioButton1", 24, 152, 49, 17), ("RadioButton2", 74, 152, 75, 17),
-        ("Bevel4", 14, 184, 145, 121), ("SpinButton4", 24, 192, 20, 25), ("SpinButton5", 24, 232, 20, 25),
-        ("SpinButton3", 24, 272, 20, 25), ("Button3", 52, 324, 49, 25),
+        ("PlayButton", 16, 16, 65, 25), ("StepButton", 92, 16, 65, 25), ("ValuesFrame", 14, 48, 145, 73),
+        ("SlowdownSpin", 24, 56, 20, 25), ("AmplitudeSpin", 24, 88, 20, 25), ("ShapesFrame", 14, 128, 145, 49),
+        ("ShapeString", 74, 136, 75, 17), ("ShapeCircle", 24, 152, 49, 17), ("ShapeRectangle", 74, 152, 75, 17),
+        ("NodesFrame", 14, 184, 145, 121), ("XNodesSpin", 24, 192, 20, 25), ("YNodesSpin", 24, 232, 20, 25),
+        ("RingNodesSpin", 24, 272, 20, 25), ("QuitButton", 52, 324, 49, 25),
     ]
     WINDOW = [
         ("Form1", 0, 0, 517, 398), ("Panel1", 8, 24, 169, 360), ("Panel2", 8, 2, 505, 20),
@@ -204,9 +204,9 @@ class Layout(unittest.TestCase):
     # unhinted, so a word may come out up to 2 pixels wider. ("Körcsomók"
     # loses the design's ": " at the first activation.)
     LABELS = [
-        ("Label1", 48, 64, 41), ("Label6", 136, 64, 12), ("Label2", 48, 96, 47), ("Label7", 136, 96, 12),
-        ("Label4", 48, 200, 67), ("Label9", 144, 200, 6), ("Label5", 48, 240, 67), ("Label10", 144, 240, 6),
-        ("Label3", 48, 280, 54), ("Label8", 144, 280, 6),
+        ("SlowdownCaption", 48, 64, 41), ("SlowdownValue", 136, 64, 12), ("AmplitudeCaption", 48, 96, 47), ("AmplitudeValue", 136, 96, 12),
+        ("XNodesCaption", 48, 200, 67), ("XNodesValue", 144, 200, 6), ("YNodesCaption", 48, 240, 67), ("YNodesValue", 144, 240, 6),
+        ("RingNodesCaption", 48, 280, 54), ("RingNodesValue", 144, 280, 6),
     ]
 
     def setUp(self):
@@ -230,7 +230,7 @@ class Layout(unittest.TestCase):
         # The widest value, "500" at 136, widens to the right and ends before
         # the bevel's right edge at 159.
         load("?zoom=1&amplitude=500")
-        r = rect("Label7")
+        r = rect("AmplitudeValue")
         self.assertEqual(r[:2], [146, 122])
         self.assertGreater(r[2], 12)
         self.assertLess(r[0] + r[2], 10 + 159)
@@ -238,9 +238,9 @@ class Layout(unittest.TestCase):
     def test_the_look_of_window_panel_and_captions(self):
         colours = js("""
           const c = (id, p) => getComputedStyle(document.getElementById(id))[p];
-          return [c('Form1', 'backgroundColor'), c('Panel1Client', 'backgroundColor'), c('Label1', 'color'),
-                  c('Label6', 'color'), c('Label6', 'backgroundColor'), c('Panel2', 'color'),
-                  c('Label1', 'fontSize'), c('Panel2', 'fontSize'), c('Panel2', 'fontWeight')];""")
+          return [c('Form1', 'backgroundColor'), c('Panel1Client', 'backgroundColor'), c('SlowdownCaption', 'color'),
+                  c('SlowdownValue', 'color'), c('SlowdownValue', 'backgroundColor'), c('Panel2', 'color'),
+                  c('SlowdownCaption', 'fontSize'), c('Panel2', 'fontSize'), c('Panel2', 'fontWeight')];""")
         self.assertEqual(colours, ["rgb(0, 0, 128)", "rgb(0, 0, 64)", "rgb(255, 255, 0)", "rgb(0, 0, 0)",
                                    "rgb(255, 255, 255)", "rgb(255, 255, 255)", "11px", "12px", "700"])
         # The embedded font is the one in use.
@@ -253,7 +253,7 @@ class Layout(unittest.TestCase):
         # triangle's tip is column 4 of row 1, its base columns 1..7 of row
         # 4; the down triangle is the same upside down.
         px = js("""
-          const g = document.querySelector('#SpinButton1 canvas').getContext('2d');
+          const g = document.querySelector('#SlowdownSpin canvas').getContext('2d');
           const at = (x, y) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)).join(',');
           return [at(9, 4), at(6, 7), at(12, 7), at(5, 7), at(13, 7), at(9, 19), at(6, 16), at(12, 16)];""")
         self.assertEqual(px, ["0,0,0", "0,0,0", "0,0,0", "212,208,200", "212,208,200", "0,0,0", "0,0,0",
@@ -303,20 +303,20 @@ class SpinButtons(unittest.TestCase):
         for what, drag, hold, value in cases:
             with self.subTest(what):
                 load("?zoom=1")
-                spin_press("SpinButton1", "up", hold, drag)
-                self.assertEqual(text("Label6"), str(value))
+                spin_press("SlowdownSpin", "up", hold, drag)
+                self.assertEqual(text("SlowdownValue"), str(value))
         load("?zoom=1")
-        spin_press("SpinButton2", "down", 450)  # the lower half: two clicks down from 50
-        self.assertEqual(text("Label7"), "40")
-        spin_press("SpinButton2", "up", 0)
-        self.assertEqual(text("Label7"), "45")
+        spin_press("AmplitudeSpin", "down", 450)  # the lower half: two clicks down from 50
+        self.assertEqual(text("AmplitudeValue"), "40")
+        spin_press("AmplitudeSpin", "up", 0)
+        self.assertEqual(text("AmplitudeValue"), "45")
 
     def test_a_press_that_cannot_be_followed_stops_without_a_click(self):
         d = driver()
 
         def mouse(kind, button, buttons):
             # On the upper half of the amplitude's spin button, row 5.
-            r = js("const r = document.getElementById('SpinButton2').getBoundingClientRect(); return [r.x, r.y]")
+            r = js("const r = document.getElementById('AmplitudeSpin').getBoundingClientRect(); return [r.x, r.y]")
             d.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": r[0] + 10, "y": r[1] + 5,
                                                            "button": button, "buttons": buttons, "clickCount": 1})
             settle()
@@ -343,8 +343,8 @@ class SpinButtons(unittest.TestCase):
 
         def lose_capture():
             mouse("mouseMoved", "left", 1)  # the capture is taken at the first move after the press
-            self.assertTrue(js("return document.getElementById('SpinButton2').hasPointerCapture(1)"))
-            js("document.getElementById('SpinButton2').releasePointerCapture(1)")
+            self.assertTrue(js("return document.getElementById('AmplitudeSpin').hasPointerCapture(1)"))
+            js("document.getElementById('AmplitudeSpin').releasePointerCapture(1)")
             mouse("mouseMoved", "left", 1)  # the loss is told at the next pointer event
 
         for what, interrupt in [("another tab", other_tab), ("hidden", hide), ("blurred", blur), ("a move with no button", move_with_no_button),
@@ -354,34 +354,34 @@ class SpinButtons(unittest.TestCase):
                 mouse("mouseMoved", "none", 0)
                 mouse("mousePressed", "left", 1)
                 advance(450)  # the repeat at 400 ms
-                self.assertEqual(text("Label7"), "55")
+                self.assertEqual(text("AmplitudeValue"), "55")
                 interrupt()
                 advance(2000)
-                self.assertEqual(text("Label7"), "55", "the repeat ran on")
+                self.assertEqual(text("AmplitudeValue"), "55", "the repeat ran on")
                 js("delete document.hidden")
                 mouse("mouseReleased", "left", 0)
-                self.assertEqual(text("Label7"), "55", "a cancelled press does not click at the release")
+                self.assertEqual(text("AmplitudeValue"), "55", "a cancelled press does not click at the release")
                 # The next press works as ever.
                 mouse("mousePressed", "left", 1)
                 mouse("mouseReleased", "left", 0)
-                self.assertEqual(text("Label7"), "60")
+                self.assertEqual(text("AmplitudeValue"), "60")
 
     def test_row_11_belongs_to_the_lower_half(self):
         load("?zoom=1")
         d = driver()
-        e = d.find_element(By.ID, "SpinButton2")
+        e = d.find_element(By.ID, "AmplitudeSpin")
         ActionChains(d, duration=0).move_to_element_with_offset(e, 0, -1).click_and_hold().release().perform()
-        self.assertEqual(text("Label7"), "45")  # row 11: down
+        self.assertEqual(text("AmplitudeValue"), "45")  # row 11: down
         ActionChains(d, duration=0).move_to_element_with_offset(e, 0, -2).click_and_hold().release().perform()
-        self.assertEqual(text("Label7"), "50")  # row 10: up
+        self.assertEqual(text("AmplitudeValue"), "50")  # row 10: up
 
 
 class Player(unittest.TestCase):
     def test_start_up_draws_nothing_on_the_first_tick_then_renders_then_replays(self):
         load("?zoom=1")
         self.assertEqual(state()["framesShown"], 0)
-        self.assertFalse(js("return document.getElementById('Button2').disabled"))
-        self.assertTrue(js("return document.getElementById('Button1').disabled"))
+        self.assertFalse(js("return document.getElementById('StepButton').disabled"))
+        self.assertTrue(js("return document.getElementById('PlayButton').disabled"))
         advance(9)
         self.assertEqual(state()["framesShown"], 0)
         advance(1)  # the first tick, 10 ms after creation: draws nothing
@@ -407,24 +407,24 @@ class Player(unittest.TestCase):
         advance(10 + 20 * 3)  # frames 0..2
         self.assertEqual(state()["frameShown"], 2)
         shown = canvas_rgb()
-        click("Button2")  # stops: nothing drawn, "Folyamatos" enabled again
+        click("StepButton")  # stops: nothing drawn, "Folyamatos" enabled again
         s = state()
         self.assertEqual((s["timerEnabled"], s["frameShown"], s["framesShown"]), (0, 2, 3))
-        self.assertFalse(js("return document.getElementById('Button1').disabled"))
+        self.assertFalse(js("return document.getElementById('PlayButton').disabled"))
         advance(1000)
         self.assertEqual(state()["framesShown"], 3)
         self.assertTrue(canvas_rgb() == shown)
-        click("Button2")  # one step: frame 3
+        click("StepButton")  # one step: frame 3
         self.assertEqual(state()["frameShown"], 3)
         self.assertTrue(canvas_rgb() == exported([], 3))
         # A change while stopped draws nothing until the next step, which
         # renders frame 0 of the new picture.
-        click("RadioButton2")
+        click("ShapeRectangle")
         self.assertEqual(state()["framesShown"], 4)
-        click("Button2")
+        click("StepButton")
         self.assertEqual(state()["frameShown"], 0)
         self.assertTrue(canvas_rgb() == exported(["--shape", "rectangle"], 0))
-        click("Button1")  # play again: the first tick one interval after the press
+        click("PlayButton")  # play again: the first tick one interval after the press
         advance(19)
         self.assertEqual(state()["framesShown"], 5)
         advance(1)
@@ -433,7 +433,7 @@ class Player(unittest.TestCase):
     def test_slowdown_applies_from_the_next_tick(self):
         load("?zoom=1")
         advance(10 + 20)  # frame 0
-        spin_press("SpinButton1", "up", 0)  # 30 ms, assigned by the next tick
+        spin_press("SlowdownSpin", "up", 0)  # 30 ms, assigned by the next tick
         advance(20)
         self.assertEqual(state()["frameShown"], 1)
         advance(29)
@@ -445,15 +445,15 @@ class Player(unittest.TestCase):
 class Presets(unittest.TestCase):
     # query, shape radio checked, labels 6..10 as shown, the notice's part
     CASES = [
-        ("?shape=rectangle&x-nodes=1&y-nodes=2&ring-nodes=0&amplitude=100&slowdown=50", "RadioButton2",
-         {"Label6": "50", "Label7": "100", "Label9": "1", "Label10": "2"}, None),
-        ("?shape=string&x-nodes=3", "RadioButton3", {"Label9": "3", "Label4": "x csomópont"}, None),
-        ("?shape=string&amplitude=7&x-nodes=4", "RadioButton3", {"Label7": "50", "Label9": "4"},
+        ("?shape=rectangle&x-nodes=1&y-nodes=2&ring-nodes=0&amplitude=100&slowdown=50", "ShapeRectangle",
+         {"SlowdownValue": "50", "AmplitudeValue": "100", "XNodesValue": "1", "YNodesValue": "2"}, None),
+        ("?shape=string&x-nodes=3", "ShapeString", {"XNodesValue": "3", "XNodesCaption": "x csomópont"}, None),
+        ("?shape=string&amplitude=7&x-nodes=4", "ShapeString", {"AmplitudeValue": "50", "XNodesValue": "4"},
          "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '7'; az alapérték marad"),
-        ("?x-nodes=2&ring-nodes=3", "RadioButton1", {"Label9": "0", "Label8": "3"},
+        ("?x-nodes=2&ring-nodes=3", "ShapeCircle", {"XNodesValue": "0", "RingNodesValue": "3"},
          "x-nodes= értéke körnél 0 vagy 1 lehet"),
-        ("?shape=hexagon&slowdown=60", "RadioButton1", {"Label6": "60"}, "shape= értéke"),
-        ("?colour=red&amplitude=80", "RadioButton1", {"Label7": "80"}, "ismeretlen paraméter: 'colour'"),
+        ("?shape=hexagon&slowdown=60", "ShapeCircle", {"SlowdownValue": "60"}, "shape= értéke"),
+        ("?colour=red&amplitude=80", "ShapeCircle", {"AmplitudeValue": "80"}, "ismeretlen paraméter: 'colour'"),
     ]
 
     def test_presets_from_the_address(self):
@@ -483,39 +483,39 @@ class AddressNotices(unittest.TestCase):
         # query, the checked shape, labels as shown, the notices in order
         cases = [
             # A NUL byte is part of its value or name, not its end.
-            ("?shape=string%00%3Cjunk%3E&x-nodes=3%00abc&amplitude=100%00-evil", "RadioButton1",
-             {"Label9": "0", "Label7": "50"},
+            ("?shape=string%00%3Cjunk%3E&x-nodes=3%00abc&amplitude=100%00-evil", "ShapeCircle",
+             {"XNodesValue": "0", "AmplitudeValue": "50"},
              ["shape= értéke string, circle vagy rectangle lehet, nem 'string\\u{0}<junk>'; az alapérték marad",
               "x-nodes= értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) lehet, nem '3\\u{0}abc'; "
               "az alapérték marad",
               "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '100\\u{0}-evil'; "
               "az alapérték marad"]),
-            ("?shape%00xyz=rectangle", "RadioButton1", {},
+            ("?shape%00xyz=rectangle", "ShapeCircle", {},
              ["ismeretlen paraméter: 'shape\\u{0}xyz'; a paraméterek: " + self.PARAMETERS]),
             # Repeated: named, and its default stays, whichever came first.
-            ("?x-nodes=2&shape=rectangle&x-nodes=3&lang=en&lang=en&y-nodes=1", "RadioButton2",
-             {"Label9": "0", "Label10": "1", "Button1": "Folyamatos"},
+            ("?x-nodes=2&shape=rectangle&x-nodes=3&lang=en&lang=en&y-nodes=1", "ShapeRectangle",
+             {"XNodesValue": "0", "YNodesValue": "1", "PlayButton": "Folyamatos"},
              ["x-nodes= többször szerepel; egyszer adja meg, értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) "
               "lehet; az alapérték marad",
               "lang= többször szerepel; egyszer adja meg, értéke hu vagy en lehet; az alapérték marad"]),
             # Control and direction characters are shown as escapes, the
             # quote and the backslash escaped.
-            ("?shape=%0Astring%E2%80%AEelgnatcer%09&ring-nodes=%27%5C", "RadioButton1", {},
+            ("?shape=%0Astring%E2%80%AEelgnatcer%09&ring-nodes=%27%5C", "ShapeCircle", {},
              ["shape= értéke string, circle vagy rectangle lehet, nem '\\u{A}string\\u{202E}elgnatcer\\u{9}'; "
               "az alapérték marad",
               "ring-nodes= értéke 0 és 10 közötti egész szám lehet, nem '\\'\\\\'; az alapérték marad"]),
             # The command line's spelling is no parameter of the address.
-            ("?--shape=string&ring-nodes=1", "RadioButton1", {"Label8": "1"},
+            ("?--shape=string&ring-nodes=1", "ShapeCircle", {"RingNodesValue": "1"},
              ["ismeretlen paraméter: '--shape'; a paraméterek: " + self.PARAMETERS]),
-            ("?zoom=fit&shape=string", "RadioButton3", {}, []),
-            ("?zoom=0&lang=de", "RadioButton1", {},
+            ("?zoom=fit&shape=string", "ShapeString", {}, []),
+            ("?zoom=0&lang=de", "ShapeCircle", {},
              ["zoom= értéke 1 és 6 közötti egész szám vagy fit lehet, nem '0'; az alapérték marad",
               "lang= értéke hu vagy en lehet, nem 'de'; az alapérték marad"]),
-            ("?lang=en&shape=hexagon&x-nodes=2", "RadioButton1", {"Label9": "0", "Button1": "Play"},
+            ("?lang=en&shape=hexagon&x-nodes=2", "ShapeCircle", {"XNodesValue": "0", "PlayButton": "Play"},
              ["shape= takes string, circle or rectangle, not 'hexagon'; its default is used",
               "x-nodes= takes 0 or 1 with the circle (0 to 10 with string or rectangle), not '2'; "
               "its default is used"]),
-            ("?lang=en&colour=red&slowdown=60&slowdown=70", "RadioButton1", {"Label6": "20"},
+            ("?lang=en&colour=red&slowdown=60&slowdown=70", "ShapeCircle", {"SlowdownValue": "20"},
              ["unknown parameter 'colour'; the parameters are " + self.PARAMETERS,
               "slowdown= is given more than once; give it once, with a multiple of 10 from 10 to 200 "
               "(milliseconds); its default is used"]),
@@ -542,7 +542,7 @@ class AddressNotices(unittest.TestCase):
         self.assertTrue(lines[0].startswith("ismeretlen paraméter: 'p0'"))
         self.assertTrue(lines[4].startswith("ismeretlen paraméter: 'p4'"))
         self.assertEqual(lines[5], "… és még 13995")
-        self.assertEqual(text("Label7"), "80")
+        self.assertEqual(text("AmplitudeValue"), "80")
         print("\n  start with 14,000 unknown parameters: %.1f ms from the core's arrival to the first frame's "
               "readiness" % js("return quelmora.stats.bootDone - quelmora.stats.coreAt"), file=sys.stderr)
 
@@ -589,7 +589,7 @@ class PageAsAWhole(unittest.TestCase):
             while not d.execute_script("return !!(window.quelmora && quelmora.stats.framesShown > 0)"):
                 self.assertLess(time.time(), deadline, "no frame drawn")
                 time.sleep(0.05)
-            self.assertEqual(text("Button1"), "Play")
+            self.assertEqual(text("PlayButton"), "Play")
             requests = []
             for entry in d.get_log("performance"):
                 m = json.loads(entry["message"])["message"]
@@ -720,8 +720,8 @@ class Screens(unittest.TestCase):
         ("4K at 200 %", 1920, 1080, 2, False, 5),
         ("a window smaller than the design", 480, 300, 1, False, 0),
     ]
-    CONTROLS = ["Button1", "Button2", "Button3", "SpinButton1", "SpinButton2", "SpinButton3", "SpinButton4",
-                "SpinButton5", "RadioButton1", "RadioButton2", "RadioButton3", "Picture", "Panel2"]
+    CONTROLS = ["PlayButton", "StepButton", "QuitButton", "SlowdownSpin", "AmplitudeSpin", "RingNodesSpin", "XNodesSpin",
+                "YNodesSpin", "ShapeCircle", "ShapeRectangle", "ShapeString", "Picture", "Panel2"]
 
     def test_the_whole_window_shows_centred_on_every_screen(self):
         d = driver()
@@ -760,13 +760,13 @@ class Screens(unittest.TestCase):
                     self.assertTrue(hit, control + " is not visible where it is")
                 # Usable: the amplitude's upper half (row 5 of 25), a shape
                 # and Egy lépés, clicked where they are shown.
-                cx, cy, cw, ch = rect_on_screen("SpinButton2")
+                cx, cy, cw, ch = rect_on_screen("AmplitudeSpin")
                 mouse_click(cx + cw / 2, cy + ch * 5.5 / 25)
-                self.assertEqual(text("Label7"), "55")
-                cx, cy, cw, ch = rect_on_screen("RadioButton2")
+                self.assertEqual(text("AmplitudeValue"), "55")
+                cx, cy, cw, ch = rect_on_screen("ShapeRectangle")
                 mouse_click(cx + cw / 2, cy + ch / 2)
-                self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
-                cx, cy, cw, ch = rect_on_screen("Button2")
+                self.assertTrue(js("return document.querySelector('#ShapeRectangle input').checked"))
+                cx, cy, cw, ch = rect_on_screen("StepButton")
                 mouse_click(cx + cw / 2, cy + ch / 2)
                 self.assertEqual(state()["timerEnabled"], 0)
 
@@ -806,15 +806,15 @@ class Touch(unittest.TestCase):
 
     def test_a_tap_is_a_click(self):
         load("")
-        tap(point("SpinButton2", *UPPER))
-        self.assertEqual(text("Label7"), "55")
-        tap(point("SpinButton2", 0.5, 18.5 / 25))
-        self.assertEqual(text("Label7"), "50")
-        tap(point("RadioButton2", 0.5, 0.5))
-        self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
-        tap(point("Button2", 0.5, 0.5))
+        tap(point("AmplitudeSpin", *UPPER))
+        self.assertEqual(text("AmplitudeValue"), "55")
+        tap(point("AmplitudeSpin", 0.5, 18.5 / 25))
+        self.assertEqual(text("AmplitudeValue"), "50")
+        tap(point("ShapeRectangle", 0.5, 0.5))
+        self.assertTrue(js("return document.querySelector('#ShapeRectangle input').checked"))
+        tap(point("StepButton", 0.5, 0.5))
         self.assertEqual(state()["timerEnabled"], 0)
-        tap(point("Button3", 0.5, 0.5))
+        tap(point("QuitButton", 0.5, 0.5))
         self.assertFalse(js("return document.getElementById('closed').hidden"))
         tap(point("restart", 0.5, 0.5))
         self.assertTrue(js("return document.getElementById('closed').hidden"))
@@ -832,20 +832,20 @@ class Touch(unittest.TestCase):
         for what, moves, value in cases:
             with self.subTest(what):
                 load("")
-                x, y = point("SpinButton1", *UPPER)
+                x, y = point("SlowdownSpin", *UPPER)
                 touch("touchStart", (x, y))
                 for off, ms in moves:
                     touch("touchMove", (x + off * js("return quelmora.cssScale"), y))
                     advance(ms)
                 touch("touchEnd")
-                self.assertEqual(text("Label6"), str(value))
+                self.assertEqual(text("SlowdownValue"), str(value))
 
     def test_a_double_tap_is_two_taps_and_does_not_zoom(self):
         load("")
-        at = point("SpinButton1", *UPPER)
+        at = point("SlowdownSpin", *UPPER)
         for _ in range(2):
             tap(at)
-        self.assertEqual(text("Label6"), "40")
+        self.assertEqual(text("SlowdownValue"), "40")
         tap(point("Picture", 0.5, 0.5))
         tap(point("Picture", 0.5, 0.5))
         self.assertEqual(js("return visualViewport.scale"), 1)
@@ -854,7 +854,7 @@ class Touch(unittest.TestCase):
         # touch-action says so, for the page and all inside it. The spin
         # buttons take every touch themselves.
         self.assertEqual(js("return [getComputedStyle(document.documentElement).touchAction, "
-                            "getComputedStyle(document.getElementById('SpinButton1')).touchAction]"),
+                            "getComputedStyle(document.getElementById('SlowdownSpin')).touchAction]"),
                          ["manipulation", "none"])
 
 
@@ -865,17 +865,17 @@ class KeysAndAccess(unittest.TestCase):
     def test_direct_keys_run_the_same_handlers(self):
         load("?zoom=1")
         self.send("t")
-        self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
+        self.assertTrue(js("return document.querySelector('#ShapeRectangle input').checked"))
         self.send("x", "x", "y")
-        self.assertEqual((text("Label9"), text("Label10")), ("2", "1"))
+        self.assertEqual((text("XNodesValue"), text("YNodesValue")), ("2", "1"))
         d = driver()
         ActionChains(d, duration=0).key_down(Keys.SHIFT).send_keys("x").key_up(Keys.SHIFT).perform()
-        self.assertEqual(text("Label9"), "1")
+        self.assertEqual(text("XNodesValue"), "1")
         self.send("h")
         self.send("r")  # hidden with the string: nothing
-        self.assertEqual(text("Label8"), "0")
+        self.assertEqual(text("RingNodesValue"), "0")
         self.send("a", "s")
-        self.assertEqual((text("Label7"), text("Label6")), ("55", "30"))
+        self.assertEqual((text("AmplitudeValue"), text("SlowdownValue")), ("55", "30"))
         self.send("e")  # stops
         self.assertEqual(state()["timerEnabled"], 0)
         self.send("e")  # steps
@@ -940,7 +940,7 @@ class KeysAndAccess(unittest.TestCase):
     def test_quit_stops_releases_and_offers_a_fresh_start(self):
         load("?zoom=1")
         advance(10 + 20 * 20)
-        click("Button3")
+        click("QuitButton")
         self.assertFalse(js("return document.getElementById('closed').hidden"))
         self.assertEqual(state()["timerEnabled"], 0)
         shown = state()["framesShown"]
@@ -961,9 +961,9 @@ class KeysAndAccess(unittest.TestCase):
         d = driver()
         d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "deny"})
         advance(10 + 20 * 4)
-        click("Button3")
-        controls = """return ['Button1', 'Button2', 'Button3', 'RadioButton1', 'RadioButton2', 'RadioButton3',
-            'SpinButton1', 'SpinButton2', 'SpinButton3', 'SpinButton4', 'SpinButton5'].map((id) => {
+        click("QuitButton")
+        controls = """return ['PlayButton', 'StepButton', 'QuitButton', 'ShapeCircle', 'ShapeRectangle', 'ShapeString',
+            'SlowdownSpin', 'AmplitudeSpin', 'RingNodesSpin', 'XNodesSpin', 'YNodesSpin'].map((id) => {
               const e = document.getElementById(id), t = e.querySelector('input') || e;
               return [id, t.disabled === true || t.getAttribute('aria-disabled') === 'true',
                       (t.focus(), document.activeElement === t)]; });"""
@@ -971,38 +971,39 @@ class KeysAndAccess(unittest.TestCase):
             with self.subTest(control=name):
                 self.assertTrue(disabled, "not disabled")
                 self.assertFalse(focusable, "still focusable")
-        labels = [text("Label%d" % i) for i in range(6, 11)]
-        for target, dy in (("RadioButton2", 0), ("SpinButton2", -7), ("SpinButton1", 6)):
+        values = ("SlowdownValue", "AmplitudeValue", "RingNodesValue", "XNodesValue", "YNodesValue")
+        labels = [text(name) for name in values]
+        for target, dy in (("ShapeRectangle", 0), ("AmplitudeSpin", -7), ("SlowdownSpin", 6)):
             ActionChains(d, duration=0).move_to_element_with_offset(
                 d.find_element(By.ID, target), 0, dy).click().perform()
         advance(1000)
-        self.assertFalse(js("return document.querySelector('#RadioButton2 input').checked"))
-        self.assertTrue(js("return document.querySelector('#RadioButton1 input').checked"))
-        self.assertEqual([text("Label%d" % i) for i in range(6, 11)], labels)
+        self.assertFalse(js("return document.querySelector('#ShapeRectangle input').checked"))
+        self.assertTrue(js("return document.querySelector('#ShapeCircle input').checked"))
+        self.assertEqual([text(name) for name in values], labels)
         # No key reaches a control: Tab stays off the panel, T changes no shape.
         for _ in range(4):
             self.send(Keys.TAB)
             self.assertFalse(js("return document.getElementById('Panel1').contains(document.activeElement)"))
         self.send("t")
-        self.assertTrue(js("return document.querySelector('#RadioButton1 input').checked"))
+        self.assertTrue(js("return document.querySelector('#ShapeCircle input').checked"))
         # Ctrl+S asks for no download and says why.
         ActionChains(d, duration=0).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL).perform()
         self.assertEqual(text("bannerText"), "A lejátszás leállt, nincs mit menteni")
         click("restart")
         for name, disabled, focusable in js(controls):
             with self.subTest(control=name, restarted=True):
-                self.assertEqual(disabled, name == "Button1")  # Folyamatos while playing
-        self.assertTrue(js("return document.getElementById('SpinButton2').tabIndex") == -1)
+                self.assertEqual(disabled, name == "PlayButton")  # Folyamatos while playing
+        self.assertTrue(js("return document.getElementById('AmplitudeSpin').tabIndex") == -1)
         self.send("t")
-        self.assertTrue(js("return document.querySelector('#RadioButton2 input').checked"))
+        self.assertTrue(js("return document.querySelector('#ShapeRectangle input').checked"))
 
     def test_roles_names_values_and_announcements(self):
         load("?zoom=1")
-        spin = js("""const e = document.getElementById('SpinButton2');
+        spin = js("""const e = document.getElementById('AmplitudeSpin');
           return [e.getAttribute('role'), e.getAttribute('aria-label'), e.getAttribute('aria-valuenow'),
                   e.getAttribute('aria-valuemin'), e.getAttribute('aria-valuemax')]""")
         self.assertEqual(spin, ["spinbutton", "Amplitudó", "50", "1", "500"])
-        self.assertEqual(js("return document.getElementById('SpinButton4').getAttribute('aria-valuemax')"), "1")
+        self.assertEqual(js("return document.getElementById('XNodesSpin').getAttribute('aria-valuemax')"), "1")
         advance(10 + 20 * 17)  # into replay
         live = js("return document.getElementById('announce').textContent")
         advance(20 * 5)
@@ -1011,22 +1012,22 @@ class KeysAndAccess(unittest.TestCase):
         label = js("return document.getElementById('Picture').getAttribute('aria-label')")
         self.assertRegex(label, r"\b([0-9]|1[0-5])\. kép \(0–15\)")
         self.assertEqual(js("return document.getElementById('Picture').getAttribute('role')"), "img")
-        click("Button2")
-        click("Button2")
+        click("StepButton")
+        click("StepButton")
         self.assertIn("megállítva", js("return document.getElementById('announce').textContent"))
 
     def test_focus_starts_on_the_checked_shape_at_start_and_after_the_restart(self):
         def focused():
             return js("const a = document.activeElement; return a.tagName + ' ' + a.parentElement.id")
-        for query, radio in [("", "RadioButton1"), ("&shape=string", "RadioButton3"),
-                             ("&shape=rectangle&x-nodes=2", "RadioButton2")]:
+        for query, radio in [("", "ShapeCircle"), ("&shape=string", "ShapeString"),
+                             ("&shape=rectangle&x-nodes=2", "ShapeRectangle")]:
             with self.subTest(query=query):
                 load("?zoom=1" + query)
                 self.assertEqual(focused(), "INPUT " + radio)
                 self.send(" ")  # Space on the focused shape keeps the preset
                 self.assertTrue(js("return document.querySelector('#%s input').checked" % radio))
                 self.send("k")  # another shape, then quit: the restart brings back the address's picture
-                click("Button3")
+                click("QuitButton")
                 click("restart")
                 self.assertTrue(js("return document.querySelector('#%s input').checked" % radio))
                 self.assertEqual(focused(), "INPUT " + radio)
@@ -1037,19 +1038,19 @@ class KeysAndAccess(unittest.TestCase):
         for _ in range(11):
             order.append(js("const a = document.activeElement; return a.id || a.parentElement.id"))
             self.send(Keys.ARROW_RIGHT)
-        self.assertEqual(order, ["RadioButton1", "RadioButton3", "SpinButton2", "SpinButton1", "Button2",
-                                 "Button3", "SpinButton3", "SpinButton5", "SpinButton4", "RadioButton2",
-                                 "RadioButton1"])
+        self.assertEqual(order, ["ShapeCircle", "ShapeString", "AmplitudeSpin", "SlowdownSpin", "StepButton",
+                                 "QuitButton", "RingNodesSpin", "YNodesSpin", "XNodesSpin", "ShapeRectangle",
+                                 "ShapeCircle"])
         # On a spin button Up raises its value.
-        js("document.getElementById('SpinButton1').focus()")
+        js("document.getElementById('SlowdownSpin').focus()")
         self.send(Keys.ARROW_UP)
-        self.assertEqual(text("Label6"), "30")
+        self.assertEqual(text("SlowdownValue"), "30")
 
     def test_english(self):
         load("?lang=en&zoom=1")
-        self.assertEqual([text("Button1"), text("Button2"), text("Button3"), text("Label1"), text("Label3")],
+        self.assertEqual([text("PlayButton"), text("StepButton"), text("QuitButton"), text("SlowdownCaption"), text("RingNodesCaption")],
                          ["Play", "Step", "Quit", "Slowdown", "Circular nodes"])
-        self.assertEqual(js("return document.getElementById('SpinButton2').getAttribute('aria-label')"),
+        self.assertEqual(js("return document.getElementById('AmplitudeSpin').getAttribute('aria-label')"),
                          "Amplitude")
         advance(30)
         self.assertIn("Standing wave, circular membrane",

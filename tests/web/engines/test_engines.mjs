@@ -131,7 +131,7 @@ async function canvasRgb() {
 
 // Stops play (the first press draws nothing), then steps frames 0..frame.
 async function stepTo(frame) {
-  for (let k = 0; k < frame + 2; ++k) await click("Button2");
+  for (let k = 0; k < frame + 2; ++k) await click("StepButton");
 }
 
 // A press on a half of a spin button held for `ms` of the page's clock.
@@ -185,21 +185,21 @@ const TESTS = {
     // release); on the amplitude a press of the lower half.
     for (const [ms, value] of [[50, 30], [399, 30], [1050, 100]]) {
       await load("?zoom=1");
-      await spinPress("SpinButton1", "up", ms);
-      assertEqual(await text("Label6"), String(value), `a press of ${ms} ms`);
+      await spinPress("SlowdownSpin", "up", ms);
+      assertEqual(await text("SlowdownValue"), String(value), `a press of ${ms} ms`);
     }
-    await spinPress("SpinButton2", "down", 0);
-    assertEqual(await text("Label7"), "45", "the amplitude's lower half");
-    await click("RadioButton2");
-    assert(await checked("RadioButton2"), "Téglalap is not checked");
-    assertEqual(await text("Label5"), "y csomóvonal", "the rectangle's y caption");
-    await click("RadioButton3");
-    assertEqual(await text("Label4"), "x csomópont", "the string's x caption");
-    await click("Button2");  // stops
+    await spinPress("AmplitudeSpin", "down", 0);
+    assertEqual(await text("AmplitudeValue"), "45", "the amplitude's lower half");
+    await click("ShapeRectangle");
+    assert(await checked("ShapeRectangle"), "Téglalap is not checked");
+    assertEqual(await text("YNodesCaption"), "y csomóvonal", "the rectangle's y caption");
+    await click("ShapeString");
+    assertEqual(await text("XNodesCaption"), "x csomópont", "the string's x caption");
+    await click("StepButton");  // stops
     assertEqual((await state()).timerEnabled, 0, "the timer after Egy lépés");
-    await click("Button1");  // plays again
+    await click("PlayButton");  // plays again
     assertEqual((await state()).timerEnabled, 1, "the timer after Folyamatos");
-    await click("Button3");  // Kilépés: the notice and a fresh start
+    await click("QuitButton");  // Kilépés: the notice and a fresh start
     assert(!(await js(() => document.getElementById("closed").hidden)), "no notice after Kilépés");
     await click("restart");
     assertEqual((await state()).framesShown, 0, "frames shown after the restart");
@@ -209,17 +209,17 @@ const TESTS = {
     await load("?zoom=1");
     const type = async (...keys) => { for (const k of keys) await page.keyboard.press(k); };
     await type("t");
-    assert(await checked("RadioButton2"), "T chose no rectangle");
+    assert(await checked("ShapeRectangle"), "T chose no rectangle");
     await type("x", "x", "y");
-    assertEqual([await text("Label9"), await text("Label10")], ["2", "1"], "X, X, Y");
+    assertEqual([await text("XNodesValue"), await text("YNodesValue")], ["2", "1"], "X, X, Y");
     await page.keyboard.down("Shift");
     await type("X");
     await page.keyboard.up("Shift");
-    assertEqual(await text("Label9"), "1", "Shift+X");
+    assertEqual(await text("XNodesValue"), "1", "Shift+X");
     await type("h", "r");  // R: hidden with the string, nothing
-    assertEqual(await text("Label8"), "0", "R with the string");
+    assertEqual(await text("RingNodesValue"), "0", "R with the string");
     await type("a", "s");
-    assertEqual([await text("Label7"), await text("Label6")], ["55", "30"], "A, S");
+    assertEqual([await text("AmplitudeValue"), await text("SlowdownValue")], ["55", "30"], "A, S");
     await type("e");
     assertEqual((await state()).timerEnabled, 0, "E stops");
     await type("e");
@@ -232,16 +232,16 @@ const TESTS = {
 
   async presets_from_the_address() {
     await load("?shape=rectangle&x-nodes=1&y-nodes=2&amplitude=100&slowdown=50");
-    assert(await checked("RadioButton2"), "the rectangle is not checked");
-    assertEqual(await Promise.all(["Label6", "Label7", "Label9", "Label10"].map(text)), ["50", "100", "1", "2"],
+    assert(await checked("ShapeRectangle"), "the rectangle is not checked");
+    assertEqual(await Promise.all(["SlowdownValue", "AmplitudeValue", "XNodesValue", "YNodesValue"].map(text)), ["50", "100", "1", "2"],
       "the preset values");
     await load("?shape=string&amplitude=7&x-nodes=4");
-    assertEqual([await text("Label7"), await text("Label9")], ["50", "4"], "a wrong amplitude keeps its default");
+    assertEqual([await text("AmplitudeValue"), await text("XNodesValue")], ["50", "4"], "a wrong amplitude keeps its default");
     assertEqual(await text("notice"),
       "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '7'; az alapérték marad",
       "the notice");
     await load("?lang=en&shape=string&x-nodes=1");
-    assertEqual([await text("Button1"), await text("Label4")], ["Play", "x nodes"], "English captions");
+    assertEqual([await text("PlayButton"), await text("XNodesCaption")], ["Play", "x nodes"], "English captions");
   },
 
   async served_page_asks_for_nothing_else_and_logs_no_message() {
