@@ -85,8 +85,8 @@
     </message>
     <message>
         <location filename="../web/page.js"/>
-        <source>1 és 6 közötti egész szám vagy fit</source>
-        <translation>a whole number from 1 to 6, or fit</translation>
+        <source>1 és %1 közötti egész szám vagy fit</source>
+        <translation>a whole number from 1 to %1, or fit</translation>
     </message>
     <message>
         <location filename="../web/page.js"/>

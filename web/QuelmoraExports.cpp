@@ -11,6 +11,7 @@
 #include "Frame.h"
 #include "KeyActions.h"
 #include "PanelControls.h"
+#include "SharedOptions.h"
 #include "Surface.h"
 #include "QuelmoraWeb.h"
 
@@ -208,6 +209,7 @@ EMSCRIPTEN_KEEPALIVE int qw_timer_enabled() { return g_session->Timer().Enabled(
 EMSCRIPTEN_KEEPALIVE int qw_timer_interval() { return g_session->Timer().Interval(); }
 EMSCRIPTEN_KEEPALIVE unsigned qw_timer_restarts() { return g_session->Timer().Restarts(); }
 EMSCRIPTEN_KEEPALIVE int qw_banner_ms() { return kBannerMessageMs; }
+EMSCRIPTEN_KEEPALIVE int qw_max_zoom() { return kMaxZoom; }
 
 // The words of the description, by number (WordField): the page reads the
 // Hungarian ones and hands back their translation.

@@ -78,6 +78,7 @@ function bind(m) {
     timerInterval: c("qw_timer_interval", "number", []),
     timerRestarts: c("qw_timer_restarts", "number", []),
     bannerMs: c("qw_banner_ms", "number", []),
+    maxZoom: c("qw_max_zoom", "number", []),
     wordCount: c("qw_word_count", "number", []),
     word: c("qw_word", "string", ["number"]),
     setWord: c("qw_set_word", null, ["number", "string"]),
@@ -531,12 +532,16 @@ function copyPicture(ev) {
 // not fit (a phone, a small window) the whole window is scaled down to fit,
 // smoothly; only there are the pixels not the design's (a saved picture
 // still is exact). The stage is centred in the browser window.
-const MAX_ZOOM = 6;
+let MAX_ZOOM = 1;       // the largest zoom, from the core
 const stage = $("stage");
 let scale = 1;         // N, the zoom shown
 let chosen = null;     // the zoom asked for; null: the largest that fits
 let cssScale = 1;      // the stage's CSS scale
-if (/^[1-6]$/.test(once("zoom"))) chosen = Number(once("zoom"));
+// The zoom of the address, once the core has said how large it may be.
+function readZoom() {
+  const z = once("zoom");
+  if (/^[1-9][0-9]?$/.test(z) && Number(z) <= MAX_ZOOM) chosen = Number(z);
+}
 // The stage's size in design pixels: the window and the notice under it.
 function stageSize() {
   const notice = $("notice");
@@ -549,6 +554,7 @@ function fitZoom() {
   return Math.min(MAX_ZOOM, Math.floor(Math.min(innerWidth * r / w, innerHeight * r / h)));
 }
 function layout() {
+  if (!core) return;  // the core sets the stage's scale
   const [w, h] = stageSize();
   const r = devicePixelRatio;
   const fit = fitZoom();
@@ -598,9 +604,11 @@ const TAKES = {
   "ring-nodes": "0 és 10 közötti egész szám",
   "amplitude": "1 vagy 5 és 500 közötti, öttel osztható szám",
   "slowdown": "10 és 200 közötti, tízzel osztható szám (ezredmásodperc)",
-  "zoom": "1 és 6 közötti egész szám vagy fit",
+  "zoom": "1 és %1 közötti egész szám vagy fit",  // %1: the largest zoom
   "lang": "hu vagy en",
 };
+// What a parameter takes, in the page's language.
+function takes(name) { return fill(tr("Page", TAKES[name]), MAX_ZOOM); }
 // Text from the address as a notice quotes it: at most QUOTED_CHARS
 // characters; control, format and direction characters (a newline, NUL,
 // U+202E, ...) written as escapes such as \u{202E}, and the quote and the
@@ -633,14 +641,14 @@ function readAddress() {
   const known = new Set([...pictureNames, ...PAGE_NAMES]);
   const listed = () => [...pictureNames, ...PAGE_NAMES].map((n) => n + "=").join(", ");
   const bad = (name, value) => () => fill(tr("Page", "%1 értéke %2 lehet, nem %3; az alapérték marad"), name + "=",
-                                          tr("Page", TAKES[name]), quote(value));
+                                          takes(name), quote(value));
   const optionName = {};  // the core's option number -> the parameter's name
   for (const [name, times] of given) {
     if (!known.has(name)) {
       note(() => fill(tr("Page", "ismeretlen paraméter: %1; a paraméterek: %2"), quote(name), listed()));
     } else if (times > 1) {
       note(() => fill(tr("Page", "%1 többször szerepel; egyszer adja meg, értéke %2 lehet; az alapérték marad"),
-                      name + "=", tr("Page", TAKES[name])));
+                      name + "=", takes(name)));
     } else if (name === "zoom") {
       if (chosen === null && params.get(name) !== "fit") note(bad(name, params.get(name)));
     } else if (name === "lang") {
@@ -697,6 +705,8 @@ function boot(m) {
   stats.coreAt = performance.now();
   M = m;
   core = bind(m);
+  MAX_ZOOM = core.maxZoom();
+  readZoom();
   TABLE = JSON.parse(core.panelTable());
   EVENT = TABLE.events;
   CHANGE = TABLE.changes;

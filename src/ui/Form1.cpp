@@ -28,6 +28,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <new>
+#include <utility>
 #include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
@@ -223,6 +224,11 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 
   Picture = new TFrameView(this, clNavy);
   Picture->setGeometry(kPictureLeft, kPictureTop, kFrameWidth, kFrameHeight);
+  // The design's names of the pieces that are no controls.
+  const std::pair<QWidget*, const char*> pieces[] = {{Panel1, "Panel1"}, {Panel2, "Panel2"}, {Bevel1, "Bevel1"},
+                                                     {Bevel2, "Bevel2"},  {Bevel3, "Bevel3"}, {Bevel4, "Bevel4"},
+                                                     {Picture, "Picture"}};
+  for (const auto& [piece, name] : pieces) piece->setObjectName(QLatin1String(name));
 
   // For assistive technology: each spin button is named by its caption and
   // shows its value label's number; names lose the captions' padding.

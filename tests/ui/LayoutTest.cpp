@@ -9,7 +9,10 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,53 +33,51 @@ class DesignFixture : public ::testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
+// One piece of the designed layout (tests/data/designed-layout.txt, which
+// the page's layout test reads too).
 struct Placement {
-  const char* name;
-  std::function<QWidget*(TForm1&)> control;
-  bool onPanel;  // coordinates in Panel1's client area, else in the window
+  std::string name;  // the window's
+  std::string where;  // "window", "panel" or "label"
   int left, top, width, height;
 };
 
-const std::vector<Placement>& LayoutTable() {
-  static const std::vector<Placement> table = {
-      {"Panel1", [](TForm1& f) { return f.Panel1; }, false, 8, 24, 169, 360},
-      {"Panel2", [](TForm1& f) { return f.Panel2; }, false, 8, 2, 505, 20},
-      {"Bevel3", [](TForm1& f) { return f.Bevel3; }, false, 184, 24, 329, 361},
-      {"Button1", [](TForm1& f) { return f.Button1; }, true, 16, 16, 65, 25},
-      {"Button2", [](TForm1& f) { return f.Button2; }, true, 92, 16, 65, 25},
-      {"Bevel1", [](TForm1& f) { return f.Bevel1; }, true, 14, 48, 145, 73},
-      {"SpinButton1", [](TForm1& f) { return f.SpinButton1; }, true, 24, 56, 20, 25},
-      {"Label1", [](TForm1& f) { return f.Label1; }, true, 48, 64, 41, 14},
-      {"Label6", [](TForm1& f) { return f.Label6; }, true, 136, 64, 12, 14},
-      {"SpinButton2", [](TForm1& f) { return f.SpinButton2; }, true, 24, 88, 20, 25},
-      {"Label2", [](TForm1& f) { return f.Label2; }, true, 48, 96, 47, 14},
-      {"Label7", [](TForm1& f) { return f.Label7; }, true, 136, 96, 12, 14},
-      {"Bevel2", [](TForm1& f) { return f.Bevel2; }, true, 14, 128, 145, 49},
-      {"RadioButton3", [](TForm1& f) { return f.RadioButton3; }, true, 74, 136, 75, 17},
-      {"RadioButton1", [](TForm1& f) { return f.RadioButton1; }, true, 24, 152, 49, 17},
-      {"RadioButton2", [](TForm1& f) { return f.RadioButton2; }, true, 74, 152, 75, 17},
-      {"Bevel4", [](TForm1& f) { return f.Bevel4; }, true, 14, 184, 145, 121},
-      {"SpinButton4", [](TForm1& f) { return f.SpinButton4; }, true, 24, 192, 20, 25},
-      {"Label4", [](TForm1& f) { return f.Label4; }, true, 48, 200, 67, 14},
-      {"Label9", [](TForm1& f) { return f.Label9; }, true, 144, 200, 6, 14},
-      {"SpinButton5", [](TForm1& f) { return f.SpinButton5; }, true, 24, 232, 20, 25},
-      {"Label5", [](TForm1& f) { return f.Label5; }, true, 48, 240, 67, 14},
-      {"Label10", [](TForm1& f) { return f.Label10; }, true, 144, 240, 6, 14},
-      {"SpinButton3", [](TForm1& f) { return f.SpinButton3; }, true, 24, 272, 20, 25},
-      {"Label3", [](TForm1& f) { return f.Label3; }, true, 48, 280, 60, 14},
-      {"Label8", [](TForm1& f) { return f.Label8; }, true, 144, 280, 6, 14},
-      {"Button3", [](TForm1& f) { return f.Button3; }, true, 52, 324, 49, 25},
-  };
-  return table;
+std::vector<Placement> DesignedLayout() {
+  std::vector<Placement> rows;
+  std::ifstream in(QUELMORA_SOURCE_DIR "/tests/data/designed-layout.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Placement p;
+    std::string pageId;
+    fields >> p.name >> pageId >> p.where >> p.left >> p.top >> p.width >> p.height;
+    if (fields) rows.push_back(p);
+  }
+  return rows;
 }
 
-TEST_F(DesignFixture, EveryControlSitsWhereTheLayoutPlacesIt) {
-  for (const Placement& p : LayoutTable()) {
-    SCOPED_TRACE(p.name);
-    QWidget* w = p.control(*form);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), p.onPanel ? form->Panel1->Client() : static_cast<QWidget*>(form.get()));
-    EXPECT_EQ(w->geometry(), QRect(p.left, p.top, p.width, p.height));
+class DesignedPlace : public DesignFixture, public ::testing::WithParamInterface<Placement> {};
+
+// In the window as created every piece sits at its designed place, labels
+// at their designed width too (the window's pixel font has the design's
+// advances).
+TEST_P(DesignedPlace, SitsWhereTheDesignPlacesIt) {
+  const Placement& p = GetParam();
+  auto* w = form->findChild<QWidget*>(QString::fromStdString(p.name));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->parentWidget(), p.where == "window" ? static_cast<QWidget*>(form.get()) : form->Panel1->Client());
+  EXPECT_EQ(w->geometry(), QRect(p.left, p.top, p.width, p.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, DesignedPlace, ::testing::ValuesIn(DesignedLayout()),
+                         [](const ::testing::TestParamInfo<Placement>& info) { return info.param.name; });
+
+TEST_F(DesignFixture, TheDesignedLayoutIsReadAndEveryControlIsInIt) {
+  const std::vector<Placement> rows = DesignedLayout();
+  ASSERT_FALSE(rows.empty()) << "tests/data/designed-layout.txt was not read";
+  for (QWidget* w : form->PanelTabOrder()) {
+    const std::string name = w->objectName().toStdString();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Placement& p) { return p.name == name; })) << name;
   }
   // The panel's client area lies inside its two-pixel sunken border.
   EXPECT_EQ(form->Panel1->Client()->geometry(), QRect(2, 2, 165, 356));

@@ -184,30 +184,31 @@ def rect(element_id):
       return [(r.left - f.left) / s, (r.top - f.top) / s, r.width / s, r.height / s];""", element_id)
 
 
+def designed_layout():
+    """The designed layout (tests/data/designed-layout.txt, which the window's
+    layout test reads too): (page id, where, left, top, width, height)."""
+    rows = []
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "designed-layout.txt")
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                _, page_id, where, *numbers = line.split()
+                rows.append((page_id, where, *map(int, numbers)))
+    return rows
+
+
 class Layout(unittest.TestCase):
-    # The panel's client area starts at (10, 26): Panel1 at (8, 24) with a
+    # The panel's inner area starts at (10, 26): Panel1 at (8, 24) with a
     # two-pixel border.
-    PANEL = [
-        ("PlayButton", 16, 16, 65, 25), ("StepButton", 92, 16, 65, 25), ("ValuesFrame", 14, 48, 145, 73),
-        ("SlowdownSpin", 24, 56, 20, 25), ("AmplitudeSpin", 24, 88, 20, 25), ("ShapesFrame", 14, 128, 145, 49),
-        ("ShapeString", 74, 136, 75, 17), ("ShapeCircle", 24, 152, 49, 17), ("ShapeRectangle", 74, 152, 75, 17),
-        ("NodesFrame", 14, 184, 145, 121), ("XNodesSpin", 24, 192, 20, 25), ("YNodesSpin", 24, 232, 20, 25),
-        ("RingNodesSpin", 24, 272, 20, 25), ("QuitButton", 52, 324, 49, 25),
-    ]
-    WINDOW = [
-        ("Form1", 0, 0, 517, 398), ("Panel1", 8, 24, 169, 360), ("Panel2", 8, 2, 505, 20),
-        ("Bevel3", 184, 24, 329, 361), ("Picture", 194, 36, 309, 337),
-    ]
+    DESIGN = designed_layout()
+    WINDOW = [("Form1", 0, 0, 517, 398)] + [(n, x, y, w, h) for n, where, x, y, w, h in DESIGN if where == "window"]
+    PANEL = [(n, x, y, w, h) for n, where, x, y, w, h in DESIGN if where == "panel"]
     # Labels: left, top and height fixed, width from the text. The design's
     # widths are Arial's at 11 px with hinted whole-pixel advances;
     # Liberation Sans has Arial's advance widths, which the browser places
     # unhinted, so a word may come out up to 2 pixels wider. ("Körcsomók"
-    # loses the design's ": " at the first activation.)
-    LABELS = [
-        ("SlowdownCaption", 48, 64, 41), ("SlowdownValue", 136, 64, 12), ("AmplitudeCaption", 48, 96, 47), ("AmplitudeValue", 136, 96, 12),
-        ("XNodesCaption", 48, 200, 67), ("XNodesValue", 144, 200, 6), ("YNodesCaption", 48, 240, 67), ("YNodesValue", 144, 240, 6),
-        ("RingNodesCaption", 48, 280, 54), ("RingNodesValue", 144, 280, 6),
-    ]
+    # loses the design's ": " at the first activation: 54 pixels.)
+    LABELS = [(n, x, y, 54 if n == "RingNodesCaption" else w) for n, where, x, y, w, h in DESIGN if where == "label"]
 
     def setUp(self):
         load("?zoom=1")
