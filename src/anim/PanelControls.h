@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "KeyActions.h"
+#include "Palette.h"
 #include "WaveParameters.h"
 
 // Marks a text for the translation tools without translating it here (the
@@ -103,6 +104,14 @@ struct BevelRow {
 };
 constexpr int kBevelCount = 3;
 const BevelRow (&PanelBevels())[kBevelCount];
+
+// The window around the panel: where it shows the picture (the frame's
+// top-left corner), and its colours ($00BBGGRR).
+constexpr int kPictureLeft = 194;
+constexpr int kPictureTop = 36;
+constexpr TColor clNavy = 0x00800000;      // the window, the banner, around the picture
+constexpr TColor clDeepNavy = 0x00400000;  // the panel
+constexpr TColor clYellow = 0x0000FFFF;    // captions and the shapes' texts
 
 // The captions the rules give the node captions after creation.
 extern const char* const kXNodesLineCaption;   // a membrane's nodal lines

@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "PanelControls.h"
+
 namespace quelmora {
 
 Player::Player(WaveParameters& params, ITimer& timer, IPlayerView& view, PictureLanguage language)

@@ -13,10 +13,6 @@
 
 namespace quelmora {
 
-// Where the window shows the frame: the top-left corner of the picture.
-constexpr int kPictureLeft = 194;
-constexpr int kPictureTop = 36;
-
 // Fixed view of the scene.
 struct ViewAngle {
   double C;  // cos 0.5, stored

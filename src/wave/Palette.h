@@ -1,4 +1,4 @@
-// The colours of the program, laid out as $00BBGGRR (red in the low byte),
+// The colours of the picture, laid out as $00BBGGRR (red in the low byte),
 // and their conversion to and from the 0xFFRRGGBB words of a raster.
 #pragma once
 
@@ -11,10 +11,7 @@ constexpr TColor clRed = 0x000000FF;
 constexpr TColor clBlue = 0x00FF0000;
 constexpr TColor clWhite = 0x00FFFFFF;
 constexpr TColor clBlack = 0x00000000;
-constexpr TColor clNavy = 0x00800000;
-constexpr TColor clYellow = 0x0000FFFF;
 constexpr TColor clBackdrop = 0x00B0E0E0;
-constexpr TColor clDeepNavy = 0x00400000;
 constexpr TColor clWindowText = clBlack;
 
 // $00BBGGRR to 0xFFRRGGBB and back.

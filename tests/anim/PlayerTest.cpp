@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelControls.h"
 #include "PlayerRig.h"
 
 namespace quelmora::testing {

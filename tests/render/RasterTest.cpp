@@ -25,6 +25,12 @@
 namespace quelmora {
 namespace {
 
+// Colours of no meaning of their own, distinct from the picture's and
+// from each other.
+constexpr TColor kInk = 0x00800000;
+constexpr TColor kDarkInk = 0x00400000;
+constexpr TColor kPaint = 0x0000FFFF;
+
 using namespace testing_support;
 
 // ---------------------------------------------------------------------------
@@ -52,14 +58,14 @@ TEST(RasterLineTo, IncludesTheStartExcludesTheEndAndKeepsNearTheIdealLine) {
   for (const LineCase& c : kLines) {
     SCOPED_TRACE(c.name);
     Raster r;  // white
-    r.PenColor = clNavy;
-    r.BrushColor = clYellow;
+    r.PenColor = kInk;
+    r.BrushColor = kPaint;
     const Raster blank = r;
     r.MoveTo(c.from.x, c.from.y);
     r.LineTo(c.to.x, c.to.y);
     EXPECT_EQ(r.PenX(), c.to.x);
     EXPECT_EQ(r.PenY(), c.to.y);
-    EXPECT_EQ(r.BrushColor, clYellow);
+    EXPECT_EQ(r.BrushColor, kPaint);
     const int dx = c.to.x - c.from.x, dy = c.to.y - c.from.y;
     const int n = std::max(std::abs(dx), std::abs(dy));
     const bool steep = std::abs(dy) > std::abs(dx);
@@ -76,14 +82,14 @@ TEST(RasterLineTo, IncludesTheStartExcludesTheEndAndKeepsNearTheIdealLine) {
           continue;
         ++hits;
         EXPECT_LE(std::abs((steep ? p.x : p.y) - ideal), 0.5 + 1e-9) << "step " << i << " at " << p;
-        EXPECT_EQ(r.Pixel(p.x, p.y), clNavy);
+        EXPECT_EQ(r.Pixel(p.x, p.y), kInk);
       }
       if (hits == 1) ++inside;
       EXPECT_LE(hits, 1) << "step " << i;
     }
     EXPECT_EQ(static_cast<int>(drawn.size()), inside);
     if (c.from.x >= 0 && c.from.y >= 0) {
-      EXPECT_EQ(r.Pixel(c.from.x, c.from.y), clNavy) << "start pixel";
+      EXPECT_EQ(r.Pixel(c.from.x, c.from.y), kInk) << "start pixel";
       EXPECT_EQ(static_cast<int>(drawn.size()), n);
       // 8-connected: sorted along the walk, neighbours differ by one step.
       std::sort(drawn.begin(), drawn.end(), [&](const Px& a, const Px& b) {
@@ -157,13 +163,13 @@ TEST(RasterFillRect, PaintsLeftToRightMinusOneClipped) {
     SCOPED_TRACE(c.name);
     Raster r(12, 10);
     r.PenColor = clRed;
-    r.BrushColor = clDeepNavy;
+    r.BrushColor = kDarkInk;
     r.MoveTo(3, 3);
     r.FillRect(c.l, c.t, c.rgt, c.b);
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 12; ++x) {
         const bool in = x >= c.l && x < c.rgt && y >= c.t && y < c.b;
-        ASSERT_EQ(r.Pixel(x, y), in ? clDeepNavy : clWhite) << "(" << x << ", " << y << ")";
+        ASSERT_EQ(r.Pixel(x, y), in ? kDarkInk : clWhite) << "(" << x << ", " << y << ")";
       }
     EXPECT_EQ(r.PenX(), 3);
     EXPECT_EQ(r.PenY(), 3);
@@ -269,11 +275,11 @@ TEST(RasterFloodFill, FillsThroughTheGivenColourOnly) {
   r.SetPixel(3, 3, clBlue);
   const std::vector<Px> expected = Reachable(r, {2, 2}, clRed);
   const Raster before = r;
-  r.BrushColor = clYellow;
+  r.BrushColor = kPaint;
   r.FloodFill(2, 2, clRed);
   EXPECT_EQ(Changed(before, r), expected);
   EXPECT_EQ(expected.size(), 8u * 6u - 4u - 1u);
-  for (const Px& p : expected) EXPECT_EQ(r.Pixel(p.x, p.y), clYellow);
+  for (const Px& p : expected) EXPECT_EQ(r.Pixel(p.x, p.y), kPaint);
 }
 
 TEST(RasterFloodFill, RandomMazesMatchTheDefinition) {
@@ -353,7 +359,7 @@ TEST(RasterText, CellIsOpaqueInTheBrushColourWithUnblendedGlyphs) {
     const TextCell cell = RenderTextCell(QString::fromUtf8(c.text), font);
     Raster r;  // white
     r.BrushColor = clBackdrop;
-    r.FontColor = clNavy;
+    r.FontColor = kInk;
     r.MoveTo(1, 2);
     const Raster blank = r;
     r.TextOut(c.at.x, c.at.y, cell);
@@ -364,11 +370,11 @@ TEST(RasterText, CellIsOpaqueInTheBrushColourWithUnblendedGlyphs) {
       const bool inCell = p.x >= c.at.x && p.x < c.at.x + cell.width() && p.y >= c.at.y && p.y < c.at.y + cell.height();
       const TColor v = r.Pixel(p.x, p.y);
       if (inCell) {
-        ASSERT_TRUE(v == clBackdrop || v == clNavy) << p << " " << std::hex << v;
+        ASSERT_TRUE(v == clBackdrop || v == kInk) << p << " " << std::hex << v;
       } else {
-        ASSERT_EQ(v, clNavy) << "outside the cell " << p;
+        ASSERT_EQ(v, kInk) << "outside the cell " << p;
       }
-      glyph += v == clNavy;
+      glyph += v == kInk;
     }
     // Every pixel of the cell inside the raster is painted.
     for (int y = std::max(c.at.y, 0); y < std::min(c.at.y + cell.height(), r.height()); ++y)
@@ -487,8 +493,8 @@ TEST(RasterColours, StoredAsRgb32AndReadBack) {
     std::uint32_t rgb32;
   };
   const Case cases[] = {{clRed, 0xFFFF0000u},   {clBlue, 0xFF0000FFu},     {clWhite, 0xFFFFFFFFu},
-                        {clBlack, 0xFF000000u}, {clBackdrop, 0xFFE0E0B0u}, {clNavy, 0xFF000080u},
-                        {clYellow, 0xFFFFFF00u}, {clDeepNavy, 0xFF000040u}};
+                        {clBlack, 0xFF000000u}, {clBackdrop, 0xFFE0E0B0u}, {kInk, 0xFF000080u},
+                        {kPaint, 0xFFFFFF00u}, {kDarkInk, 0xFF000040u}};
   for (const Case& c : cases) {
     Raster r(3, 3);
     r.SetPixel(1, 1, c.c);

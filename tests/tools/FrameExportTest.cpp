@@ -219,11 +219,12 @@ PngHeader HeaderOf(const std::string& bytes) {
 }
 
 TEST(EncodePng, EveryColourOfThePaletteAsEightBitRgbWhateverTheShape) {
-  // The colours the pictures are drawn in. A file with an alpha channel, a
+  // The colours the pictures are drawn in, and three others (a half and a
+  // quarter blue, a yellow). A file with an alpha channel, a
   // palette or another depth would decode to the same pixels; the header
   // tells them apart. The output starts out holding other bytes, which the
   // picture replaces.
-  const TColor palette[] = {clRed, clBlue, clWhite, clBlack, clNavy, clYellow, clBackdrop, clDeepNavy};
+  const TColor palette[] = {clRed, clBlue, clWhite, clBlack, 0x00800000, 0x0000FFFF, clBackdrop, 0x00400000};
   constexpr int kColours = static_cast<int>(sizeof palette / sizeof palette[0]);
   struct Case {
     const char* label;

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "Frame.h"
+#include "PanelControls.h"
 #include "Raster.h"
 #include "ReferenceFrames.h"
 #include "WaveParameters.h"
