@@ -11,34 +11,26 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QStandardPaths>
-#include <QDialog>
 #include <QKeyEvent>
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
-#include <dlfcn.h>
 #include <new>
 #include <utility>
-#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include "AtomicFile.h"
 #include "Enlarge.h"
-#include "PngEncoder.h"
 #include "Accessibility.h"
 #include "PixelFont.h"
+#include "KeyHelp.h"
 #include "ZoomHost.h"
+#include "ZoomTrace.h"
 
 namespace quelmora {
 
@@ -69,67 +61,6 @@ QPoint KeptOnScreen(QPoint corner, QSize size, const QScreen* screen) {
                 std::max(area.top(), std::min(corner.y(), area.top() + area.height() - size.height())));
 }
 
-// One request to the X server and its answer: everything sent before it
-// has been carried out by then. Through the xcb library that Qt's X11
-// platform already loaded; nothing happens on another platform.
-void XServerRoundTrip() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return;
-  struct Cookie {
-    unsigned int sequence;
-  };
-  using Request = Cookie (*)(void*);
-  using Reply = void* (*)(void*, Cookie, void**);
-  const auto request = reinterpret_cast<Request>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus"));
-  const auto reply = reinterpret_cast<Reply>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus_reply"));
-  if (!request || !reply) return;
-  std::free(reply(x11->connection(), request(x11->connection()), nullptr));
-}
-
-// Times a zoom change (QUELMORA_TRACE_ZOOM): from the key to the moment
-// the X server holds the whole window at its new size. The first paint
-// pass over all of `painted` at `size` draws it; when that pass is over,
-// the backing store has been sent to the server, and a round trip waits
-// until the server has put it on the screen. A later change replaces an
-// earlier one still waiting.
-class ZoomChangeTimer : public QObject {
- public:
-  ZoomChangeTimer(QWidget* painted, QSize size, int zoom, const QElapsedTimer& took)
-      : painted_(painted), size_(size), zoom_(zoom), took_(took) {
-    painted_->installEventFilter(this);
-  }
-  ~ZoomChangeTimer() override {
-    if (painted_) painted_->removeEventFilter(this);
-  }
-  static void Start(QWidget* painted, QSize size, int zoom, const QElapsedTimer& took) {
-    delete running_;
-    running_ = new ZoomChangeTimer(painted, size, zoom, took);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == painted_ && e->type() == QEvent::Paint && !drawn_ && painted_->size() == size_ &&
-        static_cast<QPaintEvent*>(e)->rect().contains(QRect(QPoint(0, 0), size_))) {
-      drawn_ = true;
-      QTimer::singleShot(0, this, [this] {
-        XServerRoundTrip();
-        std::fprintf(stderr, "quelmora: zoom %d in %.1f ms\n", zoom_, took_.nsecsElapsed() / 1e6);
-        if (running_ == this) running_ = nullptr;
-        deleteLater();
-      });
-    }
-    return false;
-  }
-
- private:
-  static inline QPointer<ZoomChangeTimer> running_;
-  QPointer<QWidget> painted_;
-  QSize size_;
-  int zoom_;
-  QElapsedTimer took_;
-  bool drawn_ = false;
-};
-
 }  // namespace
 
 TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
@@ -138,7 +69,10 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
       clock_(WindowClock()),
       bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })) {
   InstallAccessibility();
-  savePool_.setMaxThreadCount(1);  // saves go one after the other
+  connect(&saver_, &PictureSaver::Finished, this, [this](const QString& path, const QString& message) {
+    ShowInBanner(message);
+    emit SaveFinished(path);
+  });
   setWindowTitle(QStringLiteral("Quelmora"));
   setFixedSize(kClientWidth, kClientHeight);
   move(KeptOnScreen(QPoint(kLeft, kTop), size(), screen()));
@@ -282,7 +216,6 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-  savePool_.waitForDone();  // a save still running reports to this window
   delete keyHelp_;  // a window of its own
   keyHelp_ = nullptr;
   for (QWidget* w : tabOrder_) w->removeEventFilter(this);
@@ -575,7 +508,7 @@ void TForm1::SetZoom(int zoom) {
   }
   if (focus) focus->setFocus(Qt::OtherFocusReason);
   if (visible && std::getenv("QUELMORA_TRACE_ZOOM"))
-    ZoomChangeTimer::Start(zoom_ > 1 ? host_->viewport() : this, size() * zoom_, zoom_, took);
+    TraceZoomChange(zoom_ > 1 ? host_->viewport() : this, size() * zoom_, zoom_, took);
 }
 
 QImage TForm1::PictureImage() const {
@@ -596,112 +529,10 @@ QString TForm1::PictureFileName() const {
   return QString::fromStdString(quelmora::PictureFileName(controller_->Shown(), zoom_));
 }
 
-namespace {
-
-// The home folder: HOME, or where the password database puts it when HOME
-// is unset or empty (a service, "env -i"). Qt's own paths read HOME, so it
-// is set from there once; empty when there is no home at all.
-QString HomeFolder() {
-  const QByteArray home = qgetenv("HOME");
-  if (!home.isEmpty()) return QFile::decodeName(home);
-  const passwd* user = ::getpwuid(::getuid());
-  if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] == '\0') return QString();
-  qputenv("HOME", user->pw_dir);
-  return QFile::decodeName(user->pw_dir);
-}
-
-// A folder as the banner names it: the home folder as "~".
-QString ShortFolder(const QString& folder) {
-  const QString home = QDir::cleanPath(HomeFolder());
-  const QString clean = QDir::cleanPath(folder);
-  if (home.isEmpty() || home == QStringLiteral("/")) return clean;
-  if (clean == home) return QStringLiteral("~");
-  if (clean.startsWith(home + QLatin1Char('/'))) return QStringLiteral("~") + clean.mid(home.size());
-  return clean;
-}
-
-}  // namespace
-
-QString TForm1::PictureFolder() {
-  const QString home = HomeFolder();
-  if (home.isEmpty()) return QString();
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
-  return home;
-}
-
-QString TForm1::SaveFailureReason(int code, const QString& text) {
-  switch (code) {
-    case EACCES:
-    case EPERM: return T(QT_TRANSLATE_NOOP("TForm1", "nincs írási jog a mappához"));
-    case ENOENT: return T(QT_TRANSLATE_NOOP("TForm1", "a mappa nem létezik"));
-    case ENOTDIR: return T(QT_TRANSLATE_NOOP("TForm1", "az útvonal egy része nem mappa"));
-    case ENOSPC:
-    case EDQUOT: return T(QT_TRANSLATE_NOOP("TForm1", "nincs elég hely a lemezen"));
-    case EROFS: return T(QT_TRANSLATE_NOOP("TForm1", "a lemez csak olvasható"));
-    case EFBIG: return T(QT_TRANSLATE_NOOP("TForm1", "a fájl túl nagy"));
-    case ENOMEM: return T(QT_TRANSLATE_NOOP("TForm1", "nincs elég memória"));
-    case ENAMETOOLONG: return T(QT_TRANSLATE_NOOP("TForm1", "a mappa útvonala túl hosszú"));
-    case EIO: return T(QT_TRANSLATE_NOOP("TForm1", "írási hiba a lemezen"));
-    default: return T(QT_TRANSLATE_NOOP("TForm1", "váratlan hiba (%1)")).arg(text);
-  }
-}
-
 bool TForm1::SavePicture() {
   if (!Picture->HasFrame() || closed_) return false;
-  const QString folder = PictureFolder();
-  const QString name = PictureFileName();
-  const std::string stem = QFile::encodeName(name.left(name.size() - 4)).toStdString();
-  const std::string where = QFile::encodeName(folder).toStdString();
-  const Raster frame = Picture->Shown();
-  const int zoom = zoom_;
-  ++savesRunning_;
-  // Encoding a frame at zoom 6 takes long enough to be felt: the window
-  // goes on while the pool's thread encodes and writes, and hears back
-  // through its event loop (the pool is waited for before the window goes).
-  savePool_.start([this, frame, zoom, where, stem] {
-    NewFileResult result;
-    if (where.empty()) {
-      result.code = ENOENT;
-      result.text = std::strerror(ENOENT);
-    } else {
-      try {
-        std::string data;
-        std::string error;
-        if (EncodePng(Enlarge(frame, zoom), data, error))
-          result = SaveNewFile(where, stem, ".png", data);
-        else
-          result.text = error;
-      } catch (const std::bad_alloc&) {
-        result = NewFileResult();
-        result.code = ENOMEM;
-        result.text = std::strerror(ENOMEM);
-      }
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, result, where] {
-          FinishSave(result.ok, QFile::decodeName(result.ok ? result.path.c_str() : where.c_str()), result.code,
-                     QString::fromLocal8Bit(result.text.c_str()));
-        },
-        Qt::QueuedConnection);
-  });
+  saver_.Save(Picture->Shown(), zoom_, PictureFileName());
   return true;
-}
-
-void TForm1::FinishSave(bool ok, const QString& path, int code, const QString& text) {
-  --savesRunning_;
-  if (ok) {
-    ShowInBanner(T(QT_TRANSLATE_NOOP("TForm1", "Mentve: %1"))
-                     .arg(QDir(ShortFolder(QFileInfo(path).path())).filePath(QFileInfo(path).fileName())));
-  } else {
-    // path is the folder here.
-    std::fprintf(stderr, "quelmora: cannot save the picture in %s: %s\n", QFile::encodeName(path).constData(),
-                 text.toLocal8Bit().constData());
-    ShowInBanner(T(QT_TRANSLATE_NOOP("TForm1", "Mentés sikertelen: %1 (%2)"))
-                     .arg(SaveFailureReason(code, text), path.isEmpty() ? QStringLiteral("~") : ShortFolder(path)));
-  }
-  emit SaveFinished(ok ? path : QString());
 }
 
 void TForm1::ShowInBanner(const QString& text) {
@@ -802,50 +633,9 @@ bool TForm1::RunKeyAction(KeyAction action) {
   }
 }
 
-// The help is a window of its own, with no parent: a child window of the
-// form would be taken into the enlarged view with the form at a zoom above
-// 1, where nothing draws it and it takes the input. Its keys are a table, a
-// row a key, which a screen reader reads row by row.
+// The help is a window of its own (KeyHelp.h), made when first asked for.
 void TForm1::ShowKeyHelp() {
-  if (!keyHelp_) {
-    auto* dialog = new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    dialog->setWindowTitle(QCoreApplication::translate("TForm1", "Quelmora: billentyűk"));
-    dialog->setAccessibleName(dialog->windowTitle());
-    auto* layout = new QVBoxLayout(dialog);
-    const std::vector<KeyBinding>& keys = KeyTable();
-    auto* table = new QTableWidget(static_cast<int>(keys.size()), 2, dialog);
-    table->setObjectName(QStringLiteral("KeyTable"));
-    table->setAccessibleName(dialog->windowTitle());
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->setShowGrid(false);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const bool english = CurrentLanguage() == Language::English;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      const KeyBinding& b = keys[i];
-      auto* key = new QTableWidgetItem(QString::fromUtf8(b.keyName));
-      QFont bold = key->font();
-      bold.setBold(true);
-      key->setFont(bold);
-      auto* does = new QTableWidgetItem(QString::fromUtf8(english ? b.english : b.hungarian));
-      for (QTableWidgetItem* item : {key, does}) item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      const int row = static_cast<int>(i);
-      table->setItem(row, 0, key);
-      table->setItem(row, 1, does);
-    }
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
-    table->setFixedSize(table->horizontalHeader()->length() + 2 * table->frameWidth(),
-                        table->verticalHeader()->length() + 2 * table->frameWidth());
-    table->setCurrentCell(0, 0);
-    layout->addWidget(table);
-    dialog->setFixedSize(dialog->sizeHint());
-    keyHelp_ = dialog;
-  }
+  if (!keyHelp_) keyHelp_ = NewKeyHelpWindow();
   keyHelp_->show();
   keyHelp_->raise();
   keyHelp_->activateWindow();

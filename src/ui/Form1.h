@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QString>
-#include <QThreadPool>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "Controls.h"
 #include "Keys.h"
 #include "Panel.h"
+#include "PictureSaver.h"
 #include "Player.h"
 #include "PictureOptions.h"
 #include "StartupOptions.h"
@@ -128,15 +128,10 @@ class TForm1 : public QWidget, private IPanelView {
   // frame is shown yet.
   bool SavePicture();
   // Saves started and not yet finished.
-  int SavesRunning() const { return savesRunning_; }
+  int SavesRunning() const { return saver_.Running(); }
   // The name Ctrl+S gives the picture now shown, without a folder or a
   // "-2" suffix: quelmora-kor-x1-y0-r2-a50-f07.png.
   QString PictureFileName() const;
-  // Where Ctrl+S writes: the pictures folder, else the home folder (from
-  // the password database when HOME is unset); empty when there is none.
-  static QString PictureFolder();
-  // The reason a save failed, for its errno, in the window's language.
-  static QString SaveFailureReason(int code, const QString& text);
 
   Player& ThePlayer() { return controller_->ThePlayer(); }
   // The panel's rules, shared with the web page; the handlers above
@@ -213,7 +208,6 @@ class TForm1 : public QWidget, private IPanelView {
   // Gives every spin button the range of its value with the current shape,
   // for assistive technology.
   void UpdateSpinRanges();
-  void FinishSave(bool ok, const QString& path, int code, const QString& text);
 
   StartupPosition startup_;
   int zoom_ = 1;
@@ -232,8 +226,7 @@ class TForm1 : public QWidget, private IPanelView {
   bool closed_ = false;
   bool keyboardInUse_ = false;
   QWidget* keyHelp_ = nullptr;
-  int savesRunning_ = 0;
-  QThreadPool savePool_;  // the saves' thread, waited for before the window goes
+  PictureSaver saver_;  // its thread is waited for before the window goes
 };
 
 // Binds the projector's keys for the window: Ctrl+Plus (and Ctrl+=)

@@ -400,7 +400,7 @@ class SaveFixture : public PresetFixture {
 TEST_F(SaveFixture, CtrlSWritesTheExportersFileAndNeverOverwrites) {
   OpenWith({"--shape", "circle", "--x-nodes", "1", "--ring-nodes", "2"});
   StepTo(7);
-  ASSERT_EQ(TForm1::PictureFolder(), pictures_);
+  ASSERT_EQ(PictureFolder(), pictures_);
   const QString first = Save();
   EXPECT_EQ(first, QDir(pictures_).filePath(QStringLiteral("quelmora-kor-x1-y0-r2-a50-f07.png")));
   const QByteArray expected =
@@ -477,7 +477,7 @@ TEST_F(SaveFixture, WithHomeUnsetThePasswordDatabaseGivesTheHomeFolder) {
   ASSERT_NE(home, QStringLiteral("/"));
   qunsetenv("HOME");
   qunsetenv("XDG_CONFIG_HOME");
-  const QString folder = TForm1::PictureFolder();
+  const QString folder = PictureFolder();
   EXPECT_TRUE(folder == home || folder.startsWith(home + '/')) << folder.toStdString();
   OpenWith({"--shape", "string", "--x-nodes", "4"});
   StepTo(2);
@@ -530,7 +530,7 @@ TEST_F(SaveFixture, AFolderThatCannotTakeTheFileIsSaidInTheWindowsLanguage) {
       qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
       folder = QStringLiteral("/proc/self");
     }
-    ASSERT_EQ(TForm1::PictureFolder(), folder);
+    ASSERT_EQ(PictureFolder(), folder);
     ASSERT_TRUE(UseLanguage(c.language));
     OpenWith({"--shape", "rectangle"});
     StepTo(3);
