@@ -82,6 +82,7 @@ std::string PanelTableJson() {
   out += "],\"events\":{\"click\":" + std::to_string(static_cast<int>(ControlEvent::Click)) +
          ",\"up\":" + std::to_string(static_cast<int>(ControlEvent::Up)) +
          ",\"down\":" + std::to_string(static_cast<int>(ControlEvent::Down)) + "}";
+  out += ",\"spinRepeat\":[" + std::to_string(kSpinFirstRepeatMs) + "," + std::to_string(kSpinRepeatMs) + "]";
   out += ",\"changes\":{\"panel\":" + std::to_string(web::kPanelChanged) + ",\"frame\":" + std::to_string(web::kFrameChanged) +
          ",\"description\":" + std::to_string(web::kDescriptionChanged) + ",\"closed\":" + std::to_string(web::kClosed) + "}";
   // The key actions the page carries out itself.

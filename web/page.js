@@ -215,7 +215,7 @@ function onTick() {
 
 // ---------------------------------------------------------------- spin buttons
 // The upper half is the top 12 rows, the lower half rows 11 to 24 and lies on
-// top. A press repeats after 400 ms, then every 100 ms counted from the press,
+// top. A press repeats as the core says (TABLE.spinRepeat), counted from the press,
 // while the pointer stays over the pressed half; the release over it clicks
 // once more; dragging off cancels, dragging back resumes.
 const FACE = "#d4d0c8", HI = "#fff", SHADOW = "#808080", DARK = "#404040";
@@ -251,7 +251,7 @@ function paintSpin(s) {
 }
 const spins = {};
 function fireSpin(name, half) { send(name, half); }
-function slotAt(k) { return 400 + 100 * k; }
+function slotAt(k) { return TABLE.spinRepeat[0] + TABLE.spinRepeat[1] * k; }
 function scheduleRepeat(s) {
   const now = clock.now() - s.pressedAt;
   while (slotAt(s.nextSlot) <= now) ++s.nextSlot;

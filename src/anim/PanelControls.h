@@ -54,6 +54,11 @@ enum class ControlKind : int {
   Value,        // a label with a value's digits
 };
 
+// A spin button held down repeats its click kSpinFirstRepeatMs after the
+// press and then every kSpinRepeatMs, counted from the press.
+constexpr int kSpinFirstRepeatMs = 400;
+constexpr int kSpinRepeatMs = 100;
+
 // The key that stands for no control (the help belongs to none).
 constexpr KeyAction kNoKey = KeyAction::Help;
 

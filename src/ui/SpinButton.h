@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "PanelControls.h"
 #include "Timer.h"
 
 namespace quelmora {
@@ -14,8 +15,8 @@ class TLabel;
 // Two stacked buttons in one control, 20 x 25 as placed on the panel. The
 // upper half covers the top height/2 rows; the lower half the rest and one
 // row more above, and lies on top where they overlap. A press on a half and
-// a release over the same half is one click; holding repeats the click 400 ms
-// after the press and then every 100 ms, on a schedule counted from the
+// a release over the same half is one click; holding repeats the click
+// kFirstRepeatMs after the press and then every kRepeatMs, on a schedule counted from the
 // press, without making up repeats that came late. The pointer leaving the
 // pressed half stops the repeats and cancels the click at release; coming
 // back resumes them. The schedule reads the window's clock (Timer.h). With the focus, Up and Space click the upper half and
@@ -24,8 +25,8 @@ class TSpinButton : public QWidget {
   Q_OBJECT
  public:
   enum Half { kNone = -1, kUpper = 0, kLower = 1 };
-  static constexpr int kFirstRepeatMs = 400;
-  static constexpr int kRepeatMs = 100;
+  static constexpr int kFirstRepeatMs = kSpinFirstRepeatMs;
+  static constexpr int kRepeatMs = kSpinRepeatMs;
   static constexpr int kGlyphWidth = 9;
   static constexpr int kGlyphHeight = 6;
 
