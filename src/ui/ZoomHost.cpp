@@ -1,5 +1,6 @@
 #include "ZoomHost.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include <QGraphicsProxyWidget>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "Controls.h"
 
@@ -214,6 +216,15 @@ void ZoomHost::paintEvent(QPaintEvent* e) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   QPoint at;
   QImage* target = DirectTarget(p, &at);
+  if (target && target->constBits() != mapped_) {
+    // A new image to paint into, after a zoom change: its pages all mapped
+    // at once, not at a fault each while the window is first written.
+    mapped_ = target->constBits();
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(mapped_) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(mapped_) + static_cast<std::uintptr_t>(target->sizeInBytes());
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // none where the system cannot
+  }
   if (!rendered.isEmpty()) {
     {
       QPainter into(&designed_);

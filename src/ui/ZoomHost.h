@@ -1,7 +1,7 @@
 // The window enlarged: at a zoom above 1 the designed window is drawn at
-// its own size into a cache and shown enlarged, every pixel an N x N block,
-// never re-drawn at the larger size (that would re-render the text and
-// change the picture). Mouse and keyboard reach the designed window's
+// its own size and shown enlarged, every pixel an N x N block, never
+// re-drawn at the larger size (that would re-render the text and change
+// the picture); only the parts that changed are drawn and enlarged again. Mouse and keyboard reach the designed window's
 // controls at their designed coordinates.
 #pragma once
 
@@ -78,6 +78,7 @@ class ZoomHost : public QGraphicsView {
   PixelStore scratchPixels_;
   QImage scratch_;
   const TFrameView* picture_ = nullptr;
+  const uchar* mapped_ = nullptr;  // the painter's image last made ready
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;
