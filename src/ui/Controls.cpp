@@ -1,6 +1,10 @@
 #include "Controls.h"
 #include "ControlPaint.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -345,11 +349,45 @@ TFrameView::TFrameView(QWidget* parent, TColor emptyColor)
   setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+// Copies `from` onto `to` (the same size), only where they differ, and
+// returns the smallest rectangle holding every pixel that changed (empty
+// when none did). Consecutive frames of a loop differ in a part of the
+// picture: only that part is painted again and sent to the screen.
+QRect CopyChanges(Raster& to, const Raster& from) {
+  const int width = from.width();
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  int left = width, right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < from.height(); ++y) {
+    const std::uint32_t* in = from.bits() + static_cast<std::size_t>(y) * width;
+    std::uint32_t* out = to.bits() + static_cast<std::size_t>(y) * width;
+    if (std::memcmp(in, out, rowBytes) == 0) continue;
+    int l = 0;
+    while (in[l] == out[l]) ++l;
+    int r = width - 1;
+    while (in[r] == out[r]) --r;
+    std::memcpy(out + l, in + l, static_cast<std::size_t>(r - l + 1) * 4);
+    left = std::min(left, l);
+    right = std::max(right, r);
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
 void TFrameView::Show(const Raster& frame) {
-  shown_.Draw(0, 0, frame);
+  if (hasFrame_ && frame.width() == shown_.width() && frame.height() == shown_.height()) {
+    const QRect changed = CopyChanges(shown_, frame);
+    if (!changed.isEmpty()) update(changed);
+  } else {
+    shown_.Draw(0, 0, frame);
+    update();
+  }
   hasFrame_ = true;
   ++framesShown_;
-  update();
 }
 
 void TFrameView::DescriptionChanged() {

@@ -205,7 +205,8 @@ class TFrameView : public QWidget {
  public:
   TFrameView(QWidget* parent, TColor emptyColor);
 
-  // Copies the frame (same size as the area) and schedules a repaint.
+  // Copies the frame (same size as the area) and schedules a repaint of
+  // the part that changed (of all of it for the first frame).
   void Show(const Raster& frame);
   const Raster& Shown() const { return shown_; }
   bool HasFrame() const { return hasFrame_; }

@@ -1,20 +1,18 @@
 #include "ZoomHost.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QScreen>
-#include <QTimerEvent>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "Controls.h"
-#include "StartupOptions.h"
-#include "WaveParameters.h"
 
 namespace quelmora {
 
@@ -28,36 +26,58 @@ class CarrierProxy : public QGraphicsProxyWidget {
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 };
 
-// Each pixel of `from` inside `source` becomes a zoom x zoom block of `to`,
-// at `source` times zoom: a copy per pixel and a copy per row, no scaling.
-void EnlargeInto(const QImage& from, const QRect& source, int zoom, QImage& to) {
-  const int width = source.width();
-  const std::size_t bytes = static_cast<std::size_t>(width) * zoom * 4;
-  const std::size_t left = static_cast<std::size_t>(source.left()) * zoom * 4;
-  for (int y = source.top(); y <= source.bottom(); ++y) {
-    const auto* in = reinterpret_cast<const quint32*>(from.constScanLine(y)) + source.left();
-    uchar* first = to.scanLine(y * zoom) + left;
-    auto* out = reinterpret_cast<quint32*>(first);
-    for (int x = 0; x < width; ++x) {
-      const quint32 pixel = in[x];
-      for (int i = 0; i < zoom; ++i) *out++ = pixel;
-    }
-    for (int i = 1; i < zoom; ++i) std::memcpy(to.scanLine(y * zoom + i) + left, first, bytes);
+// One row of pixels, each `zoom` times over.
+template <int kZoom>
+void EnlargeRow(const quint32* in, int width, quint32* out) {
+  for (int x = 0; x < width; ++x)
+    for (int i = 0; i < kZoom; ++i) *out++ = in[x];
+}
+void EnlargeRow(const quint32* in, int width, int zoom, quint32* out) {
+  switch (zoom) {
+    case 2: return EnlargeRow<2>(in, width, out);
+    case 3: return EnlargeRow<3>(in, width, out);
+    case 4: return EnlargeRow<4>(in, width, out);
+    default:
+      for (int x = 0; x < width; ++x)
+        for (int i = 0; i < zoom; ++i) *out++ = in[x];
   }
 }
 
-// How many enlarged frames are kept: the frames of one period, as long as
-// they fit in kPictureCacheBytes; when they don't, none (a cache that the
-// loop runs through faster than it keeps would only cost).
-constexpr std::size_t kPictureCacheBytes = std::size_t{128} << 20;
-std::size_t PictureCacheSize(QSize frame, int zoom) {
-  const std::size_t one = static_cast<std::size_t>(frame.width()) * frame.height() * 4 * (1 + zoom * zoom);
-  return one * kFrameCount <= kPictureCacheBytes ? kFrameCount : 0;
+// Each pixel of `source` in `from` (`fromStride` bytes a row) becomes a
+// zoom x zoom block of `to` (`toStride` bytes a row), source.topLeft()
+// landing at `at`: a copy per pixel and a copy per row, no scaling.
+void EnlargeInto(const uchar* from, qsizetype fromStride, const QRect& source, int zoom, uchar* to,
+                 qsizetype toStride, QPoint at) {
+  const int width = source.width();
+  const std::size_t bytes = static_cast<std::size_t>(width) * zoom * 4;
+  uchar* row = to + at.y() * toStride + static_cast<qsizetype>(at.x()) * 4;
+  for (int y = source.top(); y <= source.bottom(); ++y) {
+    const auto* in = reinterpret_cast<const quint32*>(from + y * fromStride) + source.left();
+    EnlargeRow(in, width, zoom, reinterpret_cast<quint32*>(row));
+    for (int i = 1; i < zoom; ++i) std::memcpy(row + i * toStride, row, bytes);
+    row += zoom * toStride;
+  }
 }
 
-bool SamePixels(const QImage& a, const Raster& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::memcmp(a.constBits(), b.bits(), static_cast<std::size_t>(b.bytesPerLine()) * b.height()) == 0;
+// The image `p` paints into, when enlarged pixels can be written into it as
+// they are: a raster image of 32-bit opaque-compatible pixels (the frames'
+// 0xFFRRGGBB words mean the same there), the view's pixels one to one with
+// the image's, moved by whole pixels only; with that move in `offset`.
+QImage* DirectTarget(QPainter& p, QPoint* offset) {
+  QPaintEngine* engine = p.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  if (image->devicePixelRatio() != 1.0) return nullptr;
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate) return nullptr;
+  const QPoint move(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  if (move.x() != t.dx() || move.y() != t.dy()) return nullptr;
+  *offset = move;
+  return image;
 }
 
 }  // namespace
@@ -98,26 +118,6 @@ void ZoomHost::SetZoom(int zoom) {
   setTransform(QTransform::fromScale(zoom, zoom));
   setFixedSize(form_->width() * zoom, form_->height() * zoom);
   setSceneRect(0, 0, form_->width(), form_->height());
-  picturesKept_ = 0;
-  nextPicture_ = oldestPicture_ = 0;
-  newZoom_ = true;
-  // Once this zoom is on the screen, the memory of the enlarged window
-  // for the largest zoom that fits the screen is made ready, so that no
-  // later change waits for fresh pages. Only the first time.
-  if (!prepareTimer_ && zoom < kMaxZoom) prepareTimer_ = startTimer(300);
-}
-
-bool ZoomHost::event(QEvent* e) {
-  if (e->type() == QEvent::Timer && static_cast<QTimerEvent*>(e)->timerId() == prepareTimer_) {
-    killTimer(prepareTimer_);
-    prepareTimer_ = -1;  // done for good
-    const QRect area = screen() ? screen()->availableGeometry() : QRect();
-    const int largest = std::max(zoom_, FitZoom(form_->width(), form_->height(), area.width(), area.height()));
-    enlargedPixels_.Prepare(static_cast<std::size_t>(form_->width()) * largest * form_->height() * largest * 4);
-    enlarged_ = QImage();  // laid over the store again at the next paint
-    return true;
-  }
-  return QGraphicsView::event(e);
 }
 
 ZoomHost::PixelStore::~PixelStore() {
@@ -145,12 +145,6 @@ QImage ZoomHost::PixelStore::Image(QSize size) {
   return QImage(bytes_, size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
 }
 
-void ZoomHost::PixelStore::Prepare(std::size_t bytes) {
-  if (bytes <= capacity_) return;
-  Grow(bytes);
-  std::memset(bytes_, 0, bytes);
-}
-
 QRect ZoomHost::UncoveredPicture() const {
   if (!picture_ || picture_->parentWidget() != form_ || !picture_->HasFrame() || !picture_->Painted() ||
       !picture_->isVisibleTo(form_))
@@ -176,81 +170,74 @@ QRect ZoomHost::UncoveredPicture() const {
   return at;
 }
 
-const QImage& ZoomHost::EnlargedPicture() {
-  const Raster& frame = picture_->Shown();
-  // The replay shows the frames in order: the one after the last found
-  // first.
-  for (std::size_t i = 0; i < picturesKept_; ++i) {
-    const std::size_t at = (nextPicture_ + i) % picturesKept_;
-    if (SamePixels(pictures_[at]->frame, frame)) {
-      nextPicture_ = (at + 1) % picturesKept_;
-      return pictures_[at]->enlarged;
-    }
+void ZoomHost::Put(QPainter& p, QImage* target, QPoint at, const uchar* from, qsizetype stride, QPoint origin,
+                   const QRect& part) {
+  const int z = zoom_;
+  const QRect source = part.translated(-origin);
+  const QPoint to = part.topLeft() * z;
+  if (target) {
+    // Written in place, without the detach a non-const access could make:
+    // the painter draws into these very pixels.
+    auto* bits = const_cast<uchar*>(target->constBits());
+    EnlargeInto(from, stride, source, z, bits, target->bytesPerLine(), to + at);
+    return;
   }
-  const QSize size(frame.width(), frame.height());
-  const std::size_t cached = PictureCacheSize(size, zoom_);
-  std::size_t at;
-  if (picturesKept_ < cached || picturesKept_ == 0) {
-    at = picturesKept_++;
-  } else {
-    // All taken (or no cache: only the one shown): the oldest goes.
-    at = oldestPicture_ % picturesKept_;
-    oldestPicture_ = (at + 1) % picturesKept_;
-  }
-  if (at == pictures_.size()) pictures_.push_back(std::make_unique<Enlarged>());
-  Enlarged& made = *pictures_[at];
-  if (made.frame.size() != size) made.frame = QImage(size, QImage::Format_RGB32);
-  std::memcpy(made.frame.bits(), frame.bits(), static_cast<std::size_t>(frame.bytesPerLine()) * frame.height());
-  made.enlarged = made.pixels.Image(size * zoom_);
-  EnlargeInto(made.frame, made.frame.rect(), zoom_, made.enlarged);
-  nextPicture_ = (at + 1) % picturesKept_;
-  return made.enlarged;
+  if (scratch_.size() != form_->size() * z) scratch_ = scratchPixels_.Image(form_->size() * z);
+  EnlargeInto(from, stride, source, z, scratch_.bits(), scratch_.bytesPerLine(), to);
+  p.drawImage(to, scratch_, QRect(to, part.size() * z));
 }
 
 void ZoomHost::paintEvent(QPaintEvent* e) {
   const int z = zoom_;
-  const QRect exposed = e->rect();
   // The designed pixels whose whole block is exposed. The scene widens
   // each change of the form by a view pixel on every side; the blocks that
   // only this margin touches did not change, and the backing store keeps
   // what was drawn there (the viewport paints opaque, nothing clears it).
   // Every change of the form is a whole designed rectangle, and a new zoom
   // or a first showing exposes the whole view.
-  const QRect source = QRect(QPoint((exposed.left() + z - 1) / z, (exposed.top() + z - 1) / z),
-                             QPoint((exposed.right() + 1) / z - 1, (exposed.bottom() + 1) / z - 1))
-                           .intersected(QRect(QPoint(0, 0), form_->size()));
+  const QRect form(QPoint(0, 0), form_->size());
+  QRegion source;
+  for (const QRect& exposed : e->region())
+    source += QRect(QPoint((exposed.left() + z - 1) / z, (exposed.top() + z - 1) / z),
+                    QPoint((exposed.right() + 1) / z - 1, (exposed.bottom() + 1) / z - 1))
+                  .intersected(form);
   if (source.isEmpty()) return;
   // The scene's own pass draws nothing, but keeps its account of what was
   // shown, through which later changes of the form reach this view.
   QGraphicsView::paintEvent(e);
   if (designed_.size() != form_->size()) designed_ = QImage(form_->size(), QImage::Format_RGB32);
-  if (enlarged_.size() != form_->size() * z) enlarged_ = enlargedPixels_.Image(form_->size() * z);
 
-  // The picture's frame taken enlarged from the kept ones (what its
-  // paintEvent would draw), the rest of the form rendered and enlarged
-  // here. The first paint at a new zoom renders the picture too: the
-  // window is on the screen sooner without making a kept frame first.
-  QRegion rendered(source);
-  const QRect picture = newZoom_ ? QRect() : UncoveredPicture().intersected(source);
-  if (source == QRect(QPoint(0, 0), form_->size())) newZoom_ = false;
-  if (!picture.isEmpty()) rendered -= picture;
+  // The picture's part enlarged from its frame (what its paintEvent would
+  // draw), the rest of the form rendered and enlarged here.
+  const QRect uncovered = UncoveredPicture();
+  const QRegion picture = source.intersected(uncovered);
+  const QRegion rendered = source.subtracted(picture);
   QPainter p(viewport());
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  QPoint at;
+  QImage* target = DirectTarget(p, &at);
+  if (target && target->constBits() != mapped_) {
+    // A new image to paint into, after a zoom change: its pages all mapped
+    // at once, not at a fault each while the window is first written.
+    mapped_ = target->constBits();
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(mapped_) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(mapped_) + static_cast<std::uintptr_t>(target->sizeInBytes());
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // none where the system cannot
+  }
   if (!rendered.isEmpty()) {
     {
       QPainter into(&designed_);
       form_->render(&into, rendered.boundingRect().topLeft(), rendered,
                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    for (const QRect& part : rendered) {
-      EnlargeInto(designed_, part, z, enlarged_);
-      const QRect target(part.topLeft() * z, part.size() * z);
-      p.drawImage(target.topLeft(), enlarged_, target);
-    }
+    for (const QRect& part : rendered)
+      Put(p, target, at, designed_.constBits(), designed_.bytesPerLine(), QPoint(0, 0), part);
   }
   if (!picture.isEmpty()) {
-    const QRect from((picture.topLeft() - picture_->pos()) * z, picture.size() * z);
-    p.drawImage(picture.topLeft() * z, EnlargedPicture(), from);
+    const Raster& frame = picture_->Shown();
+    const auto* pixels = reinterpret_cast<const uchar*>(frame.bits());
+    for (const QRect& part : picture) Put(p, target, at, pixels, frame.bytesPerLine(), uncovered.topLeft(), part);
   }
 }
 

@@ -1,0 +1,240 @@
+// The enlarged window as it reaches the screen, and the picture's repaints:
+// what the view writes into the image it paints on is the designed window
+// with every pixel an N x N block, after any sequence of frames, zoom
+// changes, shape changes and steps; the picture asks for a repaint of
+// exactly the part of a frame that changed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+#include "Raster.h"
+#include "UiRig.h"
+
+namespace quelmora::testing {
+namespace {
+
+// Each pixel of `image` as a zoom x zoom block, in `image`'s format.
+QImage Enlarged(const QImage& image, int zoom) {
+  QImage out(image.size() * zoom, image.format());
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, image.pixel(x / zoom, y / zoom));
+  return out;
+}
+
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// The image a top-level window is painted into, on the offscreen platform.
+const QImage* ScreenImage(QWidget* window) {
+  QBackingStore* store = window->backingStore();
+  if (!store || !store->paintDevice() || store->paintDevice()->devType() != QInternal::Image) return nullptr;
+  return static_cast<const QImage*>(store->paintDevice());
+}
+
+QImage FromRaster(const Raster& r) {
+  return QImage(reinterpret_cast<const uchar*>(r.bits()), r.width(), r.height(), r.bytesPerLine(),
+                QImage::Format_RGB32)
+      .copy();
+}
+
+// The first pixel where `a` and `b` (same format) differ, for the message.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return "sizes differ";
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y))
+        return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.pixel(x, y)) + " instead of " +
+               std::to_string(b.pixel(x, y));
+  return "none";
+}
+
+class ZoomViewFixture : public FormFixture {
+ protected:
+  // The designed window at 1x, as the form renders itself.
+  QImage Designed() { return Rgb32(form->grab().toImage()); }
+  // Whether the window on the screen (the view's image at a zoom above 1,
+  // the form's at 1) is the designed window enlarged, once the repaints
+  // asked for have run; `why` says where it is not.
+  bool ScreenIsTheDesignedWindowEnlarged(std::string* why) {
+    const int zoom = form->Zoom();
+    const QImage want = Enlarged(Designed(), zoom);
+    QWidget* window = form->ScreenWindow();
+    QImage got;
+    (void)QTest::qWaitFor(
+        [&] {
+          const QImage* screen = ScreenImage(window);
+          if (!screen) return false;
+          got = Rgb32(screen->copy(QRect(QPoint(0, 0), want.size())));
+          return got == want;
+        },
+        5000);
+    *why = FirstDifference(got, want);
+    return got == want;
+  }
+};
+
+// Every step of a session at zoom 2 and 3 leaves the whole enlarged
+// window right on the screen: the frames of the rendering pass, the
+// replay (a part of the picture repainted a tick), stepping, a shape
+// change (a new pass over frames of another shape), zoom changes in both
+// directions and back through 1 in the middle of the replay.
+TEST_F(ZoomViewFixture, TheScreenIsTheDesignedWindowEnlargedAfterEveryStep) {
+  PastFirstTick();
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  };
+  const std::vector<Step> steps = {
+      {"zoom 2 at the start of the pass", [this] { form->SetZoom(2); }},
+      {"the first frames of the pass", [this] { Tick(3); }},
+      {"zoom 3 within the pass", [this] { form->SetZoom(3); }},
+      {"the rest of the pass", [this] { Tick(kFrameCount - 3); }},
+      {"one replayed frame", [this] { Tick(); }},
+      {"a whole loop and more", [this] { Tick(kFrameCount + 5); }},
+      {"zoom 2 in the replay", [this] { form->SetZoom(2); }},
+      {"two frames at zoom 2", [this] { Tick(2); }},
+      {"zoom 3 again", [this] { form->SetZoom(3); }},
+      {"a frame at zoom 3 again", [this] { Tick(); }},
+      {"stopped", [this] { form->Button2Click(); }},
+      {"a step", [this] { form->Button2Click(); }},
+      {"another step", [this] { form->Button2Click(); }},
+      {"the string chosen", [this] { form->RadioButton3->setChecked(true); }},
+      {"a step of the string's pass", [this] { form->Button2Click(); }},
+      {"played on, the string's pass and replay", [this] {
+         form->Button1Click();
+         Tick(kFrameCount + 3);
+       }},
+      {"the rectangle chosen, a tick", [this] {
+         form->RadioButton2->setChecked(true);
+         Tick();
+       }},
+      {"back to 1", [this] { form->SetZoom(1); }},
+      {"frames at 1", [this] { Tick(4); }},
+      {"zoom 2 from 1", [this] { form->SetZoom(2); }},
+      {"frames at 2 after 1", [this] { Tick(kFrameCount); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.run();
+    std::string why;
+    EXPECT_TRUE(ScreenIsTheDesignedWindowEnlarged(&why)) << "first difference at " << why;
+  }
+}
+
+// The view painted into images of its own, whole: where the image takes
+// the enlarged pixels as they are (32 bits, at an offset or not) and where
+// the painter converts them (16 bits), the picture is the frame shown,
+// enlarged, and the rest the designed window.
+TEST_F(ZoomViewFixture, TheViewPaintsTheSameIntoEveryKindOfImage) {
+  PastFirstTick();
+  Tick(kFrameCount + 2);  // the pass, then the replay
+  struct Target {
+    const char* what;
+    QImage::Format format;
+    QPoint offset;
+  };
+  for (const Target& t : {Target{"32 bits", QImage::Format_RGB32, QPoint(0, 0)},
+                          Target{"32 bits, moved", QImage::Format_RGB32, QPoint(3, 5)},
+                          Target{"32 bits with alpha, moved", QImage::Format_ARGB32_Premultiplied, QPoint(1, 0)},
+                          Target{"16 bits", QImage::Format_RGB16, QPoint(2, 1)}}) {
+    for (int zoom : {2, 3}) {
+      SCOPED_TRACE(::testing::Message() << t.what << ", zoom " << zoom);
+      form->SetZoom(zoom);
+      auto* view = static_cast<QGraphicsView*>(form->ScreenWindow());
+      const QImage want = Enlarged(Designed(), zoom).convertToFormat(t.format);
+      QImage image(want.size() + QSize(t.offset.x(), t.offset.y()), t.format);
+      image.fill(Qt::magenta);
+      view->viewport()->render(&image, t.offset);
+      const QImage got = image.copy(QRect(t.offset, want.size()));
+      EXPECT_EQ(got, want) << "first difference at " << FirstDifference(got, want);
+      const QImage picture =
+          got.copy(QRect(form->Picture->pos() * zoom, form->Picture->size() * zoom)).convertToFormat(QImage::Format_RGB32);
+      EXPECT_EQ(picture, Enlarged(FromRaster(form->Picture->Shown()), zoom).convertToFormat(t.format).convertToFormat(
+                             QImage::Format_RGB32));
+    }
+  }
+}
+
+// A picture of its own, recording the parts it is asked to repaint.
+class PictureRepaints : public ::testing::Test {
+ protected:
+  struct Recorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  };
+  void SetUp() override {
+    view.setFixedSize(kFrameWidth, kFrameHeight);
+    view.installEventFilter(&recorder);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  }
+  // Shows `frame` and returns the region then repainted, with kMarker,
+  // which is asked for after the frame so that a repaint comes even when
+  // the frame asks for none.
+  QRegion Show(const Raster& frame) {
+    recorder.painted = QRegion();
+    view.Show(frame);
+    view.update(kMarker);
+    (void)QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 5000);
+    return recorder.painted;
+  }
+
+  static constexpr QRect kMarker{kFrameWidth - 1, 0, 1, 1};
+  TFrameView view{nullptr, clNavy};
+  Recorder recorder;
+};
+
+// The first frame repaints the whole picture; each later one exactly the
+// smallest rectangle around the pixels that differ from the frame shown
+// (the picture's corners and edges included), none when nothing differs;
+// the picture then holds the new frame, and so does its image on the screen.
+TEST_F(PictureRepaints, OnlyThePartOfTheFrameThatChanged) {
+  Raster base;
+  base.BrushColor = clBackdrop;
+  base.Clear();
+  const QRect whole(0, 0, kFrameWidth, kFrameHeight);
+  EXPECT_EQ(Show(base), QRegion(whole));
+  const QRegion marker(kMarker);
+  struct Case {
+    const char* what;
+    std::vector<QPoint> changed;
+    QRect repainted;
+  };
+  const int r = kFrameWidth - 1, b = kFrameHeight - 1;
+  const std::vector<Case> cases = {
+      {"nothing", {}, QRect()},
+      {"the top-left pixel", {{0, 0}}, QRect(0, 0, 1, 1)},
+      {"the bottom-right pixel", {{r, b}}, QRect(r, b, 1, 1)},
+      {"two pixels of one row", {{40, 7}, {200, 7}}, QRect(QPoint(40, 7), QPoint(200, 7))},
+      {"across the picture", {{r, 30}, {0, 31}, {150, 200}}, QRect(QPoint(0, 30), QPoint(r, 200))},
+      {"a column", {{17, 0}, {17, b}}, QRect(QPoint(17, 0), QPoint(17, b))},
+  };
+  Raster shown = base;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Raster next = shown;
+    for (const QPoint& p : c.changed) next.SetPixel(p.x(), p.y(), shown.Pixel(p.x(), p.y()) ^ 0x00FFFFFFu);
+    EXPECT_EQ(Show(next), marker + c.repainted);
+    EXPECT_TRUE(view.Shown().SamePixels(next));
+    const QImage* screen = ScreenImage(&view);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Rgb32(screen->copy(whole)), FromRaster(next));
+    shown = next;
+  }
+}
+
+}  // namespace
+}  // namespace quelmora::testing
