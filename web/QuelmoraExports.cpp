@@ -20,6 +20,18 @@ std::unique_ptr<Session> g_session;
 std::string g_text;   // the string last handed out
 std::string g_input;  // bytes the script hands in, with their length
 
+// The status words (qw_status), by number, in the order the page's script
+// reads them.
+enum StatusField {
+  kStatusChanges,        // quelmora::web::Change bits
+  kStatusFrameSlot,      // the player's slot of the frame shown (RecordingView::FrameSlot)
+  kStatusTimerEnabled,
+  kStatusTimerInterval,
+  kStatusTimerRestarts,
+  kStatusFields
+};
+std::int32_t g_status[kStatusFields];
+
 const char* Hand(std::string text) {
   g_text = std::move(text);
   return g_text.c_str();
@@ -105,6 +117,24 @@ EMSCRIPTEN_KEEPALIVE void qw_handler(int id) {
   (c.*kHandlers[id])();
 }
 
+// What changed since the script last asked, and what the script follows on
+// every tick, in one read: the address of kStatusFields 32-bit words.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_status() {
+  auto& v = g_session->View();
+  const auto& t = g_session->Timer();
+  g_status[kStatusChanges] = static_cast<std::int32_t>(v.TakeChanges());
+  g_status[kStatusFrameSlot] = v.FrameSlot();
+  g_status[kStatusTimerEnabled] = t.Enabled();
+  g_status[kStatusTimerInterval] = t.Interval();
+  g_status[kStatusTimerRestarts] = static_cast<std::int32_t>(t.Restarts());
+  return g_status;
+}
+// A handler, then the status: a tick is this one call.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_run(int id) {
+  qw_handler(id);
+  return qw_status();
+}
+
 // A key of the key table: the action's number (KeyAction), -1 when the key
 // is not in the table. Panel actions run here (when their control shows and
 // is enabled); help, zoom, copy and save are the page's.
@@ -122,7 +152,6 @@ EMSCRIPTEN_KEEPALIVE const char* qw_key_text(int row, int field) {
   return field == 0 ? r.keyName : field == 1 ? r.hungarian : r.english;
 }
 
-EMSCRIPTEN_KEEPALIVE unsigned qw_changes() { return g_session->View().TakeChanges(); }
 EMSCRIPTEN_KEEPALIVE const char* qw_caption(int item) {
   return g_session->View().Caption(static_cast<PanelItem>(item)).c_str();
 }
@@ -132,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE int qw_button_enabled(int n) {
   return n == 1 ? g_session->View().Button1Enabled() : g_session->View().Button2Enabled();
 }
 
+// The frame last rendered as canvas bytes (kFrameRendered).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qw_frame() { return g_session->View().Rgba(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_x() { return g_session->View().FrameX(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_y() { return g_session->View().FrameY(); }

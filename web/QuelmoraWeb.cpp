@@ -27,7 +27,8 @@ void RasterToRgba(const Raster& frame, std::uint8_t* out) {
   }
 }
 
-RecordingView::RecordingView() : rgba_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, 0) {
+RecordingView::RecordingView(const WaveParameters& params)
+    : params_(params), rgba_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, 0) {
   std::fill(std::begin(visible_), std::end(visible_), true);
   using P = PanelItem;
   // The captions of the design, before the rules rewrite them.
@@ -49,8 +50,15 @@ RecordingView::RecordingView() : rgba_(static_cast<std::size_t>(kFrameWidth) * k
   captions_[static_cast<int>(P::Label10)] = "0";
 }
 
+// The player shows frame FramePos: rendered now while NeedsRender (and
+// stored in that slot), else replayed from the slot, which the last pass
+// rendered since the last change.
 void RecordingView::ShowFrame(const Raster& frame, int x, int y) {
-  RasterToRgba(frame, rgba_.data());
+  frameSlot_ = params_.FramePos;
+  if (params_.NeedsRender) {
+    RasterToRgba(frame, rgba_.data());
+    changes_ |= kFrameRendered;
+  }
   frameX_ = x;
   frameY_ = y;
   ++framesShown_;
@@ -89,7 +97,8 @@ std::uint32_t RecordingView::TakeChanges() {
 }
 
 Session::Session(PictureLanguage language)
-    : controller_(std::make_unique<PanelController>(params_, timer_, view_, language)),
+    : view_(params_),
+      controller_(std::make_unique<PanelController>(params_, timer_, view_, language)),
       words_(HungarianDescriptionWords()) {}
 
 Session::~Session() = default;

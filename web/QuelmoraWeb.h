@@ -1,8 +1,9 @@
 // The web page's side of the panel: a session holds the parameters, a timer
 // whose state the page's script reads and runs, a view that records what the
 // controller says (captions, visibility, the checked shape, the buttons'
-// states, the frame as RGBA bytes for the canvas, description changes,
-// close), and the controller itself. The page's script forwards every event
+// states, which of the player's 16 frames shows and, when it was rendered
+// just now, its RGBA bytes for the canvas, description changes, close), and
+// the controller itself. The page's script forwards every event
 // to it through the C functions of QuelmoraWeb.cpp and paints what it reads
 // back; the panel's rules live only in PanelController.
 #pragma once
@@ -41,11 +42,13 @@ enum Change : std::uint32_t {
   kFrameChanged = 2,        // a frame was shown
   kDescriptionChanged = 4,  // the description changed (not on replay ticks)
   kClosed = 8,              // "Kilépés": the controller is released
+  kFrameRendered = 16,      // the frame shown was rendered now: Rgba() holds its new bytes
 };
 
 class RecordingView : public IPanelView {
  public:
-  RecordingView();
+  // The player's parameters tell which of its frames a shown frame is.
+  explicit RecordingView(const WaveParameters& params);
   // IPlayerView
   void ShowFrame(const Raster& frame, int x, int y) override;
   void SetButton1Enabled(bool enabled) override;
@@ -63,8 +66,14 @@ class RecordingView : public IPanelView {
   const std::string& Caption(PanelItem item) const { return captions_[static_cast<int>(item)]; }
   bool Visible(PanelItem item) const { return visible_[static_cast<int>(item)]; }
   TWaveMode Checked() const { return checked_; }
-  // The frame last shown: width x height pixels, 4 bytes each (red, green,
-  // blue, 255), rows top to bottom, as canvas ImageData takes them.
+  // The player keeps its frames in slots 0..15: a frame rendered into slot k
+  // is shown from there on replay until a change renders them again. The
+  // view converts a frame to canvas bytes only when it was rendered; a
+  // replayed frame is named by its slot alone, whose bytes the page keeps.
+  // The slot of the frame last shown:
+  int FrameSlot() const { return frameSlot_; }
+  // The frame last rendered: width x height pixels, 4 bytes each (red,
+  // green, blue, 255), rows top to bottom, as canvas ImageData takes them.
   const std::uint8_t* Rgba() const { return rgba_.data(); }
   int FrameX() const { return frameX_; }
   int FrameY() const { return frameY_; }
@@ -76,7 +85,9 @@ class RecordingView : public IPanelView {
   bool visible_[kPanelItemCount];
   TWaveMode checked_ = wmCircle;
   bool button1_ = true, button2_ = false;  // as designed: "Egy lépés" disabled
+  const WaveParameters& params_;
   std::vector<std::uint8_t> rgba_;
+  int frameSlot_ = 0;
   int frameX_ = 0, frameY_ = 0;
   std::uint32_t framesShown_ = 0;
   std::uint32_t changes_ = kPanelChanged;
@@ -122,7 +133,7 @@ class Session {
   std::string PictureFileName() const;
 
  private:
-  WaveParameters params_;
+  WaveParameters params_;  // before the view, which reads it
   PageTimer timer_;
   RecordingView view_;
   std::unique_ptr<PanelController> controller_;

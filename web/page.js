@@ -53,7 +53,9 @@ const SPIN_VALUE = {SpinButton1: "Label6", SpinButton2: "Label7", SpinButton3: "
 const SPIN_CAPTION = {SpinButton1: "Label1", SpinButton2: "Label2", SpinButton3: "Label3", SpinButton4: "Label4",
   SpinButton5: "Label5"};
 const ACTION = {Help: 16, ZoomIn: 17, ZoomOut: 18, ZoomReset: 19, CopyPicture: 20, SavePicture: 21};
-const CHANGE = {panel: 1, frame: 2, description: 4, closed: 8};
+const CHANGE = {panel: 1, frame: 2, description: 4, closed: 8, rendered: 16};
+// The core's status words (qw_status), in its order.
+const STATUS = {changes: 0, frameSlot: 1, timerEnabled: 2, timerInterval: 3, timerRestarts: 4};
 const SHAPE_RADIO = ["RadioButton3", "RadioButton1", "RadioButton2"];  // by the core's shape: string, circle, rectangle
 
 function bind(m) {
@@ -67,10 +69,12 @@ function bind(m) {
     optionList: c("qw_option_list", "string", []),
     activate: c("qw_activate", null, []),
     handler: c("qw_handler", null, ["number"]),
+    // Called on every tick: the export itself, without cwrap's conversions.
+    run: m._qw_run,
+    status: m._qw_status,
     key: c("qw_key", "number", ["string", "number", "number"]),
     keyCount: c("qw_key_count", "number", []),
     keyText: c("qw_key_text", "string", ["number", "number"]),
-    changes: c("qw_changes", "number", []),
     caption: c("qw_caption", "string", ["number"]),
     visible: c("qw_visible", "number", ["number"]),
     checked: c("qw_checked", "number", []),
@@ -103,7 +107,10 @@ const el = {};
 for (const name of ITEMS) el[name] = $(name);
 const picture = $("Picture");
 const ctx = picture.getContext("2d");
-const image = ctx.createImageData(309, 337);
+// The player's 16 frames as the canvas takes them, by the core's slot:
+// filled when the core renders a frame, painted as they are on replay.
+const images = [];
+let frameWidth = 0, frameHeight = 0;  // the core's
 const announce = $("announce");
 const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, renderMs: [], ticks: 0,
   framesShown: 0, bootDone: null};
@@ -145,30 +152,43 @@ function paintPanel() {
   }
 }
 
-function paintFrame() {
-  const ptr = core.frame();
-  const n = 309 * 337 * 4;
-  image.data.set(M.HEAPU8.subarray(ptr, ptr + n));
+function paintFrame(slot, rendered) {
+  let image = images[slot];
+  if (rendered) {
+    if (!image) image = images[slot] = ctx.createImageData(frameWidth, frameHeight);
+    const ptr = core.frame();
+    image.data.set(M.HEAPU8.subarray(ptr, ptr + image.data.length));
+  }
   ctx.putImageData(image, 0, 0);
   stats.framesShown++;
   if (stats.firstFrameAt === null) stats.firstFrameAt = performance.now();
 }
 
-// Reads what the core changed and shows it.
-function refresh() {
-  const c = core.changes();
+// The core's status words as last read (qw_status, qw_run).
+const status = new Int32Array(5);
+function readStatus(ptr) { status.set(M.HEAP32.subarray(ptr >> 2, (ptr >> 2) + status.length)); }
+
+// Shows what the core changed: the status `ptr` points to, or read now. The
+// description is written where it changes (a step, a stop, a new value or
+// shape), not on the ticks that play the frames: the picture's name says
+// which frame shows once the user stops or steps.
+function refresh(ptr) {
+  readStatus(ptr === undefined ? core.status() : ptr);
+  const c = status[STATUS.changes];
   if (c & CHANGE.panel) paintPanel();
-  if (c & CHANGE.frame) paintFrame();
-  if (c & (CHANGE.frame | CHANGE.description)) picture.setAttribute("aria-label", core.description());
-  if (c & CHANGE.description) announce.textContent = core.description();
+  if (c & CHANGE.frame) paintFrame(status[STATUS.frameSlot], (c & CHANGE.rendered) !== 0);
+  if (c & CHANGE.description) {
+    const text = core.description();
+    picture.setAttribute("aria-label", text);
+    announce.textContent = text;
+  }
   if (c & CHANGE.closed) showClosed();
   syncTimer();
 }
 
 function run(handler) {
   if (!core) return;
-  core.handler(handler);
-  refresh();
+  refresh(core.run(handler));
 }
 
 // ---------------------------------------------------------------- Timer1
@@ -190,9 +210,9 @@ function armTimer(at) {
 
 function syncTimer() {
   if (!core) return;
-  const enabled = core.timerEnabled() !== 0;
-  const interval = core.timerInterval();
-  const restarts = core.timerRestarts();
+  const enabled = status[STATUS.timerEnabled] !== 0;
+  const interval = status[STATUS.timerInterval];
+  const restarts = status[STATUS.timerRestarts];
   if (!enabled || interval <= 0) {
     cancelTimer();
     timer.restarts = restarts;
@@ -208,20 +228,19 @@ function syncTimer() {
 function onTick() {
   timer.handle = null;
   const due = timer.deadline;
-  const before = core.timerRestarts();
-  const rendering = core.needsRender() !== 0;
-  const shownBefore = core.framesShownCount();
+  const before = timer.restarts;  // every call into the core is followed by refresh
   const t0 = performance.now();
-  core.handler(H.Timer1Timer);
+  const ptr = core.run(H.Timer1Timer);
   const took = performance.now() - t0;
   stats.ticks++;
+  readStatus(ptr);
   // The time of each tick that rendered a frame (not the first tick, not replay).
-  if (rendering && core.framesShownCount() > shownBefore) stats.renderMs.push(took);
-  if (core.timerRestarts() === before && core.timerEnabled()) {
+  if (status[STATUS.changes] & CHANGE.rendered) stats.renderMs.push(took);
+  if (status[STATUS.timerRestarts] === before && status[STATUS.timerEnabled]) {
     // The same interval: the next tick one interval after this one was due.
-    armTimer(Math.max(due + core.timerInterval(), clock.now()));
+    armTimer(Math.max(due + status[STATUS.timerInterval], clock.now()));
   }
-  refresh();
+  refresh(ptr);
 }
 
 // ---------------------------------------------------------------- spin buttons
@@ -245,11 +264,11 @@ function glyphPixel(half, col, row) {
   const r = half === "up" ? row : 5 - row;
   return col >= 4 - (r - 1) && col <= 4 + (r - 1);
 }
-function paintSpin(s) {
-  const g = s.canvas.getContext("2d");
+// The button with `pressed` ("up", "down" or null) shown pressed.
+function drawSpin(g, pressed) {
   for (const half of ["up", "down"]) {
     const [x, y, w, h] = halfRect(half);
-    const down = s.pressed === half && s.over;
+    const down = pressed === half;
     g.fillStyle = FACE; g.fillRect(x, y, w, h);
     if (down) edge(g, x, y, w, h, SHADOW, SHADOW);
     else { edge(g, x, y, w, h, HI, DARK); edge(g, x + 1, y + 1, w - 2, h - 2, FACE, SHADOW); }
@@ -259,6 +278,24 @@ function paintSpin(s) {
       for (let col = 0; col < 9; ++col)
         if (glyphPixel(half, col, row)) g.fillRect(ox + col, oy + row, 1, 1);
   }
+}
+// The button's three looks, drawn once as images (CSS values): a spin button
+// shows one as its background and changes it on a press and a release, so
+// that it is no canvas of its own for the compositor to update.
+const SPIN_LOOKS = new Map();
+{
+  const c = document.createElement("canvas");
+  c.width = 20;
+  c.height = 25;
+  const g = c.getContext("2d");
+  for (const pressed of [null, "up", "down"]) {
+    drawSpin(g, pressed);
+    SPIN_LOOKS.set(pressed, 'url("' + c.toDataURL("image/png") + '")');
+  }
+}
+function paintSpin(s) {
+  const look = SPIN_LOOKS.get(s.over ? s.pressed : null);
+  if (s.look !== look) s.el.style.backgroundImage = s.look = look;
 }
 const spins = {};
 function fireSpin(name, half) { run(SPIN_HANDLERS[name] + (half === "up" ? 0 : 1)); }
@@ -282,7 +319,7 @@ function localPoint(s, e) {
 }
 for (const name of Object.keys(SPIN_HANDLERS)) {
   const e = el[name];
-  const s = {name, el: e, canvas: e.querySelector("canvas"), pressed: null, over: false, repeat: null, nextSlot: 0,
+  const s = {name, el: e, look: null, pressed: null, over: false, repeat: null, nextSlot: 0,
     pressedAt: 0, pointer: null, cancel: null};
   spins[name] = s;
   paintSpin(s);
@@ -627,7 +664,7 @@ function startSession() {
   closed = false;
   $("closed").hidden = true;
   picture.hidden = false;
-  ctx.clearRect(0, 0, 309, 337);
+  ctx.clearRect(0, 0, frameWidth, frameHeight);
   timer.restarts = -1;
   timer.handle = null;
   core.activate();
@@ -664,6 +701,8 @@ function boot(m) {
   stats.coreAt = performance.now();
   M = m;
   core = bind(m);
+  frameWidth = core.frameWidth();
+  frameHeight = core.frameHeight();
   translateDesign();
   const notices = startSession();
   if (notices.length) {
