@@ -101,7 +101,8 @@ def processes():
             with open("/proc/%s/stat" % name) as f:
                 stat = f.read()
             with open("/proc/%s/cmdline" % name, "rb") as f:
-                cmd = f.read().split(b"\0")
+                # Chromium rewrites its command line as one string
+                cmd = f.read().replace(b"\0", b" ").split()
         except OSError:
             continue
         pid = int(name)
