@@ -169,14 +169,11 @@ EMSCRIPTEN_KEEPALIVE int qw_frame_width() { return kFrameWidth; }
 EMSCRIPTEN_KEEPALIVE int qw_frame_height() { return kFrameHeight; }
 // The frame on screen (0..15) and the frame the next step renders or shows.
 EMSCRIPTEN_KEEPALIVE int qw_frame_shown() { return g_session->Controller().Shown().Frame; }
-// How many frames the view has been shown since the session began.
-EMSCRIPTEN_KEEPALIVE unsigned qw_frames_shown() { return g_session->View().FramesShown(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_pos() { return g_session->Params().FramePos; }
 EMSCRIPTEN_KEEPALIVE int qw_needs_render() { return g_session->Params().NeedsRender; }
 
 EMSCRIPTEN_KEEPALIVE int qw_timer_enabled() { return g_session->Timer().Enabled(); }
 EMSCRIPTEN_KEEPALIVE int qw_timer_interval() { return g_session->Timer().Interval(); }
-EMSCRIPTEN_KEEPALIVE unsigned qw_timer_restarts() { return g_session->Timer().Restarts(); }
 EMSCRIPTEN_KEEPALIVE int qw_banner_ms() { return kBannerMessageMs; }
 
 // The words of the description, by number (WordField): the page reads the

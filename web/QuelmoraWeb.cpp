@@ -28,7 +28,7 @@ void RasterToRgba(const Raster& frame, std::uint8_t* out) {
 }
 
 RecordingView::RecordingView(const WaveParameters& params)
-    : params_(params), rgba_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, 0) {
+    : params_(params), rgba_(new std::uint8_t[static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4]) {
   std::fill(std::begin(visible_), std::end(visible_), true);
   using P = PanelItem;
   // The captions of the design, before the rules rewrite them.
@@ -56,7 +56,7 @@ RecordingView::RecordingView(const WaveParameters& params)
 void RecordingView::ShowFrame(const Raster& frame, int x, int y) {
   frameSlot_ = params_.FramePos;
   if (params_.NeedsRender) {
-    RasterToRgba(frame, rgba_.data());
+    RasterToRgba(frame, rgba_.get());
     changes_ |= kFrameRendered;
   }
   frameX_ = x;

@@ -74,7 +74,7 @@ class RecordingView : public IPanelView {
   int FrameSlot() const { return frameSlot_; }
   // The frame last rendered: width x height pixels, 4 bytes each (red,
   // green, blue, 255), rows top to bottom, as canvas ImageData takes them.
-  const std::uint8_t* Rgba() const { return rgba_.data(); }
+  const std::uint8_t* Rgba() const { return rgba_.get(); }
   int FrameX() const { return frameX_; }
   int FrameY() const { return frameY_; }
   std::uint32_t FramesShown() const { return framesShown_; }
@@ -86,7 +86,9 @@ class RecordingView : public IPanelView {
   TWaveMode checked_ = wmCircle;
   bool button1_ = true, button2_ = false;  // as designed: "Egy lépés" disabled
   const WaveParameters& params_;
-  std::vector<std::uint8_t> rgba_;
+  // Written by the first rendered frame, untouched before: a fresh page's
+  // memory costs a page fault at its first write.
+  std::unique_ptr<std::uint8_t[]> rgba_;
   int frameSlot_ = 0;
   int frameX_ = 0, frameY_ = 0;
   std::uint32_t framesShown_ = 0;

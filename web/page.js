@@ -68,7 +68,6 @@ function bind(m) {
     finishPresets: c("qw_finish_presets", "number", []),
     optionList: c("qw_option_list", "string", []),
     activate: c("qw_activate", null, []),
-    handler: c("qw_handler", null, ["number"]),
     // Called on every tick: the export itself, without cwrap's conversions.
     run: m._qw_run,
     status: m._qw_status,
@@ -85,12 +84,10 @@ function bind(m) {
     frameWidth: c("qw_frame_width", "number", []),
     frameHeight: c("qw_frame_height", "number", []),
     frameShown: c("qw_frame_shown", "number", []),
-    framesShownCount: c("qw_frames_shown", "number", []),
     framePos: c("qw_frame_pos", "number", []),
     needsRender: c("qw_needs_render", "number", []),
     timerEnabled: c("qw_timer_enabled", "number", []),
     timerInterval: c("qw_timer_interval", "number", []),
-    timerRestarts: c("qw_timer_restarts", "number", []),
     bannerMs: c("qw_banner_ms", "number", []),
     wordCount: c("qw_word_count", "number", []),
     word: c("qw_word", "string", ["number"]),
@@ -165,7 +162,7 @@ function paintFrame(slot, rendered) {
 }
 
 // The core's status words as last read (qw_status, qw_run).
-const status = new Int32Array(5);
+const status = new Int32Array(Object.keys(STATUS).length);
 function readStatus(ptr) { status.set(M.HEAP32.subarray(ptr >> 2, (ptr >> 2) + status.length)); }
 
 // Shows what the core changed: the status `ptr` points to, or read now. The
