@@ -24,6 +24,18 @@ std::unique_ptr<Session> g_session;
 std::string g_text;   // the string last handed out
 std::string g_input;  // bytes the script hands in, with their length
 
+// The status words (qw_status), by number, in the order the page's script
+// reads them.
+enum StatusField {
+  kStatusChanges,        // quelmora::web::Change bits
+  kStatusFrameSlot,      // the player's slot of the frame shown (RecordingView::FrameSlot)
+  kStatusTimerEnabled,
+  kStatusTimerInterval,
+  kStatusTimerRestarts,
+  kStatusFields
+};
+std::int32_t g_status[kStatusFields];
+
 const char* Hand(std::string text) {
   g_text = std::move(text);
   return g_text.c_str();
@@ -84,7 +96,12 @@ std::string PanelTableJson() {
          ",\"down\":" + std::to_string(static_cast<int>(ControlEvent::Down)) + "}";
   out += ",\"spinRepeat\":[" + std::to_string(kSpinFirstRepeatMs) + "," + std::to_string(kSpinRepeatMs) + "]";
   out += ",\"changes\":{\"panel\":" + std::to_string(web::kPanelChanged) + ",\"frame\":" + std::to_string(web::kFrameChanged) +
-         ",\"description\":" + std::to_string(web::kDescriptionChanged) + ",\"closed\":" + std::to_string(web::kClosed) + "}";
+         ",\"description\":" + std::to_string(web::kDescriptionChanged) + ",\"closed\":" + std::to_string(web::kClosed) +
+         ",\"rendered\":" + std::to_string(web::kFrameRendered) + "}";
+  out += ",\"status\":{\"changes\":" + std::to_string(kStatusChanges) + ",\"frameSlot\":" + std::to_string(kStatusFrameSlot) +
+         ",\"timerEnabled\":" + std::to_string(kStatusTimerEnabled) + ",\"timerInterval\":" +
+         std::to_string(kStatusTimerInterval) + ",\"timerRestarts\":" + std::to_string(kStatusTimerRestarts) +
+         ",\"count\":" + std::to_string(kStatusFields) + "}";
   // The key actions the page carries out itself.
   const std::pair<const char*, KeyAction> pageActions[] = {
       {"Help", KeyAction::Help},           {"ZoomIn", KeyAction::ZoomIn},
@@ -169,11 +186,29 @@ EMSCRIPTEN_KEEPALIVE const char* qw_panel_table() {
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_panel_state() { return Hand(PanelStateJson(g_session->Controller().State())); }
 
-EMSCRIPTEN_KEEPALIVE void qw_tick() { g_session->Controller().Tick(); }
-// What a user did to a control (its number in the table; ControlEvent).
-EMSCRIPTEN_KEEPALIVE void qw_event(int control, int event) {
-  if (control < 0 || control >= kControlCount || event < 0 || event > static_cast<int>(ControlEvent::Down)) return;
-  g_session->Controller().Handle(static_cast<Control>(control), static_cast<ControlEvent>(event));
+// What changed since the script last asked, and what the script follows on
+// every tick, in one read: the address of kStatusFields 32-bit words.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_status() {
+  auto& v = g_session->View();
+  const auto& t = g_session->Timer();
+  g_status[kStatusChanges] = static_cast<std::int32_t>(v.TakeChanges());
+  g_status[kStatusFrameSlot] = v.FrameSlot();
+  g_status[kStatusTimerEnabled] = t.Enabled();
+  g_status[kStatusTimerInterval] = t.Interval();
+  g_status[kStatusTimerRestarts] = static_cast<std::int32_t>(t.Restarts());
+  return g_status;
+}
+// A tick of the timer, then the status: a tick is this one call.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_tick() {
+  g_session->Controller().Tick();
+  return qw_status();
+}
+// What a user did to a control (its number in the table; ControlEvent),
+// then the status.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_event(int control, int event) {
+  if (control >= 0 && control < kControlCount && event >= 0 && event <= static_cast<int>(ControlEvent::Down))
+    g_session->Controller().Handle(static_cast<Control>(control), static_cast<ControlEvent>(event));
+  return qw_status();
 }
 
 // A key of the key table: the action's number (KeyAction), -1 when the key
@@ -193,7 +228,7 @@ EMSCRIPTEN_KEEPALIVE const char* qw_key_text(int row, int field) {
   return field == 0 ? r.keyName : field == 1 ? r.hungarian : r.english;
 }
 
-EMSCRIPTEN_KEEPALIVE unsigned qw_changes() { return g_session->View().TakeChanges(); }
+// The frame last rendered as canvas bytes (kFrameRendered).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qw_frame() { return g_session->View().Rgba(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_x() { return g_session->View().FrameX(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_y() { return g_session->View().FrameY(); }
@@ -201,14 +236,11 @@ EMSCRIPTEN_KEEPALIVE int qw_frame_width() { return kFrameWidth; }
 EMSCRIPTEN_KEEPALIVE int qw_frame_height() { return kFrameHeight; }
 // The frame on screen (0..15) and the frame the next step renders or shows.
 EMSCRIPTEN_KEEPALIVE int qw_frame_shown() { return g_session->Controller().Shown().Frame; }
-// How many frames the view has been shown since the session began.
-EMSCRIPTEN_KEEPALIVE unsigned qw_frames_shown() { return g_session->View().FramesShown(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_pos() { return g_session->Params().FramePos; }
 EMSCRIPTEN_KEEPALIVE int qw_needs_render() { return g_session->Params().NeedsRender; }
 
 EMSCRIPTEN_KEEPALIVE int qw_timer_enabled() { return g_session->Timer().Enabled(); }
 EMSCRIPTEN_KEEPALIVE int qw_timer_interval() { return g_session->Timer().Interval(); }
-EMSCRIPTEN_KEEPALIVE unsigned qw_timer_restarts() { return g_session->Timer().Restarts(); }
 EMSCRIPTEN_KEEPALIVE int qw_banner_ms() { return kBannerMessageMs; }
 EMSCRIPTEN_KEEPALIVE int qw_max_zoom() { return kMaxZoom; }
 

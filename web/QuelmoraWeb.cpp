@@ -27,10 +27,18 @@ void RasterToRgba(const Raster& frame, std::uint8_t* out) {
   }
 }
 
-RecordingView::RecordingView() : rgba_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, 0) {}
+RecordingView::RecordingView(const WaveParameters& params)
+    : params_(params), rgba_(new std::uint8_t[static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4]) {}
 
+// The player shows frame FramePos: rendered now while NeedsRender (and
+// stored in that slot), else replayed from the slot, which the last pass
+// rendered since the last change.
 void RecordingView::ShowFrame(const Raster& frame, int x, int y) {
-  RasterToRgba(frame, rgba_.data());
+  frameSlot_ = params_.FramePos;
+  if (params_.NeedsRender) {
+    RasterToRgba(frame, rgba_.get());
+    changes_ |= kFrameRendered;
+  }
   frameX_ = x;
   frameY_ = y;
   ++framesShown_;
@@ -44,7 +52,8 @@ std::uint32_t RecordingView::TakeChanges() {
 }
 
 Session::Session(PictureLanguage language)
-    : controller_(std::make_unique<PanelController>(params_, timer_, view_, language)),
+    : view_(params_),
+      controller_(std::make_unique<PanelController>(params_, timer_, view_, language)),
       words_(HungarianDescriptionWords()) {}
 
 Session::~Session() = default;

@@ -1,8 +1,9 @@
 // The web page's side of the panel: a session holds the parameters, a timer
 // whose state the page's script reads and runs, a view that records what
-// changed (the panel, the frame as RGBA bytes for the canvas, the
-// description, close), and the controller itself, whose state the script
-// reads. The page's script forwards every event
+// changed (the panel, which of the player's 16 frames shows and, when it
+// was rendered just now, its RGBA bytes for the canvas, the description,
+// close), and the controller itself, whose state the script reads. The
+// page's script forwards every event
 // to it through the C functions of QuelmoraWeb.cpp and paints what it reads
 // back; the panel's rules live only in PanelController.
 #pragma once
@@ -41,13 +42,15 @@ enum Change : std::uint32_t {
   kFrameChanged = 2,        // a frame was shown
   kDescriptionChanged = 4,  // the description changed (not on replay ticks)
   kClosed = 8,              // "Kilépés": the controller is released
+  kFrameRendered = 16,      // the frame shown was rendered now: Rgba() holds its new bytes
 };
 
 // Records what the page must repaint; what the panel shows is the
 // controller's state (PanelController::State), read when the script asks.
 class RecordingView : public IPanelView {
  public:
-  RecordingView();
+  // The player's parameters tell which of its frames a shown frame is.
+  explicit RecordingView(const WaveParameters& params);
   void ShowFrame(const Raster& frame, int x, int y) override;
   void MoveToStartupPosition() override {}  // a page does not move
   void SetCaption(Control, const std::string&) override { changes_ |= kPanelChanged; }
@@ -57,16 +60,26 @@ class RecordingView : public IPanelView {
   void PictureDescriptionChanged() override { changes_ |= kDescriptionChanged; }
   void CloseView() override { changes_ |= kClosed; }
 
-  // The frame last shown: width x height pixels, 4 bytes each (red, green,
-  // blue, 255), rows top to bottom, as canvas ImageData takes them.
-  const std::uint8_t* Rgba() const { return rgba_.data(); }
+  // The player keeps its frames in slots 0..15: a frame rendered into slot k
+  // is shown from there on replay until a change renders them again. The
+  // view converts a frame to canvas bytes only when it was rendered; a
+  // replayed frame is named by its slot alone, whose bytes the page keeps.
+  // The slot of the frame last shown:
+  int FrameSlot() const { return frameSlot_; }
+  // The frame last rendered: width x height pixels, 4 bytes each (red,
+  // green, blue, 255), rows top to bottom, as canvas ImageData takes them.
+  const std::uint8_t* Rgba() const { return rgba_.get(); }
   int FrameX() const { return frameX_; }
   int FrameY() const { return frameY_; }
   std::uint32_t FramesShown() const { return framesShown_; }
   std::uint32_t TakeChanges();
 
  private:
-  std::vector<std::uint8_t> rgba_;
+  const WaveParameters& params_;
+  // Written by the first rendered frame, untouched before: a fresh page's
+  // memory costs a page fault at its first write.
+  std::unique_ptr<std::uint8_t[]> rgba_;
+  int frameSlot_ = 0;
   int frameX_ = 0, frameY_ = 0;
   std::uint32_t framesShown_ = 0;
   std::uint32_t changes_ = kPanelChanged;
@@ -112,7 +125,7 @@ class Session {
   std::string PictureFileName() const;
 
  private:
-  WaveParameters params_;
+  WaveParameters params_;  // before the view, which reads it
   PageTimer timer_;
   RecordingView view_;
   std::unique_ptr<PanelController> controller_;

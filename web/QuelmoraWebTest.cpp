@@ -4,6 +4,7 @@
 // recorded for the page, and the file name of a saved frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,17 +86,71 @@ TEST(Session, StartsAsTheWindowDoesAndShowsTheRenderedFramesByteForByte) {
     ASSERT_EQ(v.FramesShown(), static_cast<std::uint32_t>(k + 1));
     EXPECT_EQ(s.Controller().Shown().Frame, k);
     EXPECT_TRUE(ShowsBytes(v, ExpectedRgba(s.Params(), k))) << "frame " << k;
+    EXPECT_EQ(v.FrameSlot(), k);
+    EXPECT_TRUE(v.TakeChanges() & kFrameRendered) << "frame " << k;
     EXPECT_EQ(v.FrameX(), 194);
     EXPECT_EQ(v.FrameY(), 36);
   }
   EXPECT_FALSE(s.Params().NeedsRender);
   v.TakeChanges();
-  s.Controller().Tick();  // replay: frame 0 from the cache
-  EXPECT_TRUE(ShowsBytes(v, ExpectedRgba(s.Params(), 0)));
+  s.Controller().Tick();  // replay: frame 0, named by its slot, not converted again
+  EXPECT_EQ(v.FrameSlot(), 0);
+  EXPECT_TRUE(ShowsBytes(v, ExpectedRgba(s.Params(), 15))) << "the bytes stay the last rendered frame's";
   const std::uint32_t c = v.TakeChanges();
   EXPECT_TRUE(c & kFrameChanged);
+  EXPECT_FALSE(c & kFrameRendered);
   EXPECT_FALSE(c & kDescriptionChanged) << "replay ticks are not announced";
   EXPECT_EQ(s.Timer().Restarts(), restarts + 1) << "same interval, same rhythm";
+}
+
+// The page keeps the bytes of each rendered frame by its slot and paints a
+// replayed frame from there: whatever is done, every frame shown must be,
+// by those kept bytes, the frame the controller says is on screen.
+TEST(Session, KeptFramesByTheirSlotsAreTheFramesShownThroughChanges) {
+  Session s;
+  s.Activate();
+  RecordingView& v = s.View();
+  PanelController& c = s.Controller();
+  const std::size_t kFrameBytes = static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4;
+  std::vector<std::vector<std::uint8_t>> kept(kFrameCount);
+  const auto tick = [&] { c.Tick(); };
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    int times;
+  };
+  const Step steps[] = {
+      {"the first tick and a pass", tick, 1 + kFrameCount},
+      {"replay", tick, 3},
+      {"a new amplitude during replay, its pass and replay", [&] { c.Handle(Control::AmplitudeSpin, ControlEvent::Up); }, 1},
+      {"", tick, kFrameCount + 2},
+      {"a new shape half way through the pass, and replay", [&] { c.Handle(Control::ShapeRectangle, ControlEvent::Click); }, 1},
+      {"", tick, 6},
+      {"", [&] { c.Handle(Control::XNodesSpin, ControlEvent::Up); }, 1},
+      {"", tick, kFrameCount + 3},
+      {"stopped in replay, steps", [&] { c.Handle(Control::StepButton, ControlEvent::Click); }, 4},
+      {"a new shape while stopped, steps through its pass into replay", [&] { c.Handle(Control::ShapeString, ControlEvent::Click); }, 1},
+      {"", [&] { c.Handle(Control::StepButton, ControlEvent::Click); }, kFrameCount + 2},
+      {"play again", [&] { c.Handle(Control::PlayButton, ControlEvent::Click); }, 1},
+      {"", tick, 3},
+  };
+  const char* what = "";
+  for (const Step& step : steps) {
+    if (*step.what) what = step.what;
+    for (int i = 0; i < step.times; ++i) {
+      step.run();
+      const std::uint32_t changes = v.TakeChanges();
+      if (!(changes & kFrameChanged)) continue;
+      const int slot = v.FrameSlot();
+      ASSERT_GE(slot, 0);
+      ASSERT_LT(slot, kFrameCount);
+      EXPECT_EQ(slot, c.Shown().Frame) << what;
+      std::vector<std::uint8_t>& bytes = kept[static_cast<std::size_t>(slot)];
+      if (changes & kFrameRendered) bytes.assign(v.Rgba(), v.Rgba() + kFrameBytes);
+      EXPECT_TRUE(bytes == ExpectedRgba(s.Params(), slot))
+          << what << ": frame " << slot << (changes & kFrameRendered ? " (rendered)" : " (replayed)");
+    }
+  }
 }
 
 TEST(Session, ShapeChangeUpdatesTheRecordedPanelAndStopReleasesEverything) {

@@ -44,9 +44,10 @@ let closed = false;  // after "Kilépés", until the restart
 // the core once it has loaded: the controls by role (TABLE.controls, in the
 // core's order), the keyboard's order of their names, the events a control
 // takes, what changed, the key actions the page carries out itself.
-let TABLE = null, ORDER = [], EVENT = {}, CHANGE = {}, ACTION = {};
+let TABLE = null, ORDER = [], EVENT = {}, CHANGE = {}, ACTION = {}, STATUS = {};
 let STATE = null;  // what the panel shows, as the core last said
 const index = {};  // a control's name -> its number in the table
+
 function bind(m) {
   const c = (name, ret, args) => m.cwrap(name, ret, args);
   return {
@@ -59,24 +60,24 @@ function bind(m) {
     activate: c("qw_activate", null, []),
     panelTable: c("qw_panel_table", "string", []),
     panelState: c("qw_panel_state", "string", []),
-    tick: c("qw_tick", null, []),
-    event: c("qw_event", null, ["number", "number"]),
+    // Called on every tick or event: the exports themselves, without
+    // cwrap's conversions; each returns the address of the status words.
+    tick: m._qw_tick,
+    event: m._qw_event,
+    status: m._qw_status,
     key: c("qw_key", "number", ["string", "number", "number"]),
     keyCount: c("qw_key_count", "number", []),
     keyText: c("qw_key_text", "string", ["number", "number"]),
-    changes: c("qw_changes", "number", []),
     frame: c("qw_frame", "number", []),
     frameX: c("qw_frame_x", "number", []),
     frameY: c("qw_frame_y", "number", []),
     frameWidth: c("qw_frame_width", "number", []),
     frameHeight: c("qw_frame_height", "number", []),
     frameShown: c("qw_frame_shown", "number", []),
-    framesShownCount: c("qw_frames_shown", "number", []),
     framePos: c("qw_frame_pos", "number", []),
     needsRender: c("qw_needs_render", "number", []),
     timerEnabled: c("qw_timer_enabled", "number", []),
     timerInterval: c("qw_timer_interval", "number", []),
-    timerRestarts: c("qw_timer_restarts", "number", []),
     bannerMs: c("qw_banner_ms", "number", []),
     maxZoom: c("qw_max_zoom", "number", []),
     wordCount: c("qw_word_count", "number", []),
@@ -92,7 +93,10 @@ const $ = (id) => document.getElementById(id);
 const el = {};  // the panel's elements by role, made from the core's table (buildPanel)
 const picture = $("Picture");
 const ctx = picture.getContext("2d");
-const image = ctx.createImageData(309, 337);
+// The player's 16 frames as the canvas takes them, by the core's slot:
+// filled when the core renders a frame, painted as they are on replay.
+const images = [];
+let frameWidth = 0, frameHeight = 0;  // the core's
 const announce = $("announce");
 const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, renderMs: [], ticks: 0,
   framesShown: 0, bootDone: null};
@@ -133,22 +137,36 @@ function paintPanel() {
   }
 }
 
-function paintFrame() {
-  const ptr = core.frame();
-  const n = 309 * 337 * 4;
-  image.data.set(M.HEAPU8.subarray(ptr, ptr + n));
+function paintFrame(slot, rendered) {
+  let image = images[slot];
+  if (rendered) {
+    if (!image) image = images[slot] = ctx.createImageData(frameWidth, frameHeight);
+    const ptr = core.frame();
+    image.data.set(M.HEAPU8.subarray(ptr, ptr + image.data.length));
+  }
   ctx.putImageData(image, 0, 0);
   stats.framesShown++;
   if (stats.firstFrameAt === null) stats.firstFrameAt = performance.now();
 }
 
-// Reads what the core changed and shows it.
-function refresh() {
-  const c = core.changes();
+// The core's status words as last read (qw_status, qw_run).
+let status = null;  // made once the core has said how many words there are
+function readStatus(ptr) { status.set(M.HEAP32.subarray(ptr >> 2, (ptr >> 2) + status.length)); }
+
+// Shows what the core changed: the status `ptr` points to, or read now. The
+// description is written where it changes (a step, a stop, a new value or
+// shape), not on the ticks that play the frames: the picture's name says
+// which frame shows once the user stops or steps.
+function refresh(ptr) {
+  readStatus(ptr === undefined ? core.status() : ptr);
+  const c = status[STATUS.changes];
   if (c & CHANGE.panel) paintPanel();
-  if (c & CHANGE.frame) paintFrame();
-  if (c & (CHANGE.frame | CHANGE.description)) picture.setAttribute("aria-label", core.description());
-  if (c & CHANGE.description) announce.textContent = core.description();
+  if (c & CHANGE.frame) paintFrame(status[STATUS.frameSlot], (c & CHANGE.rendered) !== 0);
+  if (c & CHANGE.description) {
+    const text = core.description();
+    picture.setAttribute("aria-label", text);
+    announce.textContent = text;
+  }
   if (c & CHANGE.closed) showClosed();
   syncTimer();
 }
@@ -156,8 +174,7 @@ function refresh() {
 // What a user did to a control: "click", "up" or "down".
 function send(name, event) {
   if (!core) return;
-  core.event(index[name], EVENT[event]);
-  refresh();
+  refresh(core.event(index[name], EVENT[event]));
 }
 
 // ---------------------------------------------------------------- Timer1
@@ -179,9 +196,9 @@ function armTimer(at) {
 
 function syncTimer() {
   if (!core) return;
-  const enabled = core.timerEnabled() !== 0;
-  const interval = core.timerInterval();
-  const restarts = core.timerRestarts();
+  const enabled = status[STATUS.timerEnabled] !== 0;
+  const interval = status[STATUS.timerInterval];
+  const restarts = status[STATUS.timerRestarts];
   if (!enabled || interval <= 0) {
     cancelTimer();
     timer.restarts = restarts;
@@ -197,20 +214,19 @@ function syncTimer() {
 function onTick() {
   timer.handle = null;
   const due = timer.deadline;
-  const before = core.timerRestarts();
-  const rendering = core.needsRender() !== 0;
-  const shownBefore = core.framesShownCount();
+  const before = timer.restarts;  // every call into the core is followed by refresh
   const t0 = performance.now();
-  core.tick();
+  const ptr = core.tick();
   const took = performance.now() - t0;
   stats.ticks++;
+  readStatus(ptr);
   // The time of each tick that rendered a frame (not the first tick, not replay).
-  if (rendering && core.framesShownCount() > shownBefore) stats.renderMs.push(took);
-  if (core.timerRestarts() === before && core.timerEnabled()) {
+  if (status[STATUS.changes] & CHANGE.rendered) stats.renderMs.push(took);
+  if (status[STATUS.timerRestarts] === before && status[STATUS.timerEnabled]) {
     // The same interval: the next tick one interval after this one was due.
-    armTimer(Math.max(due + core.timerInterval(), clock.now()));
+    armTimer(Math.max(due + status[STATUS.timerInterval], clock.now()));
   }
-  refresh();
+  refresh(ptr);
 }
 
 // ---------------------------------------------------------------- spin buttons
@@ -234,11 +250,11 @@ function glyphPixel(half, col, row) {
   const r = half === "up" ? row : 5 - row;
   return col >= 4 - (r - 1) && col <= 4 + (r - 1);
 }
-function paintSpin(s) {
-  const g = s.canvas.getContext("2d");
+// The button with `pressed` ("up", "down" or null) shown pressed.
+function drawSpin(g, pressed) {
   for (const half of ["up", "down"]) {
     const [x, y, w, h] = halfRect(half);
-    const down = s.pressed === half && s.over;
+    const down = pressed === half;
     g.fillStyle = FACE; g.fillRect(x, y, w, h);
     if (down) edge(g, x, y, w, h, SHADOW, SHADOW);
     else { edge(g, x, y, w, h, HI, DARK); edge(g, x + 1, y + 1, w - 2, h - 2, FACE, SHADOW); }
@@ -248,6 +264,24 @@ function paintSpin(s) {
       for (let col = 0; col < 9; ++col)
         if (glyphPixel(half, col, row)) g.fillRect(ox + col, oy + row, 1, 1);
   }
+}
+// The button's three looks, drawn once as images (CSS values): a spin button
+// shows one as its background and changes it on a press and a release, so
+// that it is no canvas of its own for the compositor to update.
+const SPIN_LOOKS = new Map();
+{
+  const c = document.createElement("canvas");
+  c.width = 20;
+  c.height = 25;
+  const g = c.getContext("2d");
+  for (const pressed of [null, "up", "down"]) {
+    drawSpin(g, pressed);
+    SPIN_LOOKS.set(pressed, 'url("' + c.toDataURL("image/png") + '")');
+  }
+}
+function paintSpin(s) {
+  const look = SPIN_LOOKS.get(s.over ? s.pressed : null);
+  if (s.look !== look) s.el.style.backgroundImage = s.look = look;
 }
 const spins = {};
 function fireSpin(name, half) { send(name, half); }
@@ -271,7 +305,7 @@ function localPoint(s, e) {
 }
 function setUpSpin(name) {
   const e = el[name];
-  const s = {name, el: e, canvas: e.querySelector("canvas"), pressed: null, over: false, repeat: null, nextSlot: 0,
+  const s = {name, el: e, look: null, pressed: null, over: false, repeat: null, nextSlot: 0,
     pressedAt: 0, pointer: null, cancel: null};
   spins[name] = s;
   paintSpin(s);
@@ -368,7 +402,6 @@ function buildPanel() {
         e.className = "spin";
         e.setAttribute("role", "spinbutton");
         e.tabIndex = -1;
-        e.appendChild(Object.assign(document.createElement("canvas"), {width: row.rect[2], height: row.rect[3]}));
         at(e, row.rect, false);
         break;
       case "RadioButton": {
@@ -679,7 +712,7 @@ function startSession() {
   closed = false;
   $("closed").hidden = true;
   picture.hidden = false;
-  ctx.clearRect(0, 0, 309, 337);
+  ctx.clearRect(0, 0, frameWidth, frameHeight);
   timer.restarts = -1;
   timer.handle = null;
   core.activate();
@@ -711,8 +744,12 @@ function boot(m) {
   EVENT = TABLE.events;
   CHANGE = TABLE.changes;
   ACTION = TABLE.actions;
+  STATUS = TABLE.status;
+  status = new Int32Array(STATUS.count);
   buildPanel();
   picture.setAttribute("aria-roledescription", tr("Picture", "Kép"));
+  frameWidth = core.frameWidth();
+  frameHeight = core.frameHeight();
   const notices = startSession();
   if (notices.length) {
     $("notice").textContent = notices.join("\n");

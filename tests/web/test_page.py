@@ -252,13 +252,35 @@ class Layout(unittest.TestCase):
         # Each 9 x 6 glyph is centred in its half: the upper half's rows 0..11
         # put it at (5, 3), the lower half's rows 11..24 at (5, 15). The up
         # triangle's tip is column 4 of row 1, its base columns 1..7 of row
-        # 4; the down triangle is the same upside down.
-        px = js("""
-          const g = document.querySelector('#SlowdownSpin canvas').getContext('2d');
-          const at = (x, y) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)).join(',');
-          return [at(9, 4), at(6, 7), at(12, 7), at(5, 7), at(13, 7), at(9, 19), at(6, 16), at(12, 16)];""")
-        self.assertEqual(px, ["0,0,0", "0,0,0", "0,0,0", "212,208,200", "212,208,200", "0,0,0", "0,0,0",
-                              "0,0,0"])
+        # 4; the down triangle is the same upside down. A pressed half has a
+        # grey edge and its glyph one pixel right and down; the other half
+        # stays as it was, and the release brings the raised look back.
+        d = driver()
+        e = d.find_element(By.ID, "SlowdownSpin")
+
+        def shown():
+            w, h, rgb = read_png(e.screenshot_as_png)
+            self.assertEqual((w, h), (20, 25))
+            return lambda x, y: tuple(rgb[3 * (y * w + x):3 * (y * w + x) + 3])
+
+        black, face, white, grey = (0, 0, 0), (212, 208, 200), (255, 255, 255), (128, 128, 128)
+        raised = [((9, 4), black), ((6, 7), black), ((12, 7), black), ((5, 7), face), ((13, 7), face),
+                  ((9, 19), black), ((6, 16), black), ((12, 16), black), ((0, 0), white), ((0, 11), white)]
+        up_pressed = [((9, 4), face), ((10, 5), black), ((13, 8), black), ((6, 7), face), ((0, 0), grey),
+                      ((9, 19), black), ((6, 16), black), ((0, 11), white)]
+        at = shown()
+        for (x, y), want in raised:
+            self.assertEqual(at(x, y), want, "raised, pixel (%d, %d)" % (x, y))
+        ActionChains(d, duration=0).move_to_element_with_offset(e, 0, -7).click_and_hold().perform()
+        settle()
+        at = shown()
+        for (x, y), want in up_pressed:
+            self.assertEqual(at(x, y), want, "upper half pressed, pixel (%d, %d)" % (x, y))
+        ActionChains(d, duration=0).release().perform()
+        settle()
+        at = shown()
+        for (x, y), want in raised:
+            self.assertEqual(at(x, y), want, "released, pixel (%d, %d)" % (x, y))
 
 
 def settle():
@@ -430,6 +452,42 @@ class Player(unittest.TestCase):
         self.assertEqual(state()["framesShown"], 5)
         advance(1)
         self.assertEqual(state()["frameShown"], 1)
+
+    # The page keeps the frames a pass renders and paints them again on
+    # replay: the address, what was done, then the picture that sets
+    # (quelmora-export's options). A full pass of that picture follows; then
+    # replay ticks and steps must show its frames, none kept from before.
+    REPLAY_CASES = [
+        ("", "a new amplitude during replay",
+         lambda: (advance(10 + 20 * 18), spin_press("AmplitudeSpin", "up", 0)), ["--amplitude", "55"]),
+        ("", "a new shape during replay", lambda: (advance(10 + 20 * 18), click("ShapeString")),
+         ["--shape", "string"]),
+        ("", "a new shape half way through the first pass", lambda: (advance(10 + 20 * 6), click("ShapeRectangle")),
+         ["--shape", "rectangle"]),
+        ("&ring-nodes=2", "a new node count, then quit and the restart with the address's picture",
+         lambda: (advance(10 + 20 * 18), spin_press("RingNodesSpin", "up", 0), advance(20 * 18), click("QuitButton"),
+                  click("restart"), advance(10)), ["--ring-nodes", "2"]),
+    ]
+
+    def test_replay_and_steps_show_the_frames_of_the_picture_now_set(self):
+        for query, what, act, args in self.REPLAY_CASES:
+            with self.subTest(what):
+                load("?zoom=1" + query)
+                act()
+                advance(20 * 16)  # the pass that renders the picture now set
+                first = None
+                for n, how in enumerate(["tick", "tick", "stop", "step", "step"]):
+                    if how == "tick":
+                        advance(20)
+                    else:
+                        click("StepButton")
+                    s = state()
+                    if first is None:
+                        first = s["frameShown"]
+                    self.assertEqual(s["needsRender"], 0, how)
+                    self.assertEqual(s["frameShown"], (first + n - (n >= 2)) % 16, how)
+                    got, want = canvas_rgb(), exported(args, s["frameShown"])
+                    self.assertTrue(got == want, "%s %d: %s" % (how, n, first_difference(got, want)))
 
     def test_slowdown_applies_from_the_next_tick(self):
         load("?zoom=1")
@@ -1007,15 +1065,27 @@ class KeysAndAccess(unittest.TestCase):
         self.assertEqual(js("return document.getElementById('XNodesSpin').getAttribute('aria-valuemax')"), "1")
         advance(10 + 20 * 17)  # into replay
         live = js("return document.getElementById('announce').textContent")
+        # Ticks that play the frames write nothing a screen reader reads:
+        # neither the announcement nor the picture's name changes.
+        js("""window.written = [];
+          const o = new MutationObserver((ms) => { for (const m of ms) written.push(m.attributeName || m.type); });
+          o.observe(document.getElementById('Picture'), {attributes: true});
+          o.observe(document.getElementById('announce'), {childList: true, characterData: true, subtree: true});
+          window.observer = o;""")
         advance(20 * 5)
-        self.assertEqual(js("return document.getElementById('announce').textContent"), live,
-                         "replay ticks are not announced")
-        label = js("return document.getElementById('Picture').getAttribute('aria-label')")
-        self.assertRegex(label, r"\b([0-9]|1[0-5])\. kép \(0–15\)")
+        self.assertEqual(js("return written.concat(observer.takeRecords().map((m) => m.type))"), [],
+                         "replay ticks write to the picture or the announcement")
+        self.assertEqual(js("return document.getElementById('announce').textContent"), live)
         self.assertEqual(js("return document.getElementById('Picture').getAttribute('role')"), "img")
+        # Stopped, and after a step, the name says which frame shows.
+        picture_name = "return document.getElementById('Picture').getAttribute('aria-label')"
         click("StepButton")
-        click("StepButton")
+        frame = state()["frameShown"]
+        self.assertIn("%d. kép (0–15); megállítva" % frame, js(picture_name))
         self.assertIn("megállítva", js("return document.getElementById('announce').textContent"))
+        click("StepButton")
+        self.assertEqual(state()["frameShown"], (frame + 1) % 16)
+        self.assertIn("%d. kép (0–15); megállítva" % ((frame + 1) % 16), js(picture_name))
 
     def test_focus_starts_on_the_checked_shape_at_start_and_after_the_restart(self):
         def focused():
