@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ExactDoubles.h"
 #include "Extended.h"
 #include "ExtendedMath.h"
 #include "LabelCells.h"
@@ -29,8 +30,8 @@ ViewAngle TheViewAngle() {
 // The portable type decides most of the projection in double arithmetic
 // (RotationFromDoubles, PixelFromDoubles), with error bounds that prove the
 // stored doubles and the truncated pixel, and takes the extended chain where
-// they do not. The proofs need each double operation rounded once to double
-// (no wider evaluation, no contraction into fused operations).
+// they do not (ExactDoubles.h). The proofs need each double operation
+// rounded once to double.
 #if (!QUELMORA_HAVE_HARD_EXTENDED || defined(QUELMORA_SOFT_EXTENDED)) && FLT_EVAL_METHOD == 0
 #define QUELMORA_PROJECT_IN_DOUBLES 1
 #else
@@ -38,6 +39,11 @@ ViewAngle TheViewAngle() {
 #endif
 
 namespace {
+
+using exact::CertainRounding;
+using exact::Split;
+using exact::Tame;
+using exact::TwoSum;
 
 // The terms of the rotation that every sample of a row shares: the view's
 // cosine and sine at extended precision and the rotation's products of Y.
@@ -59,39 +65,13 @@ QUELMORA_EXTENDED_INLINE void RotateIn(double Z, const ExtendedRow<E>& row, doub
   *A = static_cast<double>(z * row.C + row.yS);  // height after the rotation
 }
 
-// Error-free transformations of double arithmetic: exact as long as nothing
-// overflows or underflows.
-//
-// a + b = *s + *e, *s the rounded sum (Knuth's two-sum).
-inline void TwoSum(double a, double b, double* s, double* e) {
-  const double sum = a + b;
-  const double bb = sum - a;
-  *e = (a - (sum - bb)) + (b - bb);
-  *s = sum;
-}
-// a = *hi + *lo with 26 significant bits in each (Veltkamp's split).
-inline void Split(double a, double* hi, double* lo) {
-  const double c = 134217729.0 * a;  // 2^27 + 1
-  *hi = c - (c - a);
-  *lo = a - *hi;
-}
-
 // The row's terms as doubles: the view's cosine and sine split for exact
-// products, and Y C and Y S, each an extended value, exactly as the sum of
-// two doubles (the rounded double and what that rounding dropped, at most
-// 11 bits).
+// products, and Y C and Y S, each an extended value, exactly as pairs.
 struct DoubleRow {
   double C, Ch, Cl, S, Sh, Sl;
-  double yCh, yCl, ySh, ySl;
+  exact::SplitExtended yC, yS;
   bool usable;  // everything within the range where the transformations are exact
 };
-
-// Within [2^-400, 2^400] or zero: products and sums of two such values, and
-// of the split halves, neither overflow nor leave the normal range.
-bool Tame(double a) {
-  const double m = std::fabs(a);
-  return m == 0.0 || (m >= 0x1p-400 && m <= 0x1p400);
-}
 
 template <class E>
 DoubleRow DoubleRowOf(const ExtendedRow<E>& e, const ViewAngle& v) {
@@ -100,29 +80,10 @@ DoubleRow DoubleRowOf(const ExtendedRow<E>& e, const ViewAngle& v) {
   d.S = v.S;
   Split(d.C, &d.Ch, &d.Cl);
   Split(d.S, &d.Sh, &d.Sl);
-  d.yCh = static_cast<double>(e.yC);
-  d.yCl = static_cast<double>(e.yC - E(d.yCh));  // exact in both
-  d.ySh = static_cast<double>(e.yS);
-  d.ySl = static_cast<double>(e.yS - E(d.ySh));
-  d.usable = Tame(d.C) && Tame(d.S) && Tame(d.yCh) && Tame(d.ySh);
+  d.yC = exact::SplitOf(e.yC);
+  d.yS = exact::SplitOf(e.yS);
+  d.usable = Tame(d.C) && Tame(d.S) && d.yC.usable && d.yS.usable;
   return d;
-}
-
-// The double nearest p + q (given as the rounded sum h and its exact error
-// l, |l| <= half an ulp of h) when every value within `margin` of p + q
-// rounds to it too: then h, else false. h must not be a power of two (whose
-// lower neighbour is nearer) nor near the bottom of the double range.
-bool CertainRounding(double h, double l, double margin, double* out) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &h, sizeof bits);
-  const std::uint64_t field = (bits >> 52) & 0x7ff;
-  if ((bits << 12) == 0 || field < 100 || field == 0x7ff) return false;
-  const std::uint64_t halfUlpBits = (field - 53) << 52;  // 2^(exponent of h - 53)
-  double halfUlp;
-  std::memcpy(&halfUlp, &halfUlpBits, sizeof halfUlp);
-  if (!(std::fabs(l) + margin < halfUlp)) return false;
-  *out = h;
-  return true;
 }
 
 // The stored depth and height (RotateIn) from double arithmetic.
@@ -139,7 +100,7 @@ bool CertainRounding(double h, double l, double margin, double* out) {
 // the extended value (double rounding included). The height
 // RN53(RN64(RN64(z C) + yS)) likewise. Each misses (and the extended chain
 // runs) for about one value in two hundred, more where the sum cancels.
-bool RotationFromDoubles(double Z, const DoubleRow& row, double* B, double* A) {
+QUELMORA_EXTENDED_INLINE bool RotationFromDoubles(double Z, const DoubleRow& row, double* B, double* A) {
   if (!row.usable || !Tame(Z)) return false;
   double zh, zl;
   Split(Z, &zh, &zl);
@@ -148,15 +109,15 @@ bool RotationFromDoubles(double Z, const DoubleRow& row, double* B, double* A) {
   // The depth.
   const double pS = Z * row.S;
   const double pSl = ((zh * row.Sh - pS) + zh * row.Sl + zl * row.Sh) + zl * row.Sl;
-  TwoSum(row.yCh, -pS, &s, &e);
-  TwoSum(s, e + (row.yCl - pSl), &h, &l);
-  if (!CertainRounding(h, l, (std::fabs(pS) + std::fabs(row.yCh) + std::fabs(h)) * kMargin, B)) return false;
+  TwoSum(row.yC.h, -pS, &s, &e);
+  TwoSum(s, e + (row.yC.l - pSl), &h, &l);
+  if (!CertainRounding(h, l, (std::fabs(pS) + std::fabs(row.yC.h) + std::fabs(h)) * kMargin, B)) return false;
   // The height.
   const double pC = Z * row.C;
   const double pCl = ((zh * row.Ch - pC) + zh * row.Cl + zl * row.Ch) + zl * row.Cl;
-  TwoSum(pC, row.ySh, &s, &e);
-  TwoSum(s, e + (pCl + row.ySl), &h, &l);
-  return CertainRounding(h, l, (std::fabs(pC) + std::fabs(row.ySh) + std::fabs(h)) * kMargin, A);
+  TwoSum(pC, row.yS.h, &s, &e);
+  TwoSum(s, e + (pCl + row.yS.l), &h, &l);
+  return CertainRounding(h, l, (std::fabs(pC) + std::fabs(row.yS.h) + std::fabs(h)) * kMargin, A);
 }
 
 // All terms of a row.
@@ -220,7 +181,7 @@ QUELMORA_EXTENDED_INLINE PixelPoint PixelIn(double X, double B, double A) {
 
 // The integer that truncation toward zero gives every value of [lo, hi],
 // if there is one: truncation is monotonic, so the two ends decide.
-bool TruncationOfInterval(double lo, double hi, std::int32_t* out) {
+QUELMORA_EXTENDED_INLINE bool TruncationOfInterval(double lo, double hi, std::int32_t* out) {
   // Inside the int32 range, where the conversion is defined (NaN fails too).
   if (!(lo > -2147483648.0 && hi < 2147483648.0)) return false;
   const std::int32_t a = static_cast<std::int32_t>(lo), b = static_cast<std::int32_t>(hi);
@@ -266,7 +227,9 @@ QUELMORA_INSTANTIATE(HardExtended)
 // 2^-1074 / |dd|, with |dd| >= 1) is covered too. A value falls within the
 // margin of an integer a few times in 10^11, or where it is one (X = 0 gives
 // exactly 130): the extended chain is seldom needed.
-bool PixelFromDoubles(double X, double B, double A, PixelPoint* out) {
+namespace {
+
+QUELMORA_EXTENDED_INLINE bool PixelInDoubles(double X, double B, double A, PixelPoint* out) {
   const double dd = B + 500.0;
   if (!(dd >= 1.0 || dd <= -1.0)) return false;
   const double qd = X * 1000.0 / dd;
@@ -282,22 +245,28 @@ bool PixelFromDoubles(double X, double B, double A, PixelPoint* out) {
   return true;
 }
 
+}  // namespace
+
+bool PixelFromDoubles(double X, double B, double A, PixelPoint* out) { return PixelInDoubles(X, B, A, out); }
+
 namespace {
 
-// Project with the row's terms ready. The portable type takes what double
-// arithmetic decides: its extended chain, in integer arithmetic, costs
-// several times the doubles. The x87 unit does the chain in hardware at about
-// the cost of the doubles, and keeps it.
-QUELMORA_TRUNCATION_CLONES
-PixelPoint ProjectInRow(double X, double Z, const RowTerms& row) {
-  double B, A;
+// The stages of Project with the row's terms ready. The portable type takes
+// what double arithmetic decides: its extended chain, in integer
+// arithmetic, costs several times the doubles. The x87 unit does the chain
+// in hardware at about the cost of the doubles, and keeps it.
+QUELMORA_EXTENDED_INLINE void RotateInRow(double Z, const RowTerms& row, double* B, double* A) {
 #if QUELMORA_PROJECT_IN_DOUBLES
-  if (!RotationFromDoubles(Z, row.d, &B, &A))
+  if (RotationFromDoubles(Z, row.d, B, A)) return;
 #endif
-    RotateIn<Extended>(Z, row.e, &B, &A);
+  RotateIn<Extended>(Z, row.e, B, A);
+}
+
+QUELMORA_TRUNCATION_CLONES
+PixelPoint PixelOf(double X, double B, double A) {
 #if QUELMORA_PROJECT_IN_DOUBLES
   PixelPoint p;
-  if (PixelFromDoubles(X, B, A, &p)) return p;
+  if (PixelInDoubles(X, B, A, &p)) return p;
 #endif
   return PixelIn<Extended>(X, B, A);
 }
@@ -305,7 +274,9 @@ PixelPoint ProjectInRow(double X, double Z, const RowTerms& row) {
 }  // namespace
 
 PixelPoint Project(double X, double Y, double Z, const ViewAngle& v) {
-  return ProjectInRow(X, Z, TermsOfRow(Y, v));
+  double B, A;
+  RotateInRow(Z, TermsOfRow(Y, v), &B, &A);
+  return PixelOf(X, B, A);
 }
 
 void DrawScene(Raster& c) {
@@ -353,12 +324,13 @@ void FrameRenderer::DrawSurface() {
   WorkBitmap.BrushColor = clWhite;
   double previousY = kFirstPreviousY;
   const TWavePoint* p = Buffer.Points.get();
-  // The samples are projected a block at a time before their segments are
-  // drawn: the projections do not depend on one another, so their long
-  // divisions and truncations overlap instead of each waiting for the
-  // drawing before it.
+  // The samples are projected a block at a time, and a stage at a time,
+  // before their segments are drawn: the projections do not depend on one
+  // another, so their long chains of operations overlap instead of each
+  // waiting for the one before it.
   constexpr std::int32_t kBlock = 64;
   PixelPoint projected[kBlock];
+  double depth[kBlock], height[kBlock];
   // The terms of the row being projected, made again where Y changes.
   RowTerms row{};
   std::uint64_t rowY = 0;
@@ -372,8 +344,9 @@ void FrameRenderer::DrawSurface() {
         rowY = BitsOf(q.Y);
         haveRow = true;
       }
-      projected[j] = ProjectInRow(q.X, q.Z, row);
+      RotateInRow(q.Z, row, &depth[j], &height[j]);
     }
+    for (std::int32_t j = 0; j < n; ++j) projected[j] = PixelOf(p[first + j].X, depth[j], height[j]);
     for (std::int32_t j = 0; j < n; ++j) {
       const TWavePoint& q = p[first + j];
       const bool same = q.Y == previousY;
