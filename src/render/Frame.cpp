@@ -213,6 +213,8 @@ QUELMORA_INSTANTIATE(HardExtended)
 #endif
 #undef QUELMORA_INSTANTIATE
 
+namespace {
+
 // The error of each double below against the extended chain. With
 // u = 2^-53 (double) and w = 2^-64 (extended), D = B + 500 and
 // Q = X * 1000 / D exactly: the double quotient qd has three roundings
@@ -227,8 +229,6 @@ QUELMORA_INSTANTIATE(HardExtended)
 // 2^-1074 / |dd|, with |dd| >= 1) is covered too. A value falls within the
 // margin of an integer a few times in 10^11, or where it is one (X = 0 gives
 // exactly 130): the extended chain is seldom needed.
-namespace {
-
 QUELMORA_EXTENDED_INLINE bool PixelInDoubles(double X, double B, double A, PixelPoint* out) {
   const double dd = B + 500.0;
   if (!(dd >= 1.0 || dd <= -1.0)) return false;
