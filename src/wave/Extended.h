@@ -29,7 +29,8 @@
 // `Sqrt(e)`, and the operators +, -, *, /, unary -, and the comparisons work
 // as before. Both operands of a binary operator must be Extended: the
 // constructors are explicit so that no double sneaks into an expression
-// without saying so.
+// without saying so. StoredProduct(a, z) is static_cast<double>(a * Extended(z))
+// for a double z, which the portable type does in one pass.
 
 #include <cassert>
 #include <cfloat>
