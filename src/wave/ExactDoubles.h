@@ -10,15 +10,13 @@
 // chain's own roundings, and bounds the chain's distance from it by a
 // margin. Where every value within the margin of h + l rounds to the same
 // double, that double is what the chain stores, whatever its extended
-// value and its double rounding; elsewhere (about one value in a few
+// value and its double rounding; elsewhere (about one value in one or two
 // hundred) the caller runs the chain.
 //
 // The transformations are exact only when each double operation is rounded
-// once to double: no wider evaluation, no fused multiply-add (the build
-// keeps -ffp-contract=off). kExactDoublesHold says whether the target
-// evaluates so.
+// once to double: no wider evaluation (a user checks FLT_EVAL_METHOD == 0),
+// no fused multiply-add (the build keeps -ffp-contract=off).
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,8 +24,6 @@
 #include "Extended.h"
 
 namespace quelmora::exact {
-
-constexpr bool kExactDoublesHold = FLT_EVAL_METHOD == 0;
 
 // a + b = *s + *e, *s the rounded sum (Knuth's two-sum).
 inline void TwoSum(double a, double b, double* s, double* e) {
