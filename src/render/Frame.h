@@ -28,6 +28,32 @@ struct PixelPoint {
 // toward zero).
 PixelPoint Project(double X, double Y, double Z, const ViewAngle& v);
 
+// The projection in its two stages, each in Extended and, for the portable
+// type, in double arithmetic where that gives the same result; E is
+// SoftExtended or, where it exists, HardExtended. Project is
+// ProjectInExtended<Extended>, whichever stages decide it.
+//
+// The rotation: the depth B = Y C - Z S and the height A = Z C + Y S, each
+// product and sum rounded in E, each stored as a double.
+template <class E>
+void RotationInExtended(double Y, double Z, const ViewAngle& v, double* B, double* A);
+// The pixel of a sample at X with the stored depth and height B and A:
+// x = X * 1000 / (B + 500) + 130 and y = 165 - A * 1000 / (B + 500), every
+// operation rounded in E, each coordinate truncated toward zero.
+template <class E>
+PixelPoint PixelInExtended(double X, double B, double A);
+template <class E>
+PixelPoint ProjectInExtended(double X, double Y, double Z, const ViewAngle& v);
+// The same stored B and A from double arithmetic with exact products and
+// sums, where the error bound puts the extended value's rounding beyond
+// doubt; false (and nothing stored) where it does not, or where a value
+// leaves the range in which the bound is proven.
+bool RotationFromDoubles(double Y, double Z, const ViewAngle& v, double* B, double* A);
+// The same pixel from double arithmetic, where the interval that certainly
+// holds each extended coordinate truncates to one integer; false (and *out
+// untouched) where it does not.
+bool PixelFromDoubles(double X, double B, double A, PixelPoint* out);
+
 // Draws the fixed part of every frame: white raster, displacement axis, the
 // base plane's outline and the backdrop around it. Leaves the brush white.
 void DrawScene(Raster& canvas);

@@ -29,7 +29,8 @@
 // `Sqrt(e)`, and the operators +, -, *, /, unary -, and the comparisons work
 // as before. Both operands of a binary operator must be Extended: the
 // constructors are explicit so that no double sneaks into an expression
-// without saying so.
+// without saying so. StoredProduct(a, z) is static_cast<double>(a * Extended(z))
+// for a double z, which the portable type does in one pass.
 
 #include <cassert>
 #include <cfloat>
@@ -274,6 +275,10 @@ class SoftExtended {
   }
   // Correctly rounded square root.
   friend SoftExtended Sqrt(const SoftExtended& a);
+  // static_cast<double>(a * SoftExtended(z)): the product rounded to
+  // extended, then to double, in one pass without packing the extended
+  // value in between.
+  friend double StoredProduct(const SoftExtended& a, double z);
 
   friend bool operator==(const SoftExtended& a, const SoftExtended& b) { return Compare(a, b) == 0; }
   friend bool operator!=(const SoftExtended& a, const SoftExtended& b) { return Compare(a, b) != 0; }
@@ -493,6 +498,36 @@ QUELMORA_EXTENDED_OUTLINE inline std::uint64_t SoftExtended::Narrow(std::uint64_
   return bits + m;  // a subnormal, or the smallest normal after a carry
 }
 
+// For a normal z and a result in the normal range of double: the two
+// roundings of operator* and operator double, in that order, on the 128-bit
+// product; zeros, subnormal z and results beyond take the two steps.
+QUELMORA_EXTENDED_INLINE double StoredProduct(const SoftExtended& a, double z) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &z, sizeof bits);
+  const std::uint64_t field = (bits >> 52) & 0x7ff;
+  if ((a.sig_ == 0) | (field == 0) | (field == 0x7ff)) return static_cast<double>(a * SoftExtended(z));
+  const std::uint64_t sign = (bits ^ (static_cast<std::uint64_t>(a.neg_) << 63)) & (std::uint64_t{1} << 63);
+  wide::U128 p = wide::Mul64(a.sig_, (bits << 11) | (std::uint64_t{1} << 63));
+  // To extended, as operator*: normalised, then rounded at 64 bits.
+  const std::uint64_t low = (p.hi >> 63) ^ 1;
+  std::uint64_t hi = (p.hi << low) | ((p.lo >> 63) & low);
+  const std::uint64_t lo = p.lo << low;
+  const std::uint64_t up = (lo >> 63) & (static_cast<std::uint64_t>((lo << 1) != 0) | (hi & 1));
+  hi += up;
+  const std::uint64_t carry = static_cast<std::uint64_t>(hi == 0);
+  hi |= carry << 63;
+  const std::int32_t e = a.exp_ + static_cast<std::int32_t>(field) - 1023 + 1 - static_cast<std::int32_t>(low) +
+                         static_cast<std::int32_t>(carry);
+  if (e < -1022 || e > 1023) return static_cast<double>(SoftExtended::FromParts(sign != 0, e, hi));
+  // To double, as operator double.
+  const std::uint64_t m = hi >> 11;
+  const std::uint64_t up2 = (hi >> 10) & (static_cast<std::uint64_t>((hi & 0x3ff) != 0) | m) & 1;
+  const std::uint64_t out = sign + (static_cast<std::uint64_t>(e + 1022) << 52) + m + up2;
+  double d;
+  std::memcpy(&d, &out, sizeof d);
+  return d;
+}
+
 inline SoftExtended::operator std::int32_t() const {
   if (sig_ == 0 || exp_ < 0) return 0;
   if (exp_ >= 31) return INT32_MIN;  // out of range; -2^31 itself is the same
@@ -551,6 +586,7 @@ class HardExtended {
     long double d_;
   };
   friend HardExtended Sqrt(HardExtended a) { return HardExtended(__builtin_sqrtl(a.v_)); }
+  friend double StoredProduct(HardExtended a, double z) { return static_cast<double>(a.v_ * static_cast<long double>(z)); }
 
   friend bool operator==(HardExtended a, HardExtended b) { return a.v_ == b.v_; }
   friend bool operator!=(HardExtended a, HardExtended b) { return a.v_ != b.v_; }

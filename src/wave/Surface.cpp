@@ -48,10 +48,9 @@ struct Stored {
     return static_cast<double>(Sqrt(x * x + y * y));
   }
 
-  // Stored product of an extended factor and a stored double (given as the
-  // double or already carried in E, which is exact).
-  static double Times(E s, double z) { return static_cast<double>(s * E(z)); }
-  static double Times(E s, E z) { return static_cast<double>(s * z); }
+  // Stored product of an extended factor and a stored double:
+  // static_cast<double>(s * E(z)).
+  QUELMORA_EXTENDED_INLINE static double Times(E s, double z) { return StoredProduct(s, z); }
 
   // The radial factor A = F * 50 / 3 / (RingNodes + 1), never stored.
   static E RadialFactor(double F, std::int32_t ringNodes) {
@@ -59,7 +58,9 @@ struct Stored {
   }
 
   // The radial stage (sr * A) / r, stored; r is E(r) kept as a divisor.
-  static double RadialStage(E sr, E A, const typename E::Divisor& r) { return static_cast<double>((sr * A) / r); }
+  QUELMORA_EXTENDED_INLINE static double RadialStage(E sr, E A, const typename E::Divisor& r) {
+    return static_cast<double>((sr * A) / r);
+  }
 };
 
 }  // namespace
@@ -144,16 +145,15 @@ void BasicSurfaceSampler<E>::Sample(const WaveParameters& p, double F, SampleBuf
   if (p.Mode != wmString && p.Mode != wmRectangle && p.Mode != wmCircle) return;
   Prepare(p);
   const Tables& t = *t_;
-  const E f(F);
   switch (p.Mode) {
     case wmString:
-      for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], 0.0, S::Times(t.sx[j], f));
+      for (int j = 0; j < kColumns; ++j) out.Append(t.column[j], 0.0, S::Times(t.sx[j], F));
       break;
     case wmRectangle: {
       // The inner product of a column is the same on every row: once per
-      // frame, each stored and carried on exactly.
-      E columnZ[kColumns];
-      for (int j = 0; j < kColumns; ++j) columnZ[j] = E(S::Times(t.sx[j], f));
+      // frame, each stored.
+      double columnZ[kColumns];
+      for (int j = 0; j < kColumns; ++j) columnZ[j] = S::Times(t.sx[j], F);
       for (int row = 0; row < kRows; ++row) {
         const double Y = t.rowY[row];
         const E sy = t.sy[row];
@@ -163,13 +163,18 @@ void BasicSurfaceSampler<E>::Sample(const WaveParameters& p, double F, SampleBuf
     }
     case wmCircle: {
       const E A = S::RadialFactor(F, p.RingNodes);
+      // A row's samples a stage at a time: each stage's values are
+      // independent of one another, so that their long chains of integer
+      // operations (with the portable type) overlap instead of each waiting
+      // for the one before. Each sample's operations stay in their order.
+      double stage[kColumns];  // a row holds at most 51 samples: X = -H, -H + 2, ... <= H <= 50
       for (int row = 0; row < kRows; ++row) {
         const double Y = t.rowY[row];
         const E sy = t.sy[row];
-        for (int k = t.circleRowStart[row]; k < t.circleRowStart[row + 1]; ++k) {
-          const double z = S::RadialStage(t.circleSr[k], A, t.circleDivR[k]);
-          out.Append(t.circleX[k], Y, S::Times(sy, S::Times(t.circleSx[k], z)));
-        }
+        const int first = t.circleRowStart[row], n = t.circleRowStart[row + 1] - first;
+        for (int i = 0; i < n; ++i) stage[i] = S::RadialStage(t.circleSr[first + i], A, t.circleDivR[first + i]);
+        for (int i = 0; i < n; ++i) stage[i] = S::Times(t.circleSx[first + i], stage[i]);
+        for (int i = 0; i < n; ++i) out.Append(t.circleX[first + i], Y, S::Times(sy, stage[i]));
       }
       break;
     }

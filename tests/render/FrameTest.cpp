@@ -6,10 +6,14 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Extended.h"
 #include "Frame.h"
 #include "golden/FrameSpace.h"
 #include "LiteralFrame.h"
@@ -129,6 +133,155 @@ TEST(Projection, StoredDepthAndHeightDecideTheTruncation) {
     }
     const PixelPoint p = Project(c.X, c.Y, c.Z, v);
     EXPECT_EQ((Px{p.x, p.y}), c.expected);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The projection's stages in double arithmetic against the extended chain:
+// where the shortcut decides, its result must be the chain's to the bit, in
+// the portable type and on the x87 unit; and it must decide the ordinary
+// samples, or it is no shortcut.
+
+std::uint64_t BitsOfDouble(double d) {
+  std::uint64_t b;
+  std::memcpy(&b, &d, sizeof b);
+  return b;
+}
+
+struct Tally {
+  int decided = 0, left = 0;
+};
+
+::testing::AssertionResult RotationAgrees(double Y, double Z, Tally& tally) {
+  const ViewAngle v = TheViewAngle();
+  double B, A;
+  RotationInExtended<SoftExtended>(Y, Z, v, &B, &A);
+  char where[96];
+  std::snprintf(where, sizeof where, "Y = %.17g, Z = %.17g", Y, Z);
+#if QUELMORA_HAVE_HARD_EXTENDED
+  double hB, hA;
+  RotationInExtended<HardExtended>(Y, Z, v, &hB, &hA);
+  if (BitsOfDouble(hB) != BitsOfDouble(B) || BitsOfDouble(hA) != BitsOfDouble(A))
+    return ::testing::AssertionFailure() << "the chains differ at " << where;
+#endif
+  double dB = 0, dA = 0;
+  if (!RotationFromDoubles(Y, Z, v, &dB, &dA)) {
+    ++tally.left;
+    return ::testing::AssertionSuccess();
+  }
+  ++tally.decided;
+  if (BitsOfDouble(dB) != BitsOfDouble(B) || BitsOfDouble(dA) != BitsOfDouble(A))
+    return ::testing::AssertionFailure() << where << ": doubles give B " << dB << " A " << dA << ", the chain B " << B
+                                         << " A " << A;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PixelAgrees(double X, double B, double A, Tally& tally) {
+  const PixelPoint e = PixelInExtended<SoftExtended>(X, B, A);
+  char where[128];
+  std::snprintf(where, sizeof where, "X = %.17g, B = %.17g, A = %.17g", X, B, A);
+#if QUELMORA_HAVE_HARD_EXTENDED
+  const PixelPoint h = PixelInExtended<HardExtended>(X, B, A);
+  if (h.x != e.x || h.y != e.y) return ::testing::AssertionFailure() << "the chains differ at " << where;
+#endif
+  PixelPoint d{12345, 12345};
+  if (!PixelFromDoubles(X, B, A, &d)) {
+    ++tally.left;
+    return ::testing::AssertionSuccess();
+  }
+  ++tally.decided;
+  if (d.x != e.x || d.y != e.y)
+    return ::testing::AssertionFailure() << where << ": doubles give (" << d.x << ", " << d.y << "), the chain ("
+                                         << e.x << ", " << e.y << ")";
+  return ::testing::AssertionSuccess();
+}
+
+// Y of the membranes' rows, about.
+double SomeRow(std::mt19937_64& rng) { return -50.0 + static_cast<double>(rng() % 30) * (100.0 / 30.0); }
+
+TEST(ProjectionInDoubles, RotationIsTheExtendedChainsWhereItDecides) {
+  std::mt19937_64 rng(41);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const ViewAngle v = TheViewAngle();
+  // The samples of a frame: rows and displacements up to the largest amplitude.
+  Tally ordinary;
+  for (int i = 0; i < 200000; ++i) ASSERT_TRUE(RotationAgrees(SomeRow(rng), 600.0 * unit(rng), ordinary));
+  EXPECT_GT(ordinary.decided, 49 * ordinary.left) << "the shortcut hardly ever decides";
+  // Steps of one ulp of Z: the depth and height pass every position between
+  // two doubles, midpoints (where the extended value's second rounding
+  // decides) included.
+  Tally walk;
+  for (int start = 0; start < 40; ++start) {
+    const double Y = SomeRow(rng);
+    double Z = 500.0 * unit(rng);
+    for (int i = 0; i < 5000; ++i, Z = std::nextafter(Z, 1e9)) ASSERT_TRUE(RotationAgrees(Y, Z, walk));
+  }
+  EXPECT_GT(walk.left, 0) << "no value near a midpoint: the walk no longer tests the margin";
+  // The depth cancelling (Z S near Y C): the margin grows with the terms,
+  // not with the small result.
+  Tally cancelling;
+  for (int i = 0; i < 20000; ++i) {
+    const double Y = SomeRow(rng);
+    const double Z = Y * v.C / v.S * (1.0 + std::ldexp(unit(rng), -static_cast<int>(rng() % 50)));
+    ASSERT_TRUE(RotationAgrees(Y, Z, cancelling));
+  }
+  EXPECT_GT(cancelling.decided, 0);
+  // Signed zeros, tiny and subnormal displacements, and magnitudes beyond the
+  // proven range: the chain's results, by either path.
+  Tally edges;
+  const double edgeZ[] = {0.0, -0.0, 1e-15, -1e-15, 1e-300, 5e-324, -5e-324, 1e100, -1e100, 1e200, 3e120, 2e-121};
+  for (double Y : {0.0, -0.0, -50.0, 7.993605777301127e-15, 46.66666666666668, 1e-200, 1e150})
+    for (double Z : edgeZ) ASSERT_TRUE(RotationAgrees(Y, Z, edges));
+  EXPECT_GT(edges.decided, 0);
+  EXPECT_GT(edges.left, 0);
+}
+
+TEST(ProjectionInDoubles, PixelIsTheExtendedChainsWhereItDecides) {
+  std::mt19937_64 rng(43);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  Tally ordinary;
+  for (int i = 0; i < 200000; ++i)
+    ASSERT_TRUE(PixelAgrees(60.0 * unit(rng), 300.0 * unit(rng), 400.0 * unit(rng), ordinary));
+  EXPECT_GT(ordinary.decided, 99 * ordinary.left) << "the shortcut hardly ever decides";
+  // Coordinates on and a few ulps beside whole numbers, below zero too
+  // (truncation toward zero): X and A solved for each integer, then moved
+  // by ulps.
+  Tally whole;
+  for (int i = 0; i < 4000; ++i) {
+    const double B = 300.0 * unit(rng);
+    const int k = static_cast<int>(rng() % 401) - 100;
+    double X = (k - 130) * (B + 500.0) / 1000.0;
+    double A = (165 - k) * (B + 500.0) / 1000.0;
+    for (int n = 0; n < 4; ++n) {
+      X = std::nextafter(X, -1e9);
+      A = std::nextafter(A, 1e9);
+    }
+    for (int n = 0; n < 9; ++n, X = std::nextafter(X, 1e9), A = std::nextafter(A, -1e9))
+      ASSERT_TRUE(PixelAgrees(X, B, A, whole));
+  }
+  EXPECT_GT(whole.left, 0);
+  EXPECT_GT(whole.decided, 0);
+  // Exact whole numbers, a divisor below 1, results beyond the int range.
+  Tally edges;
+  const double cases[][3] = {{0, 0, 0},        {-64, 12, 0},     {0, 500, -35},        {-65.25, 0, 0},
+                             {-65.75, 0, 0},   {-0.0, -0.0, -0.0}, {1e-310, 0, -1e-310}, {5, -499.99999, 3},
+                             {1e12, 0, 0},     {0, 0, -1e12},    {1e308, 100, 1e308},  {-60, -300, 400}};
+  for (const auto& c : cases) ASSERT_TRUE(PixelAgrees(c[0], c[1], c[2], edges));
+  EXPECT_GT(edges.left, 0);
+}
+
+TEST(ProjectionInDoubles, ProjectIsTheExtendedChain) {
+  std::mt19937_64 rng(47);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const ViewAngle v = TheViewAngle();
+  for (int i = 0; i < 100000; ++i) {
+    const double X = 50.0 * unit(rng), Y = SomeRow(rng), Z = (i % 2 ? 50.0 : 550.0) * unit(rng);
+    const PixelPoint p = Project(X, Y, Z, v), s = ProjectInExtended<SoftExtended>(X, Y, Z, v);
+    ASSERT_EQ((Px{p.x, p.y}), (Px{s.x, s.y})) << X << " " << Y << " " << Z;
+#if QUELMORA_HAVE_HARD_EXTENDED
+    const PixelPoint h = ProjectInExtended<HardExtended>(X, Y, Z, v);
+    ASSERT_EQ((Px{p.x, p.y}), (Px{h.x, h.y})) << X << " " << Y << " " << Z;
+#endif
   }
 }
 

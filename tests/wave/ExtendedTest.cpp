@@ -57,6 +57,42 @@ ExtendedBits SecondOperand(Operands& gen, const Range& range, ExtendedBits a) {
   return Encode(gen.Coin(), base + gen.Int(range.dlo, range.dhi), gen.Significand());
 }
 
+// Operands of StoredProduct (an extended value times a double, stored as a
+// double), case i: ordinary products; products exactly on a tie of the
+// rounding to extended (z = 1.5 * 2^k times an odd significand) or of the
+// rounding to double (the low 11 bits 0x400, one either side), and both at
+// once; results beyond the double range and in its subnormal range; zeros
+// of either sign and subnormal z.
+struct ProductCase {
+  ExtendedBits a;
+  double z;
+};
+
+[[maybe_unused]] ProductCase StoredProductCase(Operands& gen, std::uint64_t i) {
+  const auto scaled = [&](double m, int lo, int hi) { return std::ldexp(gen.Coin() ? -m : m, gen.Int(lo, hi)); };
+  const auto nearTie = [&] {
+    return (gen.Significand() & ~std::uint64_t{0x7ff}) | static_cast<std::uint64_t>(0x400 + gen.Int(-1, 1));
+  };
+  switch (i % 6) {
+    case 0:
+      return {gen.Value(-70, 12), scaled(1.0 + std::ldexp(static_cast<double>(gen.Bits() >> 12), -52), -60, 60)};
+    case 1:
+      return {Encode(gen.Coin(), gen.Int(-40, 40), gen.Significand() | 1), scaled(1.5, -40, 40)};
+    case 2:
+      return {Encode(gen.Coin(), gen.Int(-40, 40), nearTie()), scaled(1.0, -40, 40)};
+    case 3:
+      return {Encode(gen.Coin(), gen.Int(-40, 40), nearTie() | 1),
+              scaled(gen.Coin() ? 1.5 : 1.0 + std::ldexp(gen.Int(1, 7), -52), -40, 40)};
+    case 4:  // results from below the subnormals to beyond the largest double
+      return {gen.Value(-600, 600), scaled(1.0 + std::ldexp(static_cast<double>(gen.Bits() >> 12), -52), -700, 700)};
+    default: {
+      const double zs[] = {0.0, -0.0, 5e-324, -2.5e-320, 1e-310, 3.0};
+      const ExtendedBits zero = Encode(gen.Coin(), 0, 0);
+      return {gen.Int(0, 2) == 0 ? zero : gen.Value(-10, 10), zs[gen.Int(0, 5)]};
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Against the x87 unit.
 
@@ -379,6 +415,20 @@ TEST(SoftExtendedAgainstX87, ThePicturesArithmeticGivesTheSameStoredValues) {
   EXPECT_EQ(SoftExtended::Pi().Bits(), HardExtended::Pi().Bits());
 }
 
+TEST(SoftExtendedAgainstX87, StoredProduct) {
+  Operands gen(11);
+  const std::uint64_t n = Scaled(600000);
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const ProductCase c = StoredProductCase(gen, i);
+    const SoftExtended a = SoftExtended::FromBits(c.a);
+    const double fused = StoredProduct(a, c.z);
+    ASSERT_EQ(DoubleBits(fused), DoubleBits(static_cast<double>(a * SoftExtended(c.z))))
+        << Hex(c.a) << " * " << c.z << " (case " << i % 6 << ")";
+    ASSERT_EQ(DoubleBits(fused), DoubleBits(StoredProduct(HardExtended::FromBits(c.a), c.z)))
+        << Hex(c.a) << " * " << c.z << " (case " << i % 6 << ")";
+  }
+}
+
 #else
 
 TEST(SoftExtendedAgainstX87, NeedsTheX87Unit) { GTEST_SKIP() << "no x87 long double on this target"; }
@@ -427,6 +477,28 @@ TEST(SoftExtendedAgainstMpfr, EveryOperationIsCorrectlyRounded) {
       }
     }
   }
+}
+
+// The product rounded to 64 bits, then to 53; where the result is a normal
+// double (MPFR's 53-bit numbers have no subnormals).
+TEST(SoftExtendedAgainstMpfr, StoredProductRoundsToExtendedThenToDouble) {
+  Operands gen(12);
+  const std::uint64_t n = Scaled(300000);
+  Mpfr64 a, z, r;
+  mpfr_t d;
+  mpfr_init2(d, 53);
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const ProductCase c = StoredProductCase(gen, i);
+    a.Set(c.a);
+    mpfr_set_d(z.get(), c.z, MPFR_RNDN);  // exact: 53 bits in 64
+    mpfr_mul(r.get(), a.get(), z.get(), MPFR_RNDN);
+    mpfr_set(d, r.get(), MPFR_RNDN);
+    if (mpfr_zero_p(d) || mpfr_get_exp(d) < -1000 || mpfr_get_exp(d) > 1000) continue;
+    const double expected = mpfr_get_d(d, MPFR_RNDN);
+    ASSERT_EQ(DoubleBits(StoredProduct(SoftExtended::FromBits(c.a), c.z)), DoubleBits(expected))
+        << Hex(c.a) << " * " << c.z << " (case " << i % 6 << ")";
+  }
+  mpfr_clear(d);
 }
 
 #else
