@@ -175,9 +175,7 @@ if [ "$QUICK" -eq 0 ]; then
   echo "== web build, arm64 and the sanitizer build run beside the normal build; their output follows it"
   beside >"$LOGS/beside.out" 2>&1 &
   BESIDE=$!
-  # The phases beside are the longer chain: the rest runs at a lower
-  # priority, so that where both want a core, the longer chain gets it.
-  renice -n 2 -p $$ >/dev/null || true
+  # Both chains take about as long, so both run at the same priority.
 fi
 
 if [ "$QUICK" -eq 0 ] && command -v emcc >/dev/null; then
