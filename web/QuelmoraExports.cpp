@@ -125,8 +125,7 @@ std::string PanelStateJson(const PanelState& s) {
     ranges += sep + std::string("[") + std::to_string(s.range[i].minimum) + "," + std::to_string(s.range[i].maximum) + "]";
   }
   return "{\"captions\":[" + captions + "],\"visible\":[" + visible + "],\"enabled\":[" + enabled +
-         "],\"ranges\":[" + ranges + "],\"checked\":" + std::to_string(static_cast<int>(s.checked)) +
-         ",\"closed\":" + (s.closed ? "true" : "false") + "}";
+         "],\"ranges\":[" + ranges + "],\"checked\":" + std::to_string(static_cast<int>(s.checked)) + "}";
 }
 
 // The words of the description, by number in the order of DescriptionWords:
@@ -230,8 +229,6 @@ EMSCRIPTEN_KEEPALIVE const char* qw_key_text(int row, int field) {
 
 // The frame last rendered as canvas bytes (kFrameRendered).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qw_frame() { return g_session->View().Rgba(); }
-EMSCRIPTEN_KEEPALIVE int qw_frame_x() { return g_session->View().FrameX(); }
-EMSCRIPTEN_KEEPALIVE int qw_frame_y() { return g_session->View().FrameY(); }
 EMSCRIPTEN_KEEPALIVE int qw_frame_width() { return kFrameWidth; }
 EMSCRIPTEN_KEEPALIVE int qw_frame_height() { return kFrameHeight; }
 // The frame on screen (0..15) and the frame the next step renders or shows.

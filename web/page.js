@@ -69,8 +69,6 @@ function bind(m) {
     keyCount: c("qw_key_count", "number", []),
     keyText: c("qw_key_text", "string", ["number", "number"]),
     frame: c("qw_frame", "number", []),
-    frameX: c("qw_frame_x", "number", []),
-    frameY: c("qw_frame_y", "number", []),
     frameWidth: c("qw_frame_width", "number", []),
     frameHeight: c("qw_frame_height", "number", []),
     frameShown: c("qw_frame_shown", "number", []),

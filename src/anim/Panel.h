@@ -159,7 +159,7 @@ class PanelController : private IPlayerView {
   // The shape and values the frame on screen was drawn with.
   PictureState Shown() const { return shown_; }
   // Releases the player (the slots, the work bitmap, the sample buffer)
-  // and stops the timer; the handlers do nothing afterwards.
+  // and stops the timer; events do nothing afterwards.
   void Release();
 
  private:

@@ -29,6 +29,7 @@
 #include "Accessibility.h"
 #include "PixelFont.h"
 #include "KeyHelp.h"
+#include "Language.h"
 #include "ZoomHost.h"
 #include "ZoomTrace.h"
 
@@ -46,10 +47,6 @@ const char* const kDesignedNames[kControlCount] = {
     "Button1",     "Button2", "SpinButton1", "Label1",  "Label6",       "SpinButton2", "Label2",
     "Label7",      "RadioButton3", "RadioButton1", "RadioButton2", "SpinButton4", "Label4", "Label9",
     "SpinButton5", "Label5",  "Label10",     "SpinButton3", "Label3", "Label8",     "Button3"};
-
-// A caption of the panel in the window's language; Hungarian captions keep
-// the design's padding.
-QString T(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
 
 // The corner nearest `corner` at which a window of `size` lies on the
 // screen's available area; a window larger than the area starts at its
@@ -113,7 +110,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   for (const ControlRow& row : PanelControls()) {
     const int i = static_cast<int>(row.role);
     const QString caption = row.kind == ControlKind::Value ? QString::fromStdString(designed.caption[i])
-                                                           : T(designed.caption[i].c_str());
+                                                           : WindowText(designed.caption[i].c_str());
     QWidget* w = nullptr;
     switch (row.kind) {
       case ControlKind::PushButton: w = new TButton(p, caption); break;
@@ -168,7 +165,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   // shows its value label's number; names lose the captions' padding.
   // Their ranges follow the shape (UpdateSpinRanges).
   for (TRadioButton* b : {RadioButton1, RadioButton2, RadioButton3}) b->setAccessibleName(b->text().trimmed());
-  Panel1->setAccessibleName(QCoreApplication::translate("TForm1", "Beállítások"));
+  Panel1->setAccessibleName(WindowText(QT_TRANSLATE_NOOP("TForm1", "Beállítások")));
   Picture->setAccessibleName(QCoreApplication::translate("Picture", "Kép"));
   Picture->Describe = [this] { return PictureDescription(); };
 
@@ -343,7 +340,7 @@ void TForm1::SetCaption(Control label, const std::string& text) {
   auto* l = dynamic_cast<TLabel*>(controls_[static_cast<int>(label)]);
   if (!l) return;
   // Captions are translated; value labels carry digits.
-  l->SetCaption(T(text.c_str()));
+  l->SetCaption(WindowText(text.c_str()));
 }
 
 void TForm1::SetControlVisible(Control control, bool visible) {

@@ -173,7 +173,6 @@ class TForm1 : public QWidget, private IPanelView {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void ApplyMode() { controller_->ApplyMode(); }
   // Marks the keyboard as in use (the first time, every control repaints)
   // and runs the direct key of `e`, if it is one; true when it was.
   bool HandleDirectKey(QKeyEvent* e);

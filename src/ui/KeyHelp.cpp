@@ -1,6 +1,5 @@
 #include "KeyHelp.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -14,7 +13,7 @@ namespace quelmora {
 
 QWidget* NewKeyHelpWindow() {
   auto* dialog = new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
-  dialog->setWindowTitle(QCoreApplication::translate("TForm1", "Quelmora: billentyűk"));
+  dialog->setWindowTitle(WindowText(QT_TRANSLATE_NOOP("TForm1", "Quelmora: billentyűk")));
   dialog->setAccessibleName(dialog->windowTitle());
   auto* layout = new QVBoxLayout(dialog);
   const std::vector<KeyBinding>& keys = KeyTable();

@@ -64,4 +64,6 @@ PictureLabelTexts PictureLabels(Language language) {
   return {tr(kAxis), tr(kStringFormula), tr(kMembraneFormula), tr(kMembraneFormula)};
 }
 
+QString WindowText(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
+
 }  // namespace quelmora

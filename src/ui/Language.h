@@ -24,6 +24,10 @@ bool ParseLanguage(const std::string& code, Language& out);
 bool UseLanguage(Language language);
 Language CurrentLanguage();
 
+// A text of the window in its language (the Hungarian source text, or its
+// translation in the translations' context "TForm1").
+QString WindowText(const char* hungarian);
+
 // The texts the picture carries, in a language: the displacement axis and
 // the formula caption of each shape (string, circle, rectangle).
 struct PictureLabelTexts {

@@ -15,13 +15,12 @@
 
 #include "AtomicFile.h"
 #include "Enlarge.h"
+#include "Language.h"
 #include "PngEncoder.h"
 
 namespace quelmora {
 
 namespace {
-
-QString T(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
 
 // The home folder: HOME, or where the password database puts it when HOME
 // is unset or empty (a service, "env -i"). Qt's own paths read HOME, so it
@@ -58,17 +57,17 @@ QString PictureFolder() {
 QString SaveFailureReason(int code, const QString& text) {
   switch (code) {
     case EACCES:
-    case EPERM: return T(QT_TRANSLATE_NOOP("TForm1", "nincs írási jog a mappához"));
-    case ENOENT: return T(QT_TRANSLATE_NOOP("TForm1", "a mappa nem létezik"));
-    case ENOTDIR: return T(QT_TRANSLATE_NOOP("TForm1", "az útvonal egy része nem mappa"));
+    case EPERM: return WindowText(QT_TRANSLATE_NOOP("TForm1", "nincs írási jog a mappához"));
+    case ENOENT: return WindowText(QT_TRANSLATE_NOOP("TForm1", "a mappa nem létezik"));
+    case ENOTDIR: return WindowText(QT_TRANSLATE_NOOP("TForm1", "az útvonal egy része nem mappa"));
     case ENOSPC:
-    case EDQUOT: return T(QT_TRANSLATE_NOOP("TForm1", "nincs elég hely a lemezen"));
-    case EROFS: return T(QT_TRANSLATE_NOOP("TForm1", "a lemez csak olvasható"));
-    case EFBIG: return T(QT_TRANSLATE_NOOP("TForm1", "a fájl túl nagy"));
-    case ENOMEM: return T(QT_TRANSLATE_NOOP("TForm1", "nincs elég memória"));
-    case ENAMETOOLONG: return T(QT_TRANSLATE_NOOP("TForm1", "a mappa útvonala túl hosszú"));
-    case EIO: return T(QT_TRANSLATE_NOOP("TForm1", "írási hiba a lemezen"));
-    default: return T(QT_TRANSLATE_NOOP("TForm1", "váratlan hiba (%1)")).arg(text);
+    case EDQUOT: return WindowText(QT_TRANSLATE_NOOP("TForm1", "nincs elég hely a lemezen"));
+    case EROFS: return WindowText(QT_TRANSLATE_NOOP("TForm1", "a lemez csak olvasható"));
+    case EFBIG: return WindowText(QT_TRANSLATE_NOOP("TForm1", "a fájl túl nagy"));
+    case ENOMEM: return WindowText(QT_TRANSLATE_NOOP("TForm1", "nincs elég memória"));
+    case ENAMETOOLONG: return WindowText(QT_TRANSLATE_NOOP("TForm1", "a mappa útvonala túl hosszú"));
+    case EIO: return WindowText(QT_TRANSLATE_NOOP("TForm1", "írási hiba a lemezen"));
+    default: return WindowText(QT_TRANSLATE_NOOP("TForm1", "váratlan hiba (%1)")).arg(text);
   }
 }
 
@@ -117,13 +116,13 @@ void PictureSaver::Save(const Raster& frame, int zoom, const QString& name) {
 void PictureSaver::Finish(bool ok, const QString& path, int code, const QString& text) {
   --running_;
   if (ok) {
-    emit Finished(path, T(QT_TRANSLATE_NOOP("TForm1", "Mentve: %1"))
+    emit Finished(path, WindowText(QT_TRANSLATE_NOOP("TForm1", "Mentve: %1"))
                             .arg(QDir(ShortFolder(QFileInfo(path).path())).filePath(QFileInfo(path).fileName())));
   } else {
     // path is the folder here.
     std::fprintf(stderr, "quelmora: cannot save the picture in %s: %s\n", QFile::encodeName(path).constData(),
                  text.toLocal8Bit().constData());
-    emit Finished(QString(), T(QT_TRANSLATE_NOOP("TForm1", "Mentés sikertelen: %1 (%2)"))
+    emit Finished(QString(), WindowText(QT_TRANSLATE_NOOP("TForm1", "Mentés sikertelen: %1 (%2)"))
                                  .arg(SaveFailureReason(code, text), path.isEmpty() ? QStringLiteral("~") : ShortFolder(path)));
   }
 }

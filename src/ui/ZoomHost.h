@@ -1,8 +1,9 @@
 // The window enlarged: at a zoom above 1 the designed window is drawn at
 // its own size and shown enlarged, every pixel an N x N block, never
 // re-drawn at the larger size (that would re-render the text and change
-// the picture); only the parts that changed are drawn and enlarged again. Mouse and keyboard reach the designed window's
-// controls at their designed coordinates.
+// the picture); only the parts that changed are drawn and enlarged again.
+// Mouse and keyboard reach the designed window's controls at their designed
+// coordinates.
 #pragma once
 
 #include <QGraphicsView>

@@ -54,13 +54,14 @@ const images = frames.map((b64) => {
 });
 document.getElementById("stage").style.transform = "%(transform)s";
 let k = 0, due = performance.now();
+window.framesPainted = 0;
 function tick() {
   ctx.putImageData(images[k], 0, 0);
   k = (k + 1) %% images.length;
+  ++window.framesPainted;
   due += %(slowdown)d;
   setTimeout(tick, Math.max(0, due - performance.now()));
 }
-window.minimalReady = true;
 tick();
 </script></body></html>
 """
@@ -147,23 +148,33 @@ def cpu_share(seconds):
     return share
 
 
+def wait_for(condition, deadline_s=60):
+    """Polls a script's condition until it holds; fails after the deadline."""
+    d = t.driver()
+    end = time.monotonic() + deadline_s
+    while not d.execute_script("return " + condition):
+        if time.monotonic() > end:
+            raise RuntimeError("still not true after %d s: %s" % (deadline_s, condition))
+        time.sleep(0.02)
+
+
 def replay(url, is_minimal, slowdown, zoom):
+    """Loads a page and returns once it replays: past the first pass and one
+    loop of the 16 frames (the minimal page: two loops)."""
     d = t.driver()
     if is_minimal:
         d.get("file://" + url)
-        while not d.execute_script("return !!window.minimalReady"):
-            time.sleep(0.02)
+        wait_for("window.framesPainted >= 32")
     else:
         t.PAGE = url
         t.load("?zoom=%d&slowdown=%d" % (zoom, slowdown), manual=False)
-    time.sleep(1.0 + 20 * slowdown / 1000.0)  # past the first pass, into replay
+        wait_for("quelmora.state().needsRender === 0 && quelmora.state().framesShown >= 32")
 
 
 def start_marks():
     """The page's start, in ms from navigation."""
     d = t.driver()
-    while d.execute_script("return quelmora.stats.firstFrameAt") is None:
-        time.sleep(0.005)
+    wait_for("quelmora.stats.firstFrameAt !== null")
     return d.execute_script("""
       const s = quelmora.stats, core = performance.getEntriesByName('quelmora-core')[0];
       return {head: core ? core.startTime : null, script: s.scriptAt, core: s.coreAt, setUp: s.bootDone,
