@@ -10,13 +10,22 @@ Player::Player(WaveParameters& params, ITimer& timer, IPlayerView& view, Picture
   params_.Mode = wmCircle;
   params_.NeedsRender = true;
   params_.FramePos = 0;
-  for (std::size_t k = 0; k < Frames.size(); ++k) {
-    Frames[k].reset(new Raster(kFrameWidth, kFrameHeight));
-    Frames[k]->BrushColor = clBackdrop;
-    Frames[k]->Clear();
-  }
+  for (auto& slot : Frames) slot.reset(new Raster(kFrameWidth, kFrameHeight, Raster::Unwritten{}));
+  written_.reset();
   LastFrame = kLastFrame;
 }
+
+const Raster& Player::Frame(int k) const {
+  Raster& slot = *Frames[static_cast<std::size_t>(k)];
+  if (!written_.test(static_cast<std::size_t>(k))) {
+    slot.BrushColor = clBackdrop;
+    slot.Clear();
+    written_.set(static_cast<std::size_t>(k));
+  }
+  return slot;
+}
+
+Raster& Player::Frame(int k) { return const_cast<Raster&>(static_cast<const Player&>(*this).Frame(k)); }
 
 Player::~Player() { Release(); }
 
@@ -37,7 +46,9 @@ void Player::Advance() {
 void Player::RenderStep(bool fromTick) {
   const std::int32_t k = params_.FramePos;
   renderer_->RenderFrame(k);
+  // The whole slot is replaced: what it held before is not needed.
   Raster& slot = *Frames[static_cast<std::size_t>(k)];
+  written_.set(static_cast<std::size_t>(k));
   if (fromTick) {
     view_.ShowFrame(renderer_->WorkBitmap, kPictureLeft, kPictureTop);
     slot.Draw(0, 0, renderer_->WorkBitmap);
@@ -49,7 +60,7 @@ void Player::RenderStep(bool fromTick) {
 }
 
 void Player::ReplayStep() {
-  view_.ShowFrame(*Frames[static_cast<std::size_t>(params_.FramePos)], kPictureLeft, kPictureTop);
+  view_.ShowFrame(Frame(params_.FramePos), kPictureLeft, kPictureTop);
   ++params_.FramePos;
   if (params_.FramePos > LastFrame) params_.FramePos = 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -42,9 +43,14 @@ class IPlayerView {
 class Player {
  public:
   // As the window's creation: allocates the renderer (sample buffer,
-  // horizons, work bitmap) and the kFrameCount frame slots, each filled
-  // with the backdrop colour; sets the circle, a rendering pass due at
-  // frame 0, FirstTick and LastFrame. The frames' labels are in `language`.
+  // horizons, work bitmap) and the kFrameCount frame slots, each holding
+  // the backdrop colour; sets the circle, a rendering pass due at frame 0,
+  // FirstTick and LastFrame. The frames' labels are in `language`.
+  // A slot's pixels are first written when a frame is stored in it, or
+  // with the backdrop when it is read before that (which the player itself
+  // never does: it shows a slot only once it has stored it). So creating
+  // the player does not write the 16 slots' pages, which on a fresh page
+  // costs a fault each.
   Player(WaveParameters& params, ITimer& timer, IPlayerView& view,
          PictureLanguage language = PictureLanguage::Hungarian);
   ~Player();
@@ -67,9 +73,11 @@ class Player {
   std::int32_t LastFrame = kLastFrame;
 
   // The slot of frame k (0..LastFrame); valid until Release.
-  const Raster& Frame(int k) const { return *Frames[static_cast<std::size_t>(k)]; }
+  const Raster& Frame(int k) const;
+  Raster& Frame(int k);
   FrameRenderer& Renderer() { return *renderer_; }
 
+  // The slots' cells; their pixels are read and written through Frame(k).
   std::array<std::unique_ptr<Raster>, kFrameCount> Frames;
 
  private:
@@ -77,6 +85,9 @@ class Player {
   void ReplayStep();
   void Advance();
 
+  // The slots whose pixels have been written (a frame stored, or the
+  // backdrop on a read before that).
+  mutable std::bitset<kFrameCount> written_;
   WaveParameters& params_;
   ITimer& timer_;
   IPlayerView& view_;

@@ -13,7 +13,10 @@ Raster::Raster(int width, int height)
   std::memset(bits_.get(), 0xFF, static_cast<std::size_t>(width) * height * sizeof(std::uint32_t));
 }
 
-Raster::Raster(const Raster& other) : Raster(other.width_, other.height_) { *this = other; }
+Raster::Raster(int width, int height, Unwritten)
+    : width_(width), height_(height), bits_(new std::uint32_t[static_cast<std::size_t>(width) * height]) {}
+
+Raster::Raster(const Raster& other) : Raster(other.width_, other.height_, Unwritten{}) { *this = other; }
 
 Raster& Raster::operator=(const Raster& other) {
   if (this != &other) {

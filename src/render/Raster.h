@@ -42,6 +42,12 @@ class TextCell {
 class Raster {
  public:
   explicit Raster(int width = kFrameWidth, int height = kFrameHeight);
+  // A raster whose pixels are left as the allocator gives them, for one
+  // that is written whole before it is read. Its memory is reserved now
+  // and first written later: a fresh page costs a fault at its first write,
+  // so a raster made long before its first use need not pay it up front.
+  struct Unwritten {};
+  Raster(int width, int height, Unwritten);
   Raster(const Raster& other);
   // Copies the pixels (onto the top-left corner, clipped, when the sizes
   // differ), the colours and the pen position.

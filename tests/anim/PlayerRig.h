@@ -76,7 +76,7 @@ class FakeView : public IPlayerView {
     if (params_) s.framePos = params_->FramePos;
     if (player_ && !player_->Released()) {
       for (int k = 0; k < kFrameCount; ++k)
-        if (&player_->Frame(k) == &frame) s.slot = k;
+        if (player_->Frames[static_cast<std::size_t>(k)].get() == &frame) s.slot = k;
       if (s.framePos >= 0 && s.framePos < kFrameCount)
         s.slotHeldIt = player_->Frame(s.framePos).SamePixels(frame);
     }

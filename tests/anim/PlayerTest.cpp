@@ -10,6 +10,16 @@
 #include <string>
 #include <vector>
 
+// Whether a test can see which pages of a block are in memory: with
+// glibc's allocator, which takes large blocks straight from the system
+// (a sanitizer's allocator may write them).
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define QUELMORA_SEES_RESIDENT_PAGES 1
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "PanelControls.h"
 #include "PlayerRig.h"
 
@@ -81,6 +91,52 @@ TEST(PlayerCreation, TakesOverTheStateOfAFreshWindow) {
   EXPECT_TRUE(view.shown.empty());
   EXPECT_EQ(view.buttonCalls, 0);
   EXPECT_EQ(view.moves, 0);
+}
+
+#ifdef QUELMORA_SEES_RESIDENT_PAGES
+// How many whole pages of `bytes` at `at` are in memory: an anonymous page
+// is only once something has written it.
+int ResidentPages(const void* at, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(at) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(at) + bytes) / page * page;
+  std::vector<unsigned char> in((end - begin) / page);
+  if (mincore(reinterpret_cast<void*>(begin), end - begin, in.data()) != 0) return -1;
+  int n = 0;
+  for (unsigned char c : in) n += c & 1;
+  return n;
+}
+#endif
+
+// Creating the player reserves the slots but writes none of their pages
+// (a fresh page costs a fault at its first write, which start-up need not
+// pay for 16 frames); storing a frame writes its slot whole.
+TEST(PlayerCreation, WritesASlotOnlyWhenAFrameIsStoredInIt) {
+#ifndef QUELMORA_SEES_RESIDENT_PAGES
+  GTEST_SKIP() << "needs glibc's allocator, which takes fresh pages for large blocks";
+#else
+  // Large blocks straight from the system, not from memory freed earlier.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  WaveParameters params;
+  FakeTimer timer;
+  FakeView view;
+  Player player(params, timer, view);
+  const std::size_t bytes = kFrameWidth * kFrameHeight * 4;
+  const int pages = static_cast<int>(bytes / static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) - 1;
+  for (int k = 0; k < kFrameCount; ++k)
+    EXPECT_EQ(ResidentPages(player.Frames[k]->bits(), bytes), 0) << "slot " << k;
+
+  player.Play();
+  player.Tick();  // positions only
+  player.Tick();  // renders and stores frame 0
+  ASSERT_EQ(params.FramePos, 1);
+  EXPECT_GE(ResidentPages(player.Frames[0]->bits(), bytes), pages);
+  for (int k = 1; k < kFrameCount; ++k)
+    EXPECT_EQ(ResidentPages(player.Frames[k]->bits(), bytes), 0) << "slot " << k;
+  // Read before a frame is stored, a slot holds the backdrop.
+  EXPECT_TRUE(IsBackdrop(player.Frame(9)));
+  EXPECT_GE(ResidentPages(player.Frames[9]->bits(), bytes), pages);
+#endif
 }
 
 // A player made for English labels renders, shows and stores the English

@@ -630,13 +630,13 @@ const Planted kPlanted[] = {
     {"NothingPlantedWhileStopped", 9, true, [](TForm1&) { return Intent::Nothing(); }, ""},
     {"StaleSlotInReplay", 20, false,
      [](TForm1& f) {
-       FlipPixel(*f.ThePlayer().Frames[5], 150, 170);
+       FlipPixel(f.ThePlayer().Frame(5), 150, 170);
        return Intent::Nothing();
      },
      "slot 5 does not hold frame 5"},
     {"StaleSlotInAPass", 7, false,
      [](TForm1& f) {
-       FlipPixel(*f.ThePlayer().Frames[2], 150, 170);
+       FlipPixel(f.ThePlayer().Frame(2), 150, 170);
        return Intent::Nothing();
      },
      "slot 2 does not hold frame 2"},
