@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Writes the web page as one HTML file: the template with the styles, the
 body, the English texts (from translations/quelmora_en.ts), the WebAssembly
-core (a JavaScript file with the module inside), the page's script and a
-subset of Liberation Sans with the glyphs the page can show.
+core (Emscripten's JavaScript and, as base64, the module beside it, which
+the page compiles as soon as it is read), the page's script and a subset
+of Liberation Sans with the glyphs the page can show.
 
 usage: make-page.py CORE_JS OUT_HTML
+(the module is CORE_JS's name with .wasm for .js)
 """
 import base64
 import io
@@ -75,6 +77,8 @@ def main():
     page = read(os.path.join(HERE, "page.js"))
     style = read(os.path.join(HERE, "page.css"))
     core = read(core_js)
+    with open(os.path.splitext(core_js)[0] + ".wasm", "rb") as f:
+        wasm = base64.b64encode(f.read()).decode("ascii")
 
     # Every character the page can show: its markup and script, both
     # languages' texts, the key table and the core's messages.
@@ -117,6 +121,7 @@ def main():
         "@BODY@": body,
         "@TRANSLATIONS@": "window.QuelmoraTranslations = " + json.dumps(table, ensure_ascii=False) + ";",
         "@CORE@": core,
+        "@WASM@": wasm,
         "@PAGE@": page,
     }
     # One pass, so that nothing inserted is read as a marker.

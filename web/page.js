@@ -776,5 +776,5 @@ window.quelmora = {
     timerEnabled: core.timerEnabled(), interval: core.timerInterval(), framesShown: stats.framesShown}),
 };
 
-(window.QuelmoraReady || QuelmoraCore()).then(boot);
+window.QuelmoraReady.then(boot);
 })();
