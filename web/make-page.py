@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 """Writes the web page as one HTML file: the template with the styles, the
 body, the English texts (from translations/quelmora_en.ts), the WebAssembly
-core (Emscripten's JavaScript and, as base64, the module beside it, which
-the page compiles as soon as it is read), the page's script and a subset
-of Liberation Sans with the glyphs the page can show.
+core (Emscripten's JavaScript, with the module inside as a data address,
+which is taken out of it and given to the page as base64 of its own, for
+the page compiles it as soon as it is read), the page's script and a
+subset of Liberation Sans with the glyphs the page can show.
 
 usage: make-page.py CORE_JS OUT_HTML
-(the module is CORE_JS's name with .wasm for .js)
 """
 import base64
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,8 @@ ROOT = os.path.dirname(HERE)
 FONTS = "/usr/share/fonts/truetype/liberation2"
 FONT_LICENCE = "/usr/share/doc/fonts-liberation2/copyright"
 FAMILY = "Quelmora Sans"
+# How Emscripten's JavaScript carries the module (-sSINGLE_FILE).
+WASM_ADDRESS = '"data:application/octet-stream;base64,'
 
 
 def read(path):
@@ -77,8 +80,13 @@ def main():
     page = read(os.path.join(HERE, "page.js"))
     style = read(os.path.join(HERE, "page.css"))
     core = read(core_js)
-    with open(os.path.splitext(core_js)[0] + ".wasm", "rb") as f:
-        wasm = base64.b64encode(f.read()).decode("ascii")
+    # The module, out of Emscripten's JavaScript: what is left there is an
+    # empty data address, so that the core has nothing to load by itself.
+    modules = re.findall(re.escape(WASM_ADDRESS) + r'([A-Za-z0-9+/=]+)"', core)
+    if len(modules) != 1:
+        sys.exit("make-page.py: %s holds %d modules as data addresses, not one" % (core_js, len(modules)))
+    wasm = modules[0]
+    core = core.replace(WASM_ADDRESS + wasm + '"', WASM_ADDRESS + '"')
 
     # Every character the page can show: its markup and script, both
     # languages' texts, the key table and the core's messages.
