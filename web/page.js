@@ -149,14 +149,22 @@ function paintFrame(slot, rendered) {
 
 // The core's status words as last read (qw_status, qw_run).
 let status = null;  // made once the core has said how many words there are
-function readStatus(ptr) { status.set(M.HEAP32.subarray(ptr >> 2, (ptr >> 2) + status.length)); }
+function readStatus(ptr) {
+  const heap = M.HEAP32;  // made anew when the module's memory grows
+  for (let i = 0; i < status.length; ++i) status[i] = heap[(ptr >> 2) + i];
+}
 
-// Shows what the core changed: the status `ptr` points to, or read now. The
-// description is written where it changes (a step, a stop, a new value or
-// shape), not on the ticks that play the frames: the picture's name says
-// which frame shows once the user stops or steps.
+// Shows what the core changed: the status `ptr` points to, or read now.
 function refresh(ptr) {
   readStatus(ptr === undefined ? core.status() : ptr);
+  show();
+}
+
+// Shows what the status last read says changed. The description is
+// written where it changes (a step, a stop, a new value or shape), not on
+// the ticks that play the frames: the picture's name says which frame
+// shows once the user stops or steps.
+function show() {
   const c = status[STATUS.changes];
   if (c & CHANGE.panel) paintPanel();
   if (c & CHANGE.frame) paintFrame(status[STATUS.frameSlot], (c & CHANGE.rendered) !== 0);
@@ -212,7 +220,7 @@ function syncTimer() {
 function onTick() {
   timer.handle = null;
   const due = timer.deadline;
-  const before = timer.restarts;  // every call into the core is followed by refresh
+  const before = timer.restarts;  // as the status last read left them
   const t0 = performance.now();
   const ptr = core.tick();
   const took = performance.now() - t0;
@@ -224,7 +232,7 @@ function onTick() {
     // The same interval: the next tick one interval after this one was due.
     armTimer(Math.max(due + status[STATUS.timerInterval], clock.now()));
   }
-  refresh(ptr);
+  show();
 }
 
 // ---------------------------------------------------------------- spin buttons
