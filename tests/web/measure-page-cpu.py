@@ -10,7 +10,8 @@ page that paints the same frames the same way, in one run:
 - the start: navigation to the script's start, the core's arrival, the end
   of the page's set-up and the first painted frame (the marks the page
   keeps in quelmora.stats), on the first load of a fresh browser (cold) and
-  on later loads (warm, median).
+  on later loads (warm), in rounds that alternate the pages' order; the
+  medians over the rounds.
 
 The minimal page is written by this script: a canvas of the frame's size
 at the picture's place and zoom, the 16 frames of the picture (read from
@@ -18,7 +19,7 @@ the first page's canvas, stepped with the tests' manual clock) as
 ImageData, one putImageData every slowdown milliseconds.
 
 usage: measure-page-cpu.py [--rounds N] [--seconds S] [--slowdown MS] [--zoom N]
-                           [--warm N] PAGE_HTML [OTHER_PAGE_HTML ...]
+                           [--warm N] [--start-rounds N] PAGE_HTML [OTHER_PAGE_HTML ...]
 Each page is named by its file in the report; the frames come from the
 first. Nothing here is a test: the figures vary with the machine's load.
 """
@@ -182,7 +183,7 @@ def start_marks():
 
 
 def start_times(page, warm):
-    """Cold (a fresh browser's first load) and warm (median of `warm` loads)."""
+    """Cold (a fresh browser's first load) and the `warm` loads after it."""
     t.PAGE = page
     if t._driver is not None:
         t._driver.quit()
@@ -193,7 +194,16 @@ def start_times(page, warm):
     for _ in range(warm):
         t.load("?zoom=1", manual=False)
         runs.append(start_marks())
-    return cold, {k: statistics.median(r[k] for r in runs) for k in cold}
+    return cold, runs
+
+
+def medians(runs):
+    """Each mark's median over `runs`, and the set-up's and the first
+    frame's from the script's start."""
+    m = {k: statistics.median(r[k] or 0 for r in runs) for k in runs[0]}
+    m["own"] = statistics.median(r["setUp"] - r["script"] for r in runs)
+    m["toFrame"] = statistics.median(r["firstFrame"] - r["script"] for r in runs)
+    return m
 
 
 def main():
@@ -203,20 +213,27 @@ def main():
     ap.add_argument("--slowdown", type=int, default=10)
     ap.add_argument("--zoom", type=int, default=1)
     ap.add_argument("--warm", type=int, default=7)
+    ap.add_argument("--start-rounds", type=int, default=3)
     ap.add_argument("pages", nargs="+")
     a = ap.parse_args()
     pages = [os.path.abspath(p) for p in a.pages]
     names = {p: os.path.relpath(p) for p in pages}
 
-    print("start, ms from navigation (cold: a fresh browser's first load; warm: median of %d loads)" % a.warm)
+    colds, warms = {p: [] for p in pages}, {p: [] for p in pages}
+    for r in range(a.start_rounds):
+        for p in pages if r % 2 == 0 else pages[::-1]:
+            cold, warm = start_times(p, a.warm)
+            colds[p].append(cold)
+            warms[p] += warm
+    print("start, ms from navigation (cold: a fresh browser's first load, %d rounds; warm: %d loads after "
+          "each); medians" % (a.start_rounds, a.warm))
     print("%-40s %5s %7s %7s %7s %7s %7s  %s" % ("page", "", "head", "script", "core", "set-up", "frame",
-                                                 "script to frame"))
+                                                 "script to set-up, to frame"))
     for p in pages:
-        cold, warm = start_times(p, a.warm)
-        for which, m in (("cold", cold), ("warm", warm)):
-            print("%-40s %5s %7.0f %7.0f %7.0f %7.0f %7.0f  %7.0f" % (
-                names[p], which, m["head"] or 0, m["script"], m["core"], m["setUp"], m["firstFrame"],
-                m["firstFrame"] - m["script"]))
+        for which, m in (("cold", medians(colds[p])), ("warm", medians(warms[p]))):
+            print("%-40s %5s %7.0f %7.0f %7.0f %7.0f %7.0f  %7.0f %7.0f" % (
+                names[p], which, m["head"], m["script"], m["core"], m["setUp"], m["firstFrame"], m["own"],
+                m["toFrame"]))
     sys.stdout.flush()
 
     with tempfile.TemporaryDirectory() as tmp:
