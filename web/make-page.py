@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Writes the web page as one HTML file: the template with the styles, the
 body, the English texts (from translations/quelmora_en.ts), the WebAssembly
-core (Emscripten's JavaScript, with the module inside as a data address,
-which is taken out of it and given to the page as base64 of its own, for
-the page compiles it as soon as it is read), the page's script and a
-subset of Liberation Sans with the glyphs the page can show.
+core (Emscripten's JavaScript; the module it carries as a data address is
+taken out and put in as base64 of its own, which the page compiles as soon
+as it is read), the page's script and a subset of Liberation Sans with the
+glyphs the page can show.
 
 usage: make-page.py CORE_JS OUT_HTML
 """

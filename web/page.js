@@ -147,7 +147,7 @@ function paintFrame(slot, rendered) {
   if (stats.firstFrameAt === null) stats.firstFrameAt = performance.now();
 }
 
-// The core's status words as last read (qw_status, qw_run).
+// The core's status words as last read (qw_status, qw_tick, qw_event).
 let status = null;  // made once the core has said how many words there are
 function readStatus(ptr) {
   const heap = M.HEAP32;  // made anew when the module's memory grows
