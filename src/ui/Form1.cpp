@@ -217,7 +217,7 @@ TForm1::~TForm1() {
   delete keyHelp_;  // a window of its own
   keyHelp_ = nullptr;
   for (QWidget* w : tabOrder_) w->removeEventFilter(this);
-  for (ZoomHost** view : {&host_, &spare_}) {
+  for (ZoomHost** view : {&host_, &spare_, &retired_}) {
     if (!*view) continue;
     (*view)->ReleaseForm();
     delete *view;
@@ -478,15 +478,18 @@ void TForm1::SetZoom(int zoom) {
   QScreen* screen = before->screen();
 
   if (zoom == 1) {
-    // Back to the window itself, as it is at start-up. The view waits,
-    // hidden, for the next zoom above 1, its window and memory kept; a view
-    // made ready for a larger zoom goes.
+    // Back to the window itself, as it is at start-up. A view waits,
+    // hidden, for the next zoom above 1, its window and memory kept (the
+    // one made ready for 2, if any, else the one shown until now); the
+    // other goes once the change is over.
     zoom_ = 1;
     Panel2->SetMovedWindow(nullptr);
     host_->hide();
     host_->ReleaseForm();
-    if (spare_) spare_->deleteLater();
-    spare_ = host_;
+    ZoomHost* keep = spare_ && spare_->Zoom() == 2 ? spare_ : host_;
+    if (retired_) retired_->deleteLater();
+    retired_ = keep == host_ ? spare_ : host_;
+    spare_ = keep;
     host_ = nullptr;
   } else {
     // To the view made ready for this zoom when there is one (or from 1 to
@@ -533,6 +536,8 @@ void TForm1::PrepareZoom(int zoom) {
 }
 
 void TForm1::PrepareNextZoom() {
+  delete retired_;
+  retired_ = nullptr;
   if (zoom_ < LargestZoom()) {
     PrepareZoom(zoom_ + 1);
   } else if (spare_) {

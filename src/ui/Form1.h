@@ -221,6 +221,7 @@ class TForm1 : public QWidget, private IPanelView {
   int zoom_ = 1;
   ZoomHost* host_ = nullptr;  // the view shown at a zoom above 1
   ZoomHost* spare_ = nullptr;  // hidden, kept or made ready for another zoom
+  ZoomHost* retired_ = nullptr;  // hidden, to go when the next zoom is made ready
   void PrepareNextZoom();
   // The window's corner as asked for (at start-up or by a drag), and where
   // the last zoom change put it on the screen.
