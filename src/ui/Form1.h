@@ -216,13 +216,15 @@ class TForm1 : public QWidget, private IPanelView {
   // Gives every spin button the range of its value with the current shape,
   // for assistive technology.
   void UpdateSpinRanges();
+  // The next larger zoom made ready when it fits the screen (PrepareZoom);
+  // else no view waits hidden.
+  void PrepareNextZoom();
 
   StartupPosition startup_;
   int zoom_ = 1;
   ZoomHost* host_ = nullptr;  // the view shown at a zoom above 1
   ZoomHost* spare_ = nullptr;  // hidden, kept or made ready for another zoom
   ZoomHost* retired_ = nullptr;  // hidden, to go when the next zoom is made ready
-  void PrepareNextZoom();
   // The window's corner as asked for (at start-up or by a drag), and where
   // the last zoom change put it on the screen.
   QPoint wanted_;

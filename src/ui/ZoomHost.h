@@ -40,7 +40,7 @@ class ZoomHost : public QGraphicsView {
   // of the active window, the view is drawn once, as active, rather than
   // first as inactive and again when the activation arrives.
   void HoldPaintingUntilActive();
-  static constexpr int kPaintUnheldAfterMs = 200;
+  static constexpr int kPaintUnheldAfterMs = 100;
   // The form's picture (a child of the form, or null): while nothing covers
   // it, its part is enlarged from the frame's own pixels instead of being
   // rendered through the form, which is what the replay changes each tick.
