@@ -540,8 +540,10 @@ void TForm1::PrepareNextZoom() {
   retired_ = nullptr;
   if (zoom_ < LargestZoom()) {
     PrepareZoom(zoom_ + 1);
+  } else if (zoom_ > 2) {
+    // No larger zoom fits: the way back down is made ready instead.
+    PrepareZoom(zoom_ - 1);
   } else if (spare_) {
-    // No larger zoom fits: no view waits for one.
     spare_->deleteLater();
     spare_ = nullptr;
   }

@@ -30,9 +30,9 @@ class TForm1 : public QWidget, private IPanelView {
   static constexpr int kTop = 107;
   static constexpr int kClientWidth = 517;
   static constexpr int kClientHeight = 398;
-  // How long after a zoom change (or the first activation) the next larger
-  // zoom is made ready: the change's own painting is over by then, and a
-  // teacher's next Ctrl+Plus rarely comes sooner.
+  // How long after a zoom change (or the first activation) the next zoom
+  // is made ready (PrepareZoom): the change's own painting is over by then,
+  // and a teacher's next Ctrl+Plus rarely comes sooner.
   static constexpr int kPrepareZoomAfterMs = 300;
 
   explicit TForm1(const StartupPosition& startup = StartupPosition(), QWidget* parent = nullptr);
@@ -119,7 +119,8 @@ class TForm1 : public QWidget, private IPanelView {
   // Makes a hidden view ready for `zoom` (2 or more, not the zoom shown),
   // its window and memory made beforehand, so that a change to that zoom
   // only shows it. A while after each change (kPrepareZoomAfterMs) the next
-  // larger zoom that fits the screen is made ready this way.
+  // larger zoom that fits the screen is made ready this way (at the largest,
+  // the next smaller one).
   void PrepareZoom(int zoom);
   // The window on the screen: this one at zoom 1, else the enlarged view.
   QWidget* ScreenWindow();
@@ -216,8 +217,8 @@ class TForm1 : public QWidget, private IPanelView {
   // Gives every spin button the range of its value with the current shape,
   // for assistive technology.
   void UpdateSpinRanges();
-  // The next larger zoom made ready when it fits the screen (PrepareZoom);
-  // else no view waits hidden.
+  // The next larger zoom made ready when it fits the screen (PrepareZoom),
+  // else the next smaller one above 1; else no view waits hidden.
   void PrepareNextZoom();
 
   StartupPosition startup_;
@@ -232,8 +233,8 @@ class TForm1 : public QWidget, private IPanelView {
   // Puts the banner's caption back, kBannerMessageMs after its last message.
   IClock& clock_;
   std::unique_ptr<IAlarm> bannerAlarm_;
-  // Makes the next larger zoom ready, kPrepareZoomAfterMs after a change or
-  // the first activation, once the change has reached the screen.
+  // PrepareNextZoom, kPrepareZoomAfterMs after a change or the first
+  // activation, once the change has reached the screen.
   std::unique_ptr<IAlarm> prepareAlarm_;
   std::unique_ptr<PanelController> controller_;
   QWidget* controls_[kControlCount] = {};  // by Control
