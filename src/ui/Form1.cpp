@@ -64,7 +64,8 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       startup_(startup),
       clock_(WindowClock()),
-      bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })) {
+      bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })),
+      prepareAlarm_(clock_.NewAlarm([this] { PrepareNextZoom(); })) {
   InstallAccessibility();
   connect(&saver_, &PictureSaver::Finished, this, [this](const QString& path, const QString& message) {
     ShowInBanner(message);
@@ -216,10 +217,11 @@ TForm1::~TForm1() {
   delete keyHelp_;  // a window of its own
   keyHelp_ = nullptr;
   for (QWidget* w : tabOrder_) w->removeEventFilter(this);
-  if (host_) {
-    host_->ReleaseForm();
-    delete host_;
-    host_ = nullptr;
+  for (ZoomHost** view : {&host_, &spare_, &retired_}) {
+    if (!*view) continue;
+    (*view)->ReleaseForm();
+    delete *view;
+    *view = nullptr;
   }
   if (Form1 == this) Form1 = nullptr;
 }
@@ -257,6 +259,7 @@ bool TForm1::event(QEvent* e) {
 
 void TForm1::FormActivate() {
   controller_->Activate();
+  prepareAlarm_->StartAt(clock_.NowNs() + std::int64_t{kPrepareZoomAfterMs} * 1000000);
   // The focus starts on the shape shown, which a preset may have changed:
   // a Space there then keeps the lesson's shape.
   CheckedShape()->setFocus(Qt::OtherFocusReason);
@@ -470,23 +473,37 @@ void TForm1::SetZoom(int zoom) {
   // back.
   if (!placed_ || before->pos() != *placed_) wanted_ = before->pos();
   const bool visible = before->isVisible();
+  const bool active = before->isActiveWindow();
   QWidget* focus = focusWidget();
   QScreen* screen = before->screen();
 
   if (zoom == 1) {
-    // Back to the window itself, as it is at start-up.
+    // Back to the window itself, as it is at start-up. A view waits,
+    // hidden, for the next zoom above 1, its window and memory kept (the
+    // one made ready for 2, if any, else the one shown until now); the
+    // other goes once the change is over.
     zoom_ = 1;
     Panel2->SetMovedWindow(nullptr);
     host_->hide();
     host_->ReleaseForm();
-    host_->deleteLater();
+    ZoomHost* keep = spare_ && spare_->Zoom() == 2 ? spare_ : host_;
+    if (retired_) retired_->deleteLater();
+    retired_ = keep == host_ ? spare_ : host_;
+    spare_ = keep;
     host_ = nullptr;
   } else {
-    if (!host_) {
-      hide();
-      host_ = new ZoomHost(this);
-      host_->SetPicture(Picture);
-      Panel2->SetMovedWindow(host_);
+    // To the view made ready for this zoom when there is one (or from 1 to
+    // any view): the form moves into it; the view shown until now waits,
+    // hidden once the other is shown, to be made ready for the next zoom.
+    if (!host_ || (spare_ && spare_->Zoom() == zoom)) {
+      ZoomHost* to = spare_ ? spare_ : new ZoomHost(this);
+      spare_ = host_;
+      if (host_) host_->ReleaseForm();
+      else hide();
+      to->SetPicture(Picture);
+      to->TakeForm();
+      Panel2->SetMovedWindow(to);
+      host_ = to;
     }
     zoom_ = zoom;
     host_->SetZoom(zoom);
@@ -499,13 +516,37 @@ void TForm1::SetZoom(int zoom) {
   now->move(at);
   placed_ = at;
   if (visible) {
+    if (now != before && now == host_ && active) host_->HoldPaintingUntilActive();
     now->show();
     now->activateWindow();
     now->raise();
   }
+  // The view shown before goes only now, under the one that replaces it.
+  if (spare_ && spare_->isVisible()) spare_->hide();
   if (focus) focus->setFocus(Qt::OtherFocusReason);
   if (visible && std::getenv("QUELMORA_TRACE_ZOOM"))
     TraceZoomChange(zoom_ > 1 ? host_->viewport() : this, size() * zoom_, zoom_, took);
+  prepareAlarm_->StartAt(clock_.NowNs() + std::int64_t{kPrepareZoomAfterMs} * 1000000);
+}
+
+void TForm1::PrepareZoom(int zoom) {
+  if (closed_ || zoom < 2 || zoom > kMaxZoom || zoom == zoom_) return;
+  if (!spare_) spare_ = new ZoomHost(this);
+  spare_->Prepare(zoom);
+}
+
+void TForm1::PrepareNextZoom() {
+  delete retired_;
+  retired_ = nullptr;
+  if (zoom_ < LargestZoom()) {
+    PrepareZoom(zoom_ + 1);
+  } else if (zoom_ > 2) {
+    // No larger zoom fits: the way back down is made ready instead.
+    PrepareZoom(zoom_ - 1);
+  } else if (spare_) {
+    spare_->deleteLater();
+    spare_ = nullptr;
+  }
 }
 
 QImage TForm1::PictureImage() const {

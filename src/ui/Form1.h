@@ -30,6 +30,10 @@ class TForm1 : public QWidget, private IPanelView {
   static constexpr int kTop = 107;
   static constexpr int kClientWidth = 517;
   static constexpr int kClientHeight = 398;
+  // How long after a zoom change (or the first activation) the next zoom
+  // is made ready (PrepareZoom): the change's own painting is over by then,
+  // and a teacher's next Ctrl+Plus rarely comes sooner.
+  static constexpr int kPrepareZoomAfterMs = 300;
 
   explicit TForm1(const StartupPosition& startup = StartupPosition(), QWidget* parent = nullptr);
   ~TForm1() override;
@@ -112,6 +116,12 @@ class TForm1 : public QWidget, private IPanelView {
   // standard error says so.
   void StartZoom(const ZoomRequest& request);
   int Zoom() const { return zoom_; }
+  // Makes a hidden view ready for `zoom` (2 or more, not the zoom shown),
+  // its window and memory made beforehand, so that a change to that zoom
+  // only shows it. A while after each change (kPrepareZoomAfterMs) the next
+  // larger zoom that fits the screen is made ready this way (at the largest,
+  // the next smaller one).
+  void PrepareZoom(int zoom);
   // The window on the screen: this one at zoom 1, else the enlarged view.
   QWidget* ScreenWindow();
   // The frame now shown, enlarged by the zoom; null before the first frame.
@@ -207,10 +217,15 @@ class TForm1 : public QWidget, private IPanelView {
   // Gives every spin button the range of its value with the current shape,
   // for assistive technology.
   void UpdateSpinRanges();
+  // The next larger zoom made ready when it fits the screen (PrepareZoom),
+  // else the next smaller one above 1; else no view waits hidden.
+  void PrepareNextZoom();
 
   StartupPosition startup_;
   int zoom_ = 1;
-  ZoomHost* host_ = nullptr;
+  ZoomHost* host_ = nullptr;  // the view shown at a zoom above 1
+  ZoomHost* spare_ = nullptr;  // hidden, kept or made ready for another zoom
+  ZoomHost* retired_ = nullptr;  // hidden, to go when the next zoom is made ready
   // The window's corner as asked for (at start-up or by a drag), and where
   // the last zoom change put it on the screen.
   QPoint wanted_;
@@ -218,6 +233,9 @@ class TForm1 : public QWidget, private IPanelView {
   // Puts the banner's caption back, kBannerMessageMs after its last message.
   IClock& clock_;
   std::unique_ptr<IAlarm> bannerAlarm_;
+  // PrepareNextZoom, kPrepareZoomAfterMs after a change or the first
+  // activation, once the change has reached the screen.
+  std::unique_ptr<IAlarm> prepareAlarm_;
   std::unique_ptr<PanelController> controller_;
   QWidget* controls_[kControlCount] = {};  // by Control
   std::vector<QWidget*> tabOrder_;

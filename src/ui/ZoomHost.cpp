@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include <QBackingStore>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTimer>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -102,22 +104,63 @@ ZoomHost::ZoomHost(QWidget* form)
   auto* scene = new QGraphicsScene(this);
   scene->setSceneRect(0, 0, form->width(), form->height());
   setScene(scene);
-  proxy_ = new CarrierProxy(form->windowFlags());
-  proxy_->setWidget(form);
-  scene->addItem(proxy_);
-  proxy_->setPos(0, 0);
-  // The scene only carries the events to the form, at its designed
-  // coordinates, and says which parts changed; paintEvent draws.
-  scene->setFocusItem(proxy_);
 }
 
 ZoomHost::~ZoomHost() { ReleaseForm(); }
+
+void ZoomHost::TakeForm() {
+  if (proxy_) return;
+  proxy_ = new CarrierProxy(form_->windowFlags());
+  proxy_->setWidget(form_);
+  scene()->addItem(proxy_);
+  proxy_->setPos(0, 0);
+  // The scene only carries the events to the form, at its designed
+  // coordinates, and says which parts changed; paintEvent draws.
+  scene()->setFocusItem(proxy_);
+}
 
 void ZoomHost::SetZoom(int zoom) {
   zoom_ = zoom;
   setTransform(QTransform::fromScale(zoom, zoom));
   setFixedSize(form_->width() * zoom, form_->height() * zoom);
   setSceneRect(0, 0, form_->width(), form_->height());
+}
+
+void ZoomHost::Prepare(int zoom) {
+  SetZoom(zoom);
+  (void)winId();  // the window, not shown; its image comes with it
+  QBackingStore* store = backingStore();
+  if (!store) return;
+  // The size the view will paint at: the image made now is the one the
+  // first paint after showing goes into.
+  if (store->size() != size()) store->resize(size());
+  const QPaintDevice* device = store->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return;
+  const auto* image = static_cast<const QImage*>(device);
+  if (image->constBits() == readied_ && image->sizeInBytes() <= readiedBytes_) return;  // still ready
+  readied_ = image->constBits();
+  readiedBytes_ = image->sizeInBytes();
+  MapPages(*image);
+  // The X server maps the image's memory too, at a fault a page the first
+  // time it reads it. A scroll by nothing of the whole image, drawn over
+  // with nothing new, makes it read every page now (into the copy it keeps
+  // for scrolling) rather than at the first showing; the first paint after
+  // that replaces the whole image, which then reaches the window as usual.
+  const QRegion whole(0, 0, width(), height());
+  store->beginPaint(whole);
+  store->endPaint();
+  store->scroll(whole, 0, 0);
+  if (designed_.size() != form_->size()) designed_ = QImage(form_->size(), QImage::Format_RGB32);
+  designed_.fill(0);  // its pages too
+}
+
+void ZoomHost::MapPages(const QImage& image) {
+  if (image.constBits() == mapped_) return;
+  mapped_ = image.constBits();
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(mapped_) / page * page;
+  const auto end = reinterpret_cast<std::uintptr_t>(mapped_) + static_cast<std::uintptr_t>(image.sizeInBytes());
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // none where the system cannot
 }
 
 ZoomHost::PixelStore::~PixelStore() {
@@ -216,15 +259,10 @@ void ZoomHost::paintEvent(QPaintEvent* e) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   QPoint at;
   QImage* target = DirectTarget(p, &at);
-  if (target && target->constBits() != mapped_) {
-    // A new image to paint into, after a zoom change: its pages all mapped
-    // at once, not at a fault each while the window is first written.
-    mapped_ = target->constBits();
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(mapped_) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(mapped_) + static_cast<std::uintptr_t>(target->sizeInBytes());
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // none where the system cannot
-  }
+  // A new image to paint into, after a zoom change that found none
+  // prepared: its pages all mapped at once, not at a fault each while the
+  // window is first written.
+  if (target) MapPages(*target);
   if (!rendered.isEmpty()) {
     {
       QPainter into(&designed_);
@@ -239,6 +277,24 @@ void ZoomHost::paintEvent(QPaintEvent* e) {
     const auto* pixels = reinterpret_cast<const uchar*>(frame.bits());
     for (const QRect& part : picture) Put(p, target, at, pixels, frame.bytesPerLine(), uncovered.topLeft(), part);
   }
+}
+
+void ZoomHost::HoldPaintingUntilActive() {
+  if (holding_) return;
+  holding_ = true;
+  setUpdatesEnabled(false);
+  QTimer::singleShot(kPaintUnheldAfterMs, this, [this] { StopHolding(); });
+}
+
+void ZoomHost::StopHolding() {
+  if (!holding_) return;
+  holding_ = false;
+  setUpdatesEnabled(true);  // asks for the whole view
+}
+
+bool ZoomHost::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) StopHolding();
+  return QGraphicsView::event(e);
 }
 
 void ZoomHost::ReleaseForm() {

@@ -18,15 +18,29 @@ class TFrameView;
 
 class ZoomHost : public QGraphicsView {
  public:
-  // Takes `form` (a top-level widget, hidden) into the view.
+  // A view of `form` (a top-level widget), which stays where it is until
+  // TakeForm.
   explicit ZoomHost(QWidget* form);
   ~ZoomHost() override;
 
+  // Takes the form (hidden) into the view; its events come through here.
+  void TakeForm();
+  // Gives the form back as a top-level widget of its own, hidden.
+  void ReleaseForm();
   // Shows the form enlarged `zoom` times (2 or more).
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
-  // Gives the form back as a top-level widget of its own, hidden.
-  void ReleaseForm();
+  // While the view is hidden: sizes it for `zoom` and makes its window and
+  // the image it will be painted into, every page of that image mapped,
+  // so that showing it at that zoom later asks neither the program nor the
+  // X server for memory they have not written before. Nothing is drawn.
+  void Prepare(int zoom);
+  // Paints nothing until the view's window is the active one (or
+  // kPaintUnheldAfterMs have passed), then the whole view: shown in place
+  // of the active window, the view is drawn once, as active, rather than
+  // first as inactive and again when the activation arrives.
+  void HoldPaintingUntilActive();
+  static constexpr int kPaintUnheldAfterMs = 100;
   // The form's picture (a child of the form, or null): while nothing covers
   // it, its part is enlarged from the frame's own pixels instead of being
   // rendered through the form, which is what the replay changes each tick.
@@ -38,6 +52,7 @@ class ZoomHost : public QGraphicsView {
   // the image the view is painted into; the picture's part is enlarged from
   // the frame's own pixels.
   void paintEvent(QPaintEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   // The picture's place in the form, when its frame can be copied there
@@ -52,6 +67,9 @@ class ZoomHost : public QGraphicsView {
   // scratch_ and drawn from there (the painter converts them).
   void Put(QPainter& p, QImage* target, QPoint at, const uchar* from, qsizetype stride, QPoint origin,
            const QRect& part);
+  // Maps every page of `image` at once (the first write to each would
+  // otherwise fault on its own), once per image.
+  void MapPages(const QImage& image);
 
   // Pixels that outlive the images laid over them, across zoom changes:
   // memory the program wrote once costs little to write again, while
@@ -72,6 +90,8 @@ class ZoomHost : public QGraphicsView {
     std::size_t capacity_ = 0;
   };
 
+  void StopHolding();
+
   QImage designed_;  // the designed window at 1x
   // Only where the painter's image cannot take the blocks as they are (a
   // screen of another depth, a device pixel ratio above 1, a pixmap):
@@ -80,9 +100,13 @@ class ZoomHost : public QGraphicsView {
   QImage scratch_;
   const TFrameView* picture_ = nullptr;
   const uchar* mapped_ = nullptr;  // the painter's image last made ready
+  // The image Prepare last made ready, and its size in bytes.
+  const uchar* readied_ = nullptr;
+  qsizetype readiedBytes_ = 0;
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;
+  bool holding_ = false;
 };
 
 }  // namespace quelmora

@@ -874,9 +874,11 @@ TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
     const int zoom = step.zoom;
     SCOPED_TRACE(::testing::Message() << "zoom " << zoom << " after '" << keys << "'");
     if (*keys) {
+      // Focus first, then the keys through the keyboard (XTEST), not sent to
+      // a window that the zoom may replace before the keys are released.
       ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                   QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                   QStringLiteral("key"), QString::fromLatin1(keys)}));
+                                   QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}));
       const QString zoomed = QStringLiteral("%1x%2+0+0").arg(517 * zoom).arg(398 * zoom);
       ASSERT_EQ(WaitForValue([&] { return program.Geometry(); }, zoomed), zoomed);
       WaitForScreen(server.Env(), [&](const QImage& screen) {

@@ -87,7 +87,9 @@ class ZoomViewFixture : public FormFixture {
 // window right on the screen: the frames of the rendering pass, the
 // replay (a part of the picture repainted a tick), stepping, a shape
 // change (a new pass over frames of another shape), zoom changes in both
-// directions and back through 1 in the middle of the replay.
+// directions and back through 1 in the middle of the replay, to views made
+// ready beforehand (hidden, sized, their images not yet drawn) and to
+// views that had been made ready for another zoom or shown before.
 TEST_F(ZoomViewFixture, TheScreenIsTheDesignedWindowEnlargedAfterEveryStep) {
   PastFirstTick();
   struct Step {
@@ -122,11 +124,91 @@ TEST_F(ZoomViewFixture, TheScreenIsTheDesignedWindowEnlargedAfterEveryStep) {
       {"frames at 1", [this] { Tick(4); }},
       {"zoom 2 from 1", [this] { form->SetZoom(2); }},
       {"frames at 2 after 1", [this] { Tick(kFrameCount); }},
+      {"zoom 3 made ready at 2", [this] { form->PrepareZoom(3); }},
+      {"a frame at 2 beside it", [this] { Tick(); }},
+      {"zoom 3 from the view made ready", [this] { form->SetZoom(3); }},
+      {"frames at 3 in it", [this] { Tick(3); }},
+      {"zoom 4 made ready, then 2 shown instead", [this] {
+         form->PrepareZoom(4);
+         form->SetZoom(2);
+       }},
+      {"the view made ready for 4 made ready for 3", [this] { form->PrepareZoom(3); }},
+      {"zoom 3 from it, in the replay", [this] {
+         Tick(kFrameCount);
+         form->SetZoom(3);
+       }},
+      {"zoom 2 made ready, back to 1, then 2", [this] {
+         form->PrepareZoom(2);
+         form->SetZoom(1);
+         Tick();
+         form->SetZoom(2);
+       }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.run();
     std::string why;
+    EXPECT_TRUE(ScreenIsTheDesignedWindowEnlarged(&why)) << "first difference at " << why;
+  }
+}
+
+// However a zoom is reached, by a view made ready for it, one made ready
+// for another zoom, one kept from before zoom 1 or one made at the change,
+// the view on the screen is the designed window enlarged and carries the
+// keys and the mouse to the form: E stops the picture and a click on
+// "Egy lépés" at its place in the enlarged view steps it.
+TEST_F(ZoomViewFixture, EveryWayToAZoomGivesAViewThatTakesTheKeysAndTheMouse) {
+  struct Way {
+    const char* what;
+    int zoom;
+    std::function<void()> go;
+  };
+  const std::vector<Way> ways = {
+      {"a view made at the change", 2, [this] { form->SetZoom(2); }},
+      {"a view made ready for 2 at 1", 2, [this] {
+         form->PrepareZoom(2);
+         form->SetZoom(2);
+       }},
+      {"a view made ready for 3 at 2", 3, [this] {
+         form->SetZoom(2);
+         form->PrepareZoom(3);
+         form->SetZoom(3);
+       }},
+      {"a view made ready for 4, shown at 2", 2, [this] {
+         form->PrepareZoom(4);
+         form->SetZoom(2);
+       }},
+      {"the view of 2 kept through 1", 2, [this] {
+         form->SetZoom(2);
+         form->SetZoom(1);
+         form->SetZoom(2);
+       }},
+      {"the view of 2 kept hidden at 3, shown again", 2, [this] {
+         form->SetZoom(2);
+         form->PrepareZoom(3);
+         form->SetZoom(3);
+         form->PrepareZoom(2);
+         form->SetZoom(2);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    Open(StartupPosition{});
+    InstallProjectorKeys(form.get());
+    PastFirstTick();
+    way.go();
+    ASSERT_EQ(form->Zoom(), way.zoom);
+    std::string why;
+    EXPECT_TRUE(ScreenIsTheDesignedWindowEnlarged(&why)) << "first difference at " << why;
+    auto* view = static_cast<QGraphicsView*>(form->ScreenWindow());
+    ASSERT_NE(view, static_cast<QWidget*>(form.get()));
+    EXPECT_TRUE(view->isVisible());
+    view->activateWindow();
+    QTest::keyClick(view, Qt::Key_E);
+    EXPECT_FALSE(form->Timer1->Enabled()) << "E did not reach the form";
+    const int shown = form->Picture->FramesShown();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, form->Button2->mapTo(form.get(), QPoint(20, 12)) * way.zoom);
+    EXPECT_EQ(form->Picture->FramesShown(), shown + 1) << "the click did not reach \"Egy lépés\"";
     EXPECT_TRUE(ScreenIsTheDesignedWindowEnlarged(&why)) << "first difference at " << why;
   }
 }
