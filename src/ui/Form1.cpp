@@ -496,7 +496,7 @@ void TForm1::SetZoom(int zoom) {
     // any view): the form moves into it; the view shown until now waits,
     // hidden once the other is shown, to be made ready for the next zoom.
     if (!host_ || (spare_ && spare_->Zoom() == zoom)) {
-      ZoomHost* to = spare_ ? spare_ : new ZoomHost(this);
+      ZoomHost* to = spare_ ? spare_ : new ZoomHost(this, clock_);
       spare_ = host_;
       if (host_) host_->ReleaseForm();
       else hide();
@@ -531,7 +531,7 @@ void TForm1::SetZoom(int zoom) {
 
 void TForm1::PrepareZoom(int zoom) {
   if (closed_ || zoom < 2 || zoom > kMaxZoom || zoom == zoom_) return;
-  if (!spare_) spare_ = new ZoomHost(this);
+  if (!spare_) spare_ = new ZoomHost(this, clock_);
   spare_->Prepare(zoom);
 }
 

@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QTimer>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -84,8 +83,11 @@ QImage* DirectTarget(QPainter& p, QPoint* offset) {
 
 }  // namespace
 
-ZoomHost::ZoomHost(QWidget* form)
-    : QGraphicsView(static_cast<QWidget*>(nullptr)), form_(form) {
+ZoomHost::ZoomHost(QWidget* form, IClock& clock)
+    : QGraphicsView(static_cast<QWidget*>(nullptr)),
+      form_(form),
+      clock_(clock),
+      unhold_(clock.NewAlarm([this] { StopHolding(); })) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setWindowTitle(form->windowTitle());
   setFrameShape(QFrame::NoFrame);
@@ -137,10 +139,9 @@ void ZoomHost::Prepare(int zoom) {
   const QPaintDevice* device = store->paintDevice();
   if (!device || device->devType() != QInternal::Image) return;
   const auto* image = static_cast<const QImage*>(device);
-  if (image->constBits() == readied_ && image->sizeInBytes() <= readiedBytes_) return;  // still ready
-  readied_ = image->constBits();
-  readiedBytes_ = image->sizeInBytes();
-  MapPages(*image);
+  // An image already mapped has also reached the X server (it was shown,
+  // or made ready here before): nothing to do.
+  if (!MapPages(*image)) return;
   // The X server maps the image's memory too, at a fault a page the first
   // time it reads it. A scroll by nothing of the whole image, drawn over
   // with nothing new, makes it read every page now (into the copy it keeps
@@ -154,13 +155,15 @@ void ZoomHost::Prepare(int zoom) {
   designed_.fill(0);  // its pages too
 }
 
-void ZoomHost::MapPages(const QImage& image) {
-  if (image.constBits() == mapped_) return;
+bool ZoomHost::MapPages(const QImage& image) {
+  if (image.constBits() == mapped_ && image.sizeInBytes() <= mappedBytes_) return false;
   mapped_ = image.constBits();
+  mappedBytes_ = image.sizeInBytes();
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto begin = reinterpret_cast<std::uintptr_t>(mapped_) / page * page;
   const auto end = reinterpret_cast<std::uintptr_t>(mapped_) + static_cast<std::uintptr_t>(image.sizeInBytes());
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // none where the system cannot
+  return true;
 }
 
 ZoomHost::PixelStore::~PixelStore() {
@@ -283,12 +286,13 @@ void ZoomHost::HoldPaintingUntilActive() {
   if (holding_) return;
   holding_ = true;
   setUpdatesEnabled(false);
-  QTimer::singleShot(kPaintUnheldAfterMs, this, [this] { StopHolding(); });
+  unhold_->StartAt(clock_.NowNs() + std::int64_t{kPaintUnheldAfterMs} * 1000000);
 }
 
 void ZoomHost::StopHolding() {
   if (!holding_) return;
   holding_ = false;
+  unhold_->Stop();
   setUpdatesEnabled(true);  // asks for the whole view
 }
 

@@ -9,6 +9,9 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <cstddef>
+#include <memory>
+
+#include "Timer.h"
 
 class QGraphicsProxyWidget;
 
@@ -20,7 +23,8 @@ class ZoomHost : public QGraphicsView {
  public:
   // A view of `form` (a top-level widget), which stays where it is until
   // TakeForm.
-  explicit ZoomHost(QWidget* form);
+  // Its timing (the paint hold) runs on `clock`.
+  explicit ZoomHost(QWidget* form, IClock& clock = WindowClock());
   ~ZoomHost() override;
 
   // Takes the form (hidden) into the view; its events come through here.
@@ -68,8 +72,9 @@ class ZoomHost : public QGraphicsView {
   void Put(QPainter& p, QImage* target, QPoint at, const uchar* from, qsizetype stride, QPoint origin,
            const QRect& part);
   // Maps every page of `image` at once (the first write to each would
-  // otherwise fault on its own), once per image.
-  void MapPages(const QImage& image);
+  // otherwise fault on its own), once per image; false when it was mapped
+  // already.
+  bool MapPages(const QImage& image);
 
   // Pixels that outlive the images laid over them, across zoom changes:
   // memory the program wrote once costs little to write again, while
@@ -99,14 +104,16 @@ class ZoomHost : public QGraphicsView {
   PixelStore scratchPixels_;
   QImage scratch_;
   const TFrameView* picture_ = nullptr;
-  const uchar* mapped_ = nullptr;  // the painter's image last made ready
-  // The image Prepare last made ready, and its size in bytes.
-  const uchar* readied_ = nullptr;
-  qsizetype readiedBytes_ = 0;
+  // The image last made ready (by Prepare or the first paint into it), and
+  // its size in bytes.
+  const uchar* mapped_ = nullptr;
+  qsizetype mappedBytes_ = 0;
   QWidget* form_;
   QGraphicsProxyWidget* proxy_ = nullptr;
   int zoom_ = 1;
   bool holding_ = false;
+  IClock& clock_;
+  std::unique_ptr<IAlarm> unhold_;  // ends the hold kPaintUnheldAfterMs after it began
 };
 
 }  // namespace quelmora
