@@ -2,16 +2,34 @@
 # Installs, with Debian's package manager, whatever the build and the tests
 # need and the machine does not have yet. Safe to run again: it installs
 # nothing when everything is present.
+#   scripts/setup.sh         everything: building, running and every test
+#   scripts/setup.sh --run   only what building and running the window and
+#                            the exporter need (scripts/run.sh): no browser,
+#                            Emscripten, emulator or cross tool chain
 set -euo pipefail
 
-PACKAGES=(
-  # build
-  cmake make ninja-build g++ pkg-config dpkg-dev file
+TIER=all
+case "${1:-}" in
+  --run) TIER=run ;;
+  "") ;;
+  *) echo "usage: scripts/setup.sh [--run]" >&2; exit 2 ;;
+esac
+
+# Building and running the window and the exporter.
+RUN_PACKAGES=(
+  cmake make ninja-build g++ pkg-config
   qt6-base-dev libgif-dev libpng-dev
   # translations: lupdate and lrelease, and their CMake functions
   qt6-l10n-tools qt6-tools-dev
   # the font of every label and control
   fonts-liberation2
+  # the icons, rendered from their drawing at build time
+  qt6-svg-dev
+)
+
+# Everything else the tests, the package and the web page need.
+TEST_PACKAGES=(
+  dpkg-dev file
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
@@ -19,8 +37,7 @@ PACKAGES=(
   # the window through AT-SPI: a session bus, the accessibility bus, Python's client
   dbus-daemon at-spi2-core python3-pyatspi python3-gi
   valgrind heaptrack
-  # packaging: icon rendering at build time, and the package checks
-  qt6-svg-dev
+  # packaging: the package checks
   lintian desktop-file-utils appstream man-db devscripts
   # arm64 cross build of the Qt-free core, its tests run under emulation
   # (scripts/test-arm64.sh); the target's libraries come from multiarch
@@ -41,9 +58,13 @@ if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
 
-# The arm64 packages above need arm64 as a foreign architecture.
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-  $SUDO dpkg --add-architecture arm64
+PACKAGES=("${RUN_PACKAGES[@]}")
+if [ "$TIER" = all ]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+  # The arm64 packages above need arm64 as a foreign architecture.
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $SUDO dpkg --add-architecture arm64
+  fi
 fi
 
 missing=()

@@ -178,18 +178,18 @@ if [ "$QUICK" -eq 0 ]; then
   # Both chains take about as long, so both run at the same priority.
 fi
 
-if [ "$QUICK" -eq 0 ] && command -v emcc >/dev/null; then
-  WEB_PAGE_OPTIONS=(-DQUELMORA_WEB_PAGE=ON -DQUELMORA_WEB_PAGE_FILE="$ROOT/build-web/quelmora.html")
-else
-  WEB_PAGE_OPTIONS=(-DQUELMORA_WEB_PAGE=OFF -DQUELMORA_WEB_PAGE_FILE=)
-fi
+# The normal build leaves the page out: it is being built beside it. The
+# package phase then names the page built there to the same tree, and a
+# plain build (as anyone would run it) takes it before the package is made.
 if phase "normal build" configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$LINE_TABLES_ONLY" "${WEB_PAGE_OPTIONS[@]}"; then
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$LINE_TABLES_ONLY" -DQUELMORA_BUILD_TESTS=ON -DQUELMORA_BUILD_BENCH=ON \
+    -DQUELMORA_WEB_PAGE=OFF -DQUELMORA_WEB_PAGE_FILE=; then
   if [ "$QUICK" -eq 0 ]; then
     phase "tests" ctest --test-dir "$ROOT/build" --output-on-failure -j"$JOBS"
     case $(web_built) in
-      ok) phase "Debian package" sh -c 'cmake --build "$1" --target quelmora-web-page && scripts/check-package.sh "$1"' \
-            sh "$ROOT/build" ;;
+      ok) phase "Debian package" sh -c 'cmake -S "$1" -B "$2" -DQUELMORA_WEB_PAGE=ON \
+              -DQUELMORA_WEB_PAGE_FILE="$1/build-web/quelmora.html" >/dev/null &&
+            cmake --build "$2" && scripts/check-package.sh "$2"' sh "$ROOT" "$ROOT/build" ;;
       failed) not_run "Debian package" "the web build failed (the package carries its page)" ;;
       *) phase "Debian package" scripts/check-package.sh "$ROOT/build" ;;
     esac
