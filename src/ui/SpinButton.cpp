@@ -33,38 +33,33 @@ void TSpinButton::SetLabels(TLabel* caption, TLabel* value, int minimum, int max
 QString TSpinButton::UpActionName() { return QCoreApplication::translate("TSpinButton", "fel"); }
 QString TSpinButton::DownActionName() { return QCoreApplication::translate("TSpinButton", "le"); }
 
-QRect TSpinButton::UpperRect() const { return QRect(0, 0, width(), height() / 2); }
+namespace {
+QRect ToQRect(const SpinRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+}  // namespace
 
-QRect TSpinButton::LowerRect() const {
-  const int top = height() / 2 - 1;
-  return QRect(0, top, width(), height() - top);
-}
+QRect TSpinButton::UpperRect() const { return ToQRect(SpinHalfRect(SpinHalf::Up, width(), height())); }
+
+QRect TSpinButton::LowerRect() const { return ToQRect(SpinHalfRect(SpinHalf::Down, width(), height())); }
 
 TSpinButton::Half TSpinButton::HalfAt(const QPoint& p) const {
-  if (LowerRect().contains(p)) return kLower;  // the lower half lies on top
-  if (UpperRect().contains(p)) return kUpper;
-  return kNone;
+  return static_cast<Half>(SpinHalfAt(width(), height(), p.x(), p.y()));
 }
 
 bool TSpinButton::GlyphPixel(Half half, int col, int row) {
-  if (col < 0 || col >= kGlyphWidth || row < 1 || row > 4) return false;
-  // Row 1..4 of the up triangle is 1, 3, 5, 7 pixels wide around column 4;
-  // the down triangle is the same upside down.
-  const int r = half == kUpper ? row : 5 - row;
-  const int halfWidth = r - 1;
-  return col >= 4 - halfWidth && col <= 4 + halfWidth;
+  return SpinGlyphPixel(static_cast<SpinHalf>(half), col, row);
 }
 
 QPoint TSpinButton::GlyphOrigin(Half half) const {
-  const QRect r = half == kUpper ? UpperRect() : LowerRect();
-  return QPoint(r.left() + (r.width() - kGlyphWidth) / 2, r.top() + (r.height() - kGlyphHeight) / 2);
+  int x = 0, y = 0;
+  SpinGlyphOrigin(static_cast<SpinHalf>(half), width(), height(), x, y);
+  return QPoint(x, y);
 }
 
 void TSpinButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   for (Half h : {kUpper, kLower}) {  // the lower half last, on top
     const QRect r = h == kUpper ? UpperRect() : LowerRect();
-    const bool down = pressed_ == h && over_;
+    const bool down = press_.ShownDown() == static_cast<SpinHalf>(h);
     p.fillRect(r, kFace);
     if (down) {
       Edge(p, r.x(), r.y(), r.width(), r.height(), kShadow, kShadow);
@@ -73,8 +68,8 @@ void TSpinButton::paintEvent(QPaintEvent*) {
       Edge(p, r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2, kLight, kShadow);
     }
     const QPoint o = GlyphOrigin(h) + (down ? QPoint(1, 1) : QPoint(0, 0));
-    for (int row = 0; row < kGlyphHeight; ++row)
-      for (int col = 0; col < kGlyphWidth; ++col)
+    for (int row = 0; row < kSpinGlyphHeight; ++row)
+      for (int col = 0; col < kSpinGlyphWidth; ++col)
         if (GlyphPixel(h, col, row)) p.fillRect(o.x() + col, o.y() + row, 1, 1, Qt::black);
   }
   if (ShowsKeyboardFocus(this)) {
@@ -89,83 +84,66 @@ void TSpinButton::paintEvent(QPaintEvent*) {
   }
 }
 
-std::int64_t TSpinButton::SlotNs(int slot) {
-  return (static_cast<std::int64_t>(kFirstRepeatMs) + static_cast<std::int64_t>(slot) * kRepeatMs) * 1000000;
-}
-
-void TSpinButton::ScheduleRepeat() {
-  const std::int64_t now = clock_.NowNs() - pressNs_;
-  // Repeats whose time has passed are not made up.
-  while (SlotNs(nextSlot_) <= now) ++nextSlot_;
-  repeat_->StartAt(pressNs_ + SlotNs(nextSlot_));
+void TSpinButton::Rearm() {
+  const std::int64_t due = press_.DueNs();
+  if (due == SpinPress::kNoRepeat)
+    repeat_->Stop();
+  else
+    repeat_->StartAt(due);
 }
 
 void TSpinButton::RepeatDue() {
-  if (pressed_ == kNone || !over_) return;
-  ++nextSlot_;
-  ScheduleRepeat();  // the next one is counted from the press, before the handler runs
-  Fire(pressed_);
+  const SpinHalf half = press_.Due(clock_.NowNs());
+  Rearm();  // the next one is counted from the press, before the handler runs
+  Fire(half);
 }
 
-void TSpinButton::Fire(Half half) {
-  if (half == kUpper)
+void TSpinButton::Fire(SpinHalf half) {
+  if (half == SpinHalf::Up)
     emit OnUpClick();
-  else if (half == kLower)
+  else if (half == SpinHalf::Down)
     emit OnDownClick();
 }
 
 void TSpinButton::Cancel() {
   repeat_->Stop();
-  if (pressed_ != kNone) {
-    pressed_ = kNone;
-    over_ = false;
-    update();
-  }
+  if (press_.Cancel()) update();
 }
 
 void TSpinButton::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || pressed_ != kNone) {
+  if (e->button() != Qt::LeftButton || press_.Pressed() != SpinHalf::None) {
     e->ignore();
     return;
   }
-  const Half h = HalfAt(e->position().toPoint());
-  if (h == kNone) return;
-  pressNs_ = clock_.NowNs();
-  pressed_ = h;
-  over_ = true;
-  nextSlot_ = 0;
-  ScheduleRepeat();
+  if (!press_.Press(static_cast<SpinHalf>(HalfAt(e->position().toPoint())), clock_.NowNs())) return;
+  Rearm();
   update();
 }
 
 void TSpinButton::mouseMoveEvent(QMouseEvent* e) {
-  if (pressed_ == kNone) return;
-  const bool over = HalfAt(e->position().toPoint()) == pressed_;
-  if (over == over_) return;
-  over_ = over;
-  if (over_)
-    ScheduleRepeat();
-  else
-    repeat_->Stop();
+  const bool over = press_.Pressed() != SpinHalf::None && HalfAt(e->position().toPoint()) == PressedHalf();
+  if (!press_.Move(over, clock_.NowNs())) return;
+  Rearm();
   update();
 }
 
 void TSpinButton::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || pressed_ == kNone) return;
-  const Half h = pressed_;
-  const bool over = HalfAt(e->position().toPoint()) == h;
-  Cancel();
-  if (over) Fire(h);
+  if (e->button() != Qt::LeftButton || press_.Pressed() == SpinHalf::None) return;
+  const bool over = HalfAt(e->position().toPoint()) == PressedHalf();
+  const SpinHalf clicked = press_.Release(over);
+  repeat_->Stop();
+  update();
+  Fire(clicked);
 }
 
 void TSpinButton::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Up:
     case Qt::Key_Space:
-      Fire(kUpper);
+      Fire(SpinHalf::Up);
       return;
     case Qt::Key_Down:
-      Fire(kLower);
+      Fire(SpinHalf::Down);
       return;
     default:
       QWidget::keyPressEvent(e);

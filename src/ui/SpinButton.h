@@ -6,36 +6,32 @@
 #include <memory>
 
 #include "PanelControls.h"
+#include "SpinPress.h"
 #include "Timer.h"
 
 namespace quelmora {
 
 class TLabel;
 
-// Two stacked buttons in one control, 20 x 25 as placed on the panel. The
-// upper half covers the top height/2 rows; the lower half the rest and one
-// row more above, and lies on top where they overlap. A press on a half and
-// a release over the same half is one click; holding repeats the click
-// kFirstRepeatMs after the press and then every kRepeatMs, on a schedule counted from the
-// press, without making up repeats that came late. The pointer leaving the
-// pressed half stops the repeats and cancels the click at release; coming
-// back resumes them. The schedule reads the window's clock (Timer.h). With the focus, Up and Space click the upper half and
-// Down the lower half; the window moves the focus on with Left and Right.
+// Two stacked buttons in one control, 20 x 25 as placed on the panel. What
+// a press does over time, and where the halves and their arrows lie, is the
+// core's (SpinPress.h): the widget feeds it the mouse and the window's clock
+// (Timer.h) and shows what it says. With the focus, Up and Space click the
+// upper half and Down the lower half; the window moves the focus on with
+// Left and Right.
 class TSpinButton : public QWidget {
   Q_OBJECT
  public:
-  enum Half { kNone = -1, kUpper = 0, kLower = 1 };
-  static constexpr int kFirstRepeatMs = kSpinFirstRepeatMs;
-  static constexpr int kRepeatMs = kSpinRepeatMs;
-  static constexpr int kGlyphWidth = 9;
-  static constexpr int kGlyphHeight = 6;
+  // The core's halves, by the widget's names.
+  enum Half { kNone = static_cast<int>(SpinHalf::None), kUpper = static_cast<int>(SpinHalf::Up),
+              kLower = static_cast<int>(SpinHalf::Down) };
 
   explicit TSpinButton(QWidget* parent, IClock& clock = WindowClock());
 
   QRect UpperRect() const;
   QRect LowerRect() const;
   Half HalfAt(const QPoint& p) const;
-  Half PressedHalf() const { return pressed_; }
+  Half PressedHalf() const { return static_cast<Half>(press_.Pressed()); }
   bool RepeatRunning() const { return repeat_->Active(); }
   // The glyph of a half: true where the pixel is black, false where the
   // face shows through.
@@ -69,21 +65,18 @@ class TSpinButton : public QWidget {
   void changeEvent(QEvent* e) override;
 
  private:
-  void Fire(Half half);
+  void Fire(SpinHalf half);
   void Cancel();
-  void ScheduleRepeat();
+  // Arms the repeat's wake-up for the moment the press says, or stops it.
+  void Rearm();
   void RepeatDue();
-  static std::int64_t SlotNs(int slot);
 
   IClock& clock_;
   std::unique_ptr<IAlarm> repeat_;
-  std::int64_t pressNs_ = 0;
-  Half pressed_ = kNone;
-  bool over_ = false;
-  int nextSlot_ = 0;
+  SpinPress press_;
   TLabel* caption_ = nullptr;
   TLabel* value_ = nullptr;
-  int minimum_ = 0, maximum_ = 0, step_ = 1;  // repeat k comes kFirstRepeatMs + k * kRepeatMs after the press
+  int minimum_ = 0, maximum_ = 0, step_ = 1;
 };
 
 }  // namespace quelmora
