@@ -3,6 +3,7 @@
 // at a time: qw_start makes a fresh one, as a new window would.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "KeyActions.h"
 #include "PanelControls.h"
 #include "SharedOptions.h"
+#include "SpinPress.h"
 #include "Surface.h"
 #include "QuelmoraWeb.h"
 
@@ -73,6 +75,29 @@ std::string Rect(const ControlRect& r) {
          std::to_string(r.height) + "]";
 }
 
+// A spin button's halves as the page draws them (every spin button has the
+// designed size): each half's rectangle, its arrow's corner and the arrow's
+// rows ('#' black, '.' the face).
+std::string SpinHalvesJson() {
+  const ControlRect& size = RowOf(Control::SlowdownSpin).rect;
+  std::string out = "{";
+  for (SpinHalf half : {SpinHalf::Up, SpinHalf::Down}) {
+    const SpinRect r = SpinHalfRect(half, size.width, size.height);
+    int x = 0, y = 0;
+    SpinGlyphOrigin(half, size.width, size.height, x, y);
+    std::string rows;
+    for (int row = 0; row < kSpinGlyphHeight; ++row) {
+      std::string line;
+      for (int col = 0; col < kSpinGlyphWidth; ++col) line += SpinGlyphPixel(half, col, row) ? '#' : '.';
+      rows += std::string(row ? "," : "") + Json(line);
+    }
+    out += std::string(half == SpinHalf::Up ? "\"up\"" : ",\"down\"") + ":{\"rect\":" +
+           Rect({r.left, r.top, r.width, r.height}) + ",\"glyph\":[" + std::to_string(x) + "," + std::to_string(y) +
+           "],\"rows\":[" + rows + "]}";
+  }
+  return out + "}";
+}
+
 // The panel's declaration for the page, in one piece: every control's row
 // (roles by name), the bevels, and the numbers of the enumerations the page
 // passes back and forth.
@@ -94,7 +119,7 @@ std::string PanelTableJson() {
   out += "],\"events\":{\"click\":" + std::to_string(static_cast<int>(ControlEvent::Click)) +
          ",\"up\":" + std::to_string(static_cast<int>(ControlEvent::Up)) +
          ",\"down\":" + std::to_string(static_cast<int>(ControlEvent::Down)) + "}";
-  out += ",\"spinRepeat\":[" + std::to_string(kSpinFirstRepeatMs) + "," + std::to_string(kSpinRepeatMs) + "]";
+  out += ",\"spinHalves\":" + SpinHalvesJson();
   out += ",\"changes\":{\"panel\":" + std::to_string(web::kPanelChanged) + ",\"frame\":" + std::to_string(web::kFrameChanged) +
          ",\"description\":" + std::to_string(web::kDescriptionChanged) + ",\"closed\":" + std::to_string(web::kClosed) +
          ",\"rendered\":" + std::to_string(web::kFrameRendered) + "}";
@@ -136,6 +161,17 @@ std::string* WordField(DescriptionWords& words, int n) {
                                      &words.stringNodes, &words.circleNodes, &words.rectangleNodes,
                                      &words.playing,     &words.stopped,     &words.format};
   return n >= 0 && n < kWordCount ? fields[n] : nullptr;
+}
+
+// A spin button's press from the page.
+bool IsSpin(int control) {
+  return control >= 0 && control < kControlCount && PanelControls()[control].kind == ControlKind::SpinButton;
+}
+std::int64_t PageNs(double ms) { return static_cast<std::int64_t>(std::llround(ms * 1e6)); }
+void Click(int control, SpinHalf half) {
+  if (half != SpinHalf::None)
+    g_session->Controller().Handle(static_cast<Control>(control),
+                                   half == SpinHalf::Up ? ControlEvent::Up : ControlEvent::Down);
 }
 
 }  // namespace
@@ -208,6 +244,45 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_event(int control, int event) {
   if (control >= 0 && control < kControlCount && event >= 0 && event <= static_cast<int>(ControlEvent::Down))
     g_session->Controller().Handle(static_cast<Control>(control), static_cast<ControlEvent>(event));
   return qw_status();
+}
+
+// A spin button's press, by the control's number; moments are the page's
+// clock's milliseconds. Each returns what the core's SpinPress says: whether
+// a press was taken, whether the button's look changed, or (release and
+// the repeat's wake-up) the status after the click they gave, if any.
+// The half under a point of the button (-1 none, 0 up, 1 down).
+EMSCRIPTEN_KEEPALIVE int qw_spin_half_at(int control, int x, int y) {
+  if (!IsSpin(control)) return -1;
+  const ControlRect& r = PanelControls()[control].rect;
+  return static_cast<int>(SpinHalfAt(r.width, r.height, x, y));
+}
+EMSCRIPTEN_KEEPALIVE int qw_spin_press(int control, int half, double nowMs) {
+  if (!IsSpin(control) || half < 0 || half > 1) return 0;
+  return g_session->Spin(static_cast<Control>(control)).Press(static_cast<SpinHalf>(half), PageNs(nowMs));
+}
+EMSCRIPTEN_KEEPALIVE int qw_spin_move(int control, int over, double nowMs) {
+  return IsSpin(control) && g_session->Spin(static_cast<Control>(control)).Move(over != 0, PageNs(nowMs));
+}
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_spin_release(int control, int over) {
+  if (IsSpin(control)) Click(control, g_session->Spin(static_cast<Control>(control)).Release(over != 0));
+  return qw_status();
+}
+EMSCRIPTEN_KEEPALIVE int qw_spin_cancel(int control) {
+  return IsSpin(control) && g_session->Spin(static_cast<Control>(control)).Cancel();
+}
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_spin_due(int control, double nowMs) {
+  if (IsSpin(control)) Click(control, g_session->Spin(static_cast<Control>(control)).Due(PageNs(nowMs)));
+  return qw_status();
+}
+// When the press's next repeat is due (ms), or -1 while none is.
+EMSCRIPTEN_KEEPALIVE double qw_spin_due_ms(int control) {
+  if (!IsSpin(control)) return -1;
+  const std::int64_t due = g_session->Spin(static_cast<Control>(control)).DueNs();
+  return due == SpinPress::kNoRepeat ? -1 : static_cast<double>(due) / 1e6;
+}
+// The half drawn pressed (-1 none).
+EMSCRIPTEN_KEEPALIVE int qw_spin_shown(int control) {
+  return IsSpin(control) ? static_cast<int>(g_session->Spin(static_cast<Control>(control)).ShownDown()) : -1;
 }
 
 // A key of the key table: the action's number (KeyAction), -1 when the key

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Panel.h"
+#include "SpinPress.h"
 #include "PictureLanguage.h"
 
 namespace quelmora::web {
@@ -115,6 +116,8 @@ class Session {
   PanelController& Controller() { return *controller_; }
   RecordingView& View() { return view_; }
   PageTimer& Timer() { return timer_; }
+  // The press of a spin button (by its control).
+  SpinPress& Spin(Control c) { return spins_[static_cast<int>(c)]; }
   WaveParameters& Params() { return params_; }
 
   // The picture's description in the current words.
@@ -133,6 +136,7 @@ class Session {
   bool hasPreset_ = false;
   PictureOption lastOption_ = PictureOption::Shape;
   DescriptionWords words_;
+  SpinPress spins_[kControlCount];
 };
 
 }  // namespace quelmora::web

@@ -65,6 +65,14 @@ function bind(m) {
     tick: m._qw_tick,
     event: m._qw_event,
     status: m._qw_status,
+    spinHalfAt: c("qw_spin_half_at", "number", ["number", "number", "number"]),
+    spinPress: c("qw_spin_press", "number", ["number", "number", "number"]),
+    spinMove: c("qw_spin_move", "number", ["number", "number", "number"]),
+    spinRelease: m._qw_spin_release,
+    spinCancel: c("qw_spin_cancel", "number", ["number"]),
+    spinDue: m._qw_spin_due,
+    spinDueMs: c("qw_spin_due_ms", "number", ["number"]),
+    spinShown: c("qw_spin_shown", "number", ["number"]),
     key: c("qw_key", "number", ["string", "number", "number"]),
     keyCount: c("qw_key_count", "number", []),
     keyText: c("qw_key_text", "string", ["number", "number"]),
@@ -236,136 +244,127 @@ function onTick() {
 }
 
 // ---------------------------------------------------------------- spin buttons
-// The upper half is the top 12 rows, the lower half rows 11 to 24 and lies on
-// top. A press repeats as the core says (TABLE.spinRepeat), counted from the press,
-// while the pointer stays over the pressed half; the release over it clicks
-// once more; dragging off cancels, dragging back resumes.
+// What a press does over time (the click at the release over the pressed
+// half, the repeats counted from the press, a drag off and back) and where
+// the halves and their arrows lie are the core's (TABLE.spinHalves): the
+// element feeds it the pointer and the clock and shows what it says.
 const FACE = "#d4d0c8", HI = "#fff", SHADOW = "#808080", DARK = "#404040";
-function halfRect(half) { return half === "up" ? [0, 0, 20, 12] : [0, 11, 20, 14]; }
-function halfAt(x, y) {
-  if (x < 0 || x >= 20 || y < 0 || y >= 25) return null;
-  if (y >= 11) return "down";
-  return "up";
-}
+const HALVES = ["up", "down"];  // the core's half numbers 0 and 1
 function edge(g, x, y, w, h, tl, br) {
   g.fillStyle = tl; g.fillRect(x, y, w - 1, 1); g.fillRect(x, y, 1, h - 1);
   g.fillStyle = br; g.fillRect(x, y + h - 1, w, 1); g.fillRect(x + w - 1, y, 1, h);
 }
-function glyphPixel(half, col, row) {
-  if (col < 0 || col >= 9 || row < 1 || row > 4) return false;
-  const r = half === "up" ? row : 5 - row;
-  return col >= 4 - (r - 1) && col <= 4 + (r - 1);
-}
 // The button with `pressed` ("up", "down" or null) shown pressed.
 function drawSpin(g, pressed) {
-  for (const half of ["up", "down"]) {
-    const [x, y, w, h] = halfRect(half);
+  for (const half of HALVES) {
+    const {rect: [x, y, w, h], glyph: [gx, gy], rows} = TABLE.spinHalves[half];
     const down = pressed === half;
     g.fillStyle = FACE; g.fillRect(x, y, w, h);
     if (down) edge(g, x, y, w, h, SHADOW, SHADOW);
     else { edge(g, x, y, w, h, HI, DARK); edge(g, x + 1, y + 1, w - 2, h - 2, FACE, SHADOW); }
-    const ox = x + ((w - 9) >> 1) + (down ? 1 : 0), oy = y + ((h - 6) >> 1) + (down ? 1 : 0);
+    const ox = gx + (down ? 1 : 0), oy = gy + (down ? 1 : 0);
     g.fillStyle = "#000";
-    for (let row = 0; row < 6; ++row)
-      for (let col = 0; col < 9; ++col)
-        if (glyphPixel(half, col, row)) g.fillRect(ox + col, oy + row, 1, 1);
+    rows.forEach((line, row) => {
+      for (let col = 0; col < line.length; ++col) if (line[col] === "#") g.fillRect(ox + col, oy + row, 1, 1);
+    });
   }
 }
 // The button's three looks, drawn once as images (CSS values): a spin button
 // shows one as its background and changes it on a press and a release, so
 // that it is no canvas of its own for the compositor to update.
 const SPIN_LOOKS = new Map();
-{
+function makeSpinLooks(width, height) {
   const c = document.createElement("canvas");
-  c.width = 20;
-  c.height = 25;
+  c.width = width;
+  c.height = height;
   const g = c.getContext("2d");
-  for (const pressed of [null, "up", "down"]) {
+  for (const pressed of [null, ...HALVES]) {
     drawSpin(g, pressed);
     SPIN_LOOKS.set(pressed, 'url("' + c.toDataURL("image/png") + '")');
   }
 }
 function paintSpin(s) {
-  const look = SPIN_LOOKS.get(s.over ? s.pressed : null);
+  const shown = core.spinShown(s.control);
+  const look = SPIN_LOOKS.get(shown < 0 ? null : HALVES[shown]);
   if (s.look !== look) s.el.style.backgroundImage = s.look = look;
 }
 const spins = {};
-function fireSpin(name, half) { send(name, half); }
-function slotAt(k) { return TABLE.spinRepeat[0] + TABLE.spinRepeat[1] * k; }
-function scheduleRepeat(s) {
-  const now = clock.now() - s.pressedAt;
-  while (slotAt(s.nextSlot) <= now) ++s.nextSlot;
-  s.repeat = clock.set(() => repeatDue(s), slotAt(s.nextSlot) - now);
+// The repeat's wake-up, at the moment the core says, or none.
+function armRepeat(s) {
+  if (s.repeat !== null) clock.clear(s.repeat);
+  s.repeat = null;
+  const due = core.spinDueMs(s.control);
+  if (due >= 0) s.repeat = clock.set(() => repeatDue(s), Math.max(0, due - clock.now()));
 }
 function repeatDue(s) {
   s.repeat = null;
-  if (!s.pressed || !s.over) return;
-  ++s.nextSlot;
-  scheduleRepeat(s);  // counted from the press, before the handler runs
-  fireSpin(s.name, s.pressed);
+  const ptr = core.spinDue(s.control, clock.now());
+  armRepeat(s);  // counted from the press, before the click is shown
+  refresh(ptr);
 }
-function stopRepeat(s) { if (s.repeat !== null) clock.clear(s.repeat); s.repeat = null; }
 function localPoint(s, e) {
   const r = s.el.getBoundingClientRect();
   return [Math.floor((e.clientX - r.left) / cssScale), Math.floor((e.clientY - r.top) / cssScale)];
 }
 function setUpSpin(name) {
   const e = el[name];
-  const s = {name, el: e, look: null, pressed: null, over: false, repeat: null, nextSlot: 0,
-    pressedAt: 0, pointer: null, cancel: null};
+  const s = {name, control: index[name], el: e, look: null, pressed: -1, repeat: null, pointer: null, cancel: null};
   spins[name] = s;
   paintSpin(s);
-  // While a half is pressed the whole document follows the pointer, so a
-  // drag off the button and back is seen wherever the pointer goes.
-  const move = (ev) => {
-    if (!s.pressed) return;
-    if ((ev.buttons & 1) === 0) { release(ev, true); return; }  // the release was not seen
-    const over = halfAt(...localPoint(s, ev)) === s.pressed;
-    if (over === s.over) return;
-    s.over = over;
-    if (over) scheduleRepeat(s); else stopRepeat(s);
-    paintSpin(s);
-  };
-  const release = (ev, cancelled) => {
-    if (!s.pressed) return;
-    if (!cancelled && ev.button !== 0) return;
+  const over = (ev) => core.spinHalfAt(s.control, ...localPoint(s, ev)) === s.pressed;
+  const end = () => {
     document.removeEventListener("pointermove", move, true);
     document.removeEventListener("pointerup", up, true);
     document.removeEventListener("pointercancel", cancel, true);
-    const half = s.pressed;
-    const over = !cancelled && halfAt(...localPoint(s, ev)) === half;
-    stopRepeat(s);
-    s.pressed = null; s.over = false;
+    s.pressed = -1;
     if (s.pointer !== null && e.hasPointerCapture(s.pointer)) e.releasePointerCapture(s.pointer);
     s.pointer = null;
+    armRepeat(s);
     paintSpin(s);
-    if (over) fireSpin(name, half);
   };
-  const up = (ev) => release(ev, false);
-  const cancel = (ev) => release(ev, true);
+  // While a half is pressed the whole document follows the pointer, so a
+  // drag off the button and back is seen wherever the pointer goes.
+  const move = (ev) => {
+    if (s.pressed < 0) return;
+    if ((ev.buttons & 1) === 0) { cancel(); return; }  // the release was not seen
+    if (!core.spinMove(s.control, over(ev), clock.now())) return;
+    armRepeat(s);
+    paintSpin(s);
+  };
+  const up = (ev) => {
+    if (s.pressed < 0 || ev.button !== 0) return;
+    const ptr = core.spinRelease(s.control, over(ev));
+    end();
+    refresh(ptr);
+  };
+  const cancel = () => {
+    if (s.pressed < 0) return;
+    core.spinCancel(s.control);
+    end();
+  };
   // A press that can no longer be followed ends without a click: the
   // pointer's capture is lost, or the page is hidden or loses the focus
   // (another tab or window may see the release).
-  s.cancel = () => release(null, true);
+  s.cancel = cancel;
   e.addEventListener("lostpointercapture", s.cancel);
   e.addEventListener("pointerdown", (ev) => {
-    if (ev.button !== 0 || s.pressed || closed) return;
-    const half = halfAt(...localPoint(s, ev));
-    if (!half) return;
+    if (ev.button !== 0 || s.pressed >= 0 || closed) return;
+    const half = core.spinHalfAt(s.control, ...localPoint(s, ev));
+    if (half < 0 || !core.spinPress(s.control, half, clock.now())) return;
     ev.preventDefault();
-    s.pressed = half; s.over = true; s.nextSlot = 0; s.pressedAt = clock.now();
+    s.pressed = half;
     document.addEventListener("pointermove", move, true);
     document.addEventListener("pointerup", up, true);
     document.addEventListener("pointercancel", cancel, true);
     e.setPointerCapture(ev.pointerId);
     s.pointer = ev.pointerId;
-    scheduleRepeat(s);
+    armRepeat(s);
     paintSpin(s);
   });
   e.addEventListener("keydown", (ev) => {
     if (ev.ctrlKey || ev.altKey || ev.metaKey || closed) return;
-    if (ev.key === "ArrowUp" || ev.key === " ") { fireSpin(name, "up"); ev.preventDefault(); ev.stopPropagation(); }
-    else if (ev.key === "ArrowDown") { fireSpin(name, "down"); ev.preventDefault(); ev.stopPropagation(); }
+    if (ev.key === "ArrowUp" || ev.key === " ") { send(name, "up"); ev.preventDefault(); ev.stopPropagation(); }
+    else if (ev.key === "ArrowDown") { send(name, "down"); ev.preventDefault(); ev.stopPropagation(); }
   });
 }
 
@@ -439,7 +438,9 @@ function buildPanel() {
   for (const row of TABLE.controls) if (row.tab < 0) make(row);
   ORDER = TABLE.controls.filter((row) => row.tab >= 0).sort((a, b) => a.tab - b.tab).map((row) => row.name);
   for (const name of ORDER) make(TABLE.controls[index[name]]);
-  for (const row of TABLE.controls) if (row.kind === "SpinButton") setUpSpin(row.name);
+  const spinRows = TABLE.controls.filter((row) => row.kind === "SpinButton");
+  makeSpinLooks(spinRows[0].rect[2], spinRows[0].rect[3]);
+  for (const row of spinRows) setUpSpin(row.name);
 }
 
 // The panel's focus order (tab order): arrows reach every control.
