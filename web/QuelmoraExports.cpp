@@ -33,7 +33,6 @@ enum StatusField {
   kStatusFrameSlot,      // the player's slot of the frame shown (RecordingView::FrameSlot)
   kStatusTimerEnabled,
   kStatusTimerInterval,
-  kStatusTimerRestarts,
   kStatusFields
 };
 std::int32_t g_status[kStatusFields];
@@ -125,8 +124,7 @@ std::string PanelTableJson() {
          ",\"rendered\":" + std::to_string(web::kFrameRendered) + "}";
   out += ",\"status\":{\"changes\":" + std::to_string(kStatusChanges) + ",\"frameSlot\":" + std::to_string(kStatusFrameSlot) +
          ",\"timerEnabled\":" + std::to_string(kStatusTimerEnabled) + ",\"timerInterval\":" +
-         std::to_string(kStatusTimerInterval) + ",\"timerRestarts\":" + std::to_string(kStatusTimerRestarts) +
-         ",\"count\":" + std::to_string(kStatusFields) + "}";
+         std::to_string(kStatusTimerInterval) + ",\"count\":" + std::to_string(kStatusFields) + "}";
   // The key actions the page carries out itself.
   const std::pair<const char*, KeyAction> pageActions[] = {
       {"Help", KeyAction::Help},           {"ZoomIn", KeyAction::ZoomIn},
@@ -163,11 +161,13 @@ std::string* WordField(DescriptionWords& words, int n) {
   return n >= 0 && n < kWordCount ? fields[n] : nullptr;
 }
 
+// Moments of the page's clock (ms) on the core's (ns).
+std::int64_t PageNs(double ms) { return static_cast<std::int64_t>(std::llround(ms * 1e6)); }
+
 // A spin button's press from the page.
 bool IsSpin(int control) {
   return control >= 0 && control < kControlCount && PanelControls()[control].kind == ControlKind::SpinButton;
 }
-std::int64_t PageNs(double ms) { return static_cast<std::int64_t>(std::llround(ms * 1e6)); }
 void Click(int control, SpinHalf half) {
   if (half != SpinHalf::None)
     g_session->Controller().Handle(static_cast<Control>(control),
@@ -230,13 +230,21 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_status() {
   g_status[kStatusFrameSlot] = v.FrameSlot();
   g_status[kStatusTimerEnabled] = t.Enabled();
   g_status[kStatusTimerInterval] = t.Interval();
-  g_status[kStatusTimerRestarts] = static_cast<std::int32_t>(t.Restarts());
   return g_status;
 }
-// A tick of the timer, then the status: a tick is this one call.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_tick() {
-  g_session->Controller().Tick();
+// The timer's wake-up came at `nowMs` of the page's clock: the tick, when
+// one is due then, then the status.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qw_tick(double nowMs) {
+  if (g_session->Timer().Due(PageNs(nowMs))) g_session->Controller().Tick();
   return qw_status();
+}
+// When the timer's next tick is due (ms of the page's clock), or -1 while
+// none comes; a countdown the settings changed starts afresh at `nowMs`.
+EMSCRIPTEN_KEEPALIVE double qw_timer_due_ms(double nowMs) {
+  TimerRhythm& t = g_session->Timer();
+  t.Sync(PageNs(nowMs));
+  const std::int64_t due = t.DueNs();
+  return due == TimerRhythm::kNoTick ? -1 : static_cast<double>(due) / 1e6;
 }
 // What a user did to a control (its number in the table; ControlEvent),
 // then the status.

@@ -4,17 +4,6 @@
 
 namespace quelmora::web {
 
-void PageTimer::SetEnabled(bool enabled) {
-  if (enabled && !enabled_) ++restarts_;  // a fresh countdown
-  enabled_ = enabled;
-}
-
-void PageTimer::SetInterval(std::int32_t ms) {
-  if (ms == interval_) return;  // the rhythm goes on undisturbed
-  interval_ = ms;
-  ++restarts_;
-}
-
 void RasterToRgba(const Raster& frame, std::uint8_t* out) {
   const std::size_t n = static_cast<std::size_t>(frame.width()) * static_cast<std::size_t>(frame.height());
   const std::uint32_t* in = frame.bits();

@@ -15,27 +15,10 @@
 
 #include "Panel.h"
 #include "SpinPress.h"
+#include "TimerRhythm.h"
 #include "PictureLanguage.h"
 
 namespace quelmora::web {
-
-// The timer as the page runs it. The script restarts its countdown
-// whenever Restarts() has moved since it last looked: enabling a stopped
-// timer, or assigning a different interval. Assigning the same interval
-// keeps the rhythm (no restart).
-class PageTimer : public ITimer {
- public:
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
-  std::int32_t Interval() const override { return interval_; }
-  void SetInterval(std::int32_t ms) override;
-  std::uint32_t Restarts() const { return restarts_; }
-
- private:
-  bool enabled_ = true;      // enabled from creation
-  std::int32_t interval_ = 10;  // the designed interval
-  std::uint32_t restarts_ = 0;
-};
 
 // What has changed since the script last asked (Session::TakeChanges).
 enum Change : std::uint32_t {
@@ -115,7 +98,8 @@ class Session {
 
   PanelController& Controller() { return *controller_; }
   RecordingView& View() { return view_; }
-  PageTimer& Timer() { return timer_; }
+  // The player's timer; the page keeps one wake-up armed where it says.
+  TimerRhythm& Timer() { return timer_; }
   // The press of a spin button (by its control).
   SpinPress& Spin(Control c) { return spins_[static_cast<int>(c)]; }
   WaveParameters& Params() { return params_; }
@@ -129,7 +113,7 @@ class Session {
 
  private:
   WaveParameters params_;  // before the view, which reads it
-  PageTimer timer_;
+  TimerRhythm timer_{kFirstTickIntervalMs, true};
   RecordingView view_;
   std::unique_ptr<PanelController> controller_;
   PictureOptions preset_;

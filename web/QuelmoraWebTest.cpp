@@ -14,6 +14,8 @@
 namespace quelmora::web {
 namespace {
 
+constexpr std::int64_t kNsPerMs = 1000000;
+
 // Frame k of the picture values of p, drawn by a renderer of its own, as
 // the canvas bytes.
 std::vector<std::uint8_t> ExpectedRgba(const WaveParameters& p, int k,
@@ -41,29 +43,6 @@ TEST(RasterToRgba, TakesRedGreenBlueFromTheWordsAndMakesThemOpaque) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(out[i], expected[i]) << "byte " << i;
 }
 
-TEST(PageTimer, RestartsOnlyWhereTheWindowsTimerRestartsItsCountdown) {
-  PageTimer t;
-  EXPECT_TRUE(t.Enabled());
-  EXPECT_EQ(t.Interval(), 10);
-  struct Step {
-    const char* what;
-    bool enable;
-    std::int32_t interval;
-    std::uint32_t restarts;
-  };
-  const Step steps[] = {
-      {"the first tick assigns 20", true, 20, 1},   {"the same interval again", true, 20, 1},
-      {"stopped", false, 20, 1},                    {"a new interval while stopped", false, 30, 2},
-      {"enabled again: a fresh countdown", true, 30, 3}, {"enabled while enabled", true, 30, 3},
-  };
-  for (const Step& s : steps) {
-    t.SetEnabled(s.enable);
-    t.SetInterval(s.interval);
-    EXPECT_EQ(t.Restarts(), s.restarts) << s.what;
-    EXPECT_EQ(t.Enabled(), s.enable) << s.what;
-  }
-}
-
 TEST(Session, StartsAsTheWindowDoesAndShowsTheRenderedFramesByteForByte) {
   Session s;
   RecordingView& v = s.View();
@@ -75,11 +54,12 @@ TEST(Session, StartsAsTheWindowDoesAndShowsTheRenderedFramesByteForByte) {
   EXPECT_EQ(s.Controller().State().checked, wmCircle);
   EXPECT_TRUE(v.TakeChanges() & kDescriptionChanged);
 
-  const std::uint32_t restarts = s.Timer().Restarts();
+  EXPECT_TRUE(s.Timer().Sync(0));  // the page's first look starts the countdown
+  EXPECT_EQ(s.Timer().DueNs(), 10 * kNsPerMs);
   s.Controller().Tick();  // the first tick draws nothing
   EXPECT_EQ(v.FramesShown(), 0u);
   EXPECT_EQ(s.Timer().Interval(), 20);
-  EXPECT_EQ(s.Timer().Restarts(), restarts + 1);
+  EXPECT_TRUE(s.Timer().Sync(10 * kNsPerMs)) << "the slowdown restarts the countdown";
 
   for (int k = 0; k < kFrameCount; ++k) {
     s.Controller().Tick();
@@ -100,7 +80,7 @@ TEST(Session, StartsAsTheWindowDoesAndShowsTheRenderedFramesByteForByte) {
   EXPECT_TRUE(c & kFrameChanged);
   EXPECT_FALSE(c & kFrameRendered);
   EXPECT_FALSE(c & kDescriptionChanged) << "replay ticks are not announced";
-  EXPECT_EQ(s.Timer().Restarts(), restarts + 1) << "same interval, same rhythm";
+  EXPECT_FALSE(s.Timer().Sync(50 * kNsPerMs)) << "same interval, same rhythm";
 }
 
 // The page keeps the bytes of each rendered frame by its slot and paints a

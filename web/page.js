@@ -63,6 +63,7 @@ function bind(m) {
     // Called on every tick or event: the exports themselves, without
     // cwrap's conversions; each returns the address of the status words.
     tick: m._qw_tick,
+    timerDueMs: c("qw_timer_due_ms", "number", ["number"]),
     event: m._qw_event,
     status: m._qw_status,
     spinHalfAt: c("qw_spin_half_at", "number", ["number", "number", "number"]),
@@ -192,55 +193,37 @@ function send(name, event) {
 }
 
 // ---------------------------------------------------------------- Timer1
-// The window's timer: assigning the interval it has keeps the rhythm, a new
-// interval or enabling restarts the countdown (the core counts restarts);
-// a tick that comes late is not made up.
-const timer = {handle: null, deadline: 0, restarts: -1, interval: 0};
+// The window's timer: when its ticks come is the core's (TimerRhythm); the
+// page keeps one wake-up armed where the core says the next tick is due.
+const timer = {handle: null, deadline: -1};
 
 function cancelTimer() {
   if (timer.handle !== null) clock.clear(timer.handle);
   timer.handle = null;
-}
-
-function armTimer(at) {
-  cancelTimer();
-  timer.deadline = at;
-  timer.handle = clock.set(onTick, Math.max(0, at - clock.now()));
+  timer.deadline = -1;
 }
 
 function syncTimer() {
   if (!core) return;
-  const enabled = status[STATUS.timerEnabled] !== 0;
-  const interval = status[STATUS.timerInterval];
-  const restarts = status[STATUS.timerRestarts];
-  if (!enabled || interval <= 0) {
-    cancelTimer();
-    timer.restarts = restarts;
-    return;
-  }
-  if (restarts !== timer.restarts || timer.handle === null) {
-    timer.restarts = restarts;
-    timer.interval = interval;
-    armTimer(clock.now() + interval);
-  }
+  const due = core.timerDueMs(clock.now());
+  if (due < 0) { cancelTimer(); return; }
+  if (timer.handle !== null && due === timer.deadline) return;
+  cancelTimer();
+  timer.deadline = due;
+  timer.handle = clock.set(onTick, Math.max(0, due - clock.now()));
 }
 
 function onTick() {
   timer.handle = null;
-  const due = timer.deadline;
-  const before = timer.restarts;  // as the status last read left them
+  timer.deadline = -1;
   const t0 = performance.now();
-  const ptr = core.tick();
+  const ptr = core.tick(clock.now());
   const took = performance.now() - t0;
   stats.ticks++;
   readStatus(ptr);
   // The time of each tick that rendered a frame (not the first tick, not replay).
   if (status[STATUS.changes] & CHANGE.rendered) stats.renderMs.push(took);
-  if (status[STATUS.timerRestarts] === before && status[STATUS.timerEnabled]) {
-    // The same interval: the next tick one interval after this one was due.
-    armTimer(Math.max(due + status[STATUS.timerInterval], clock.now()));
-  }
-  show();
+  show();  // arms the next wake-up
 }
 
 // ---------------------------------------------------------------- spin buttons
@@ -720,8 +703,7 @@ function startSession() {
   $("closed").hidden = true;
   picture.hidden = false;
   ctx.clearRect(0, 0, frameWidth, frameHeight);
-  timer.restarts = -1;
-  timer.handle = null;
+  cancelTimer();
   core.activate();
   refresh();
   return notices;

@@ -176,7 +176,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i], tabOrder_[i + 1]);
   for (QWidget* w : tabOrder_) w->installEventFilter(this);
 
-  Timer1 = new TTimer(this, 10, true);
+  Timer1 = new TTimer(this, kFirstTickIntervalMs, true);
 
   connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
   connect(Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);

@@ -56,26 +56,23 @@ IClock& WindowClock() { return windowClock ? *windowClock : SystemClock(); }
 void SetWindowClock(IClock* clock) { windowClock = clock; }
 
 TTimer::TTimer(QObject* parent, std::int32_t interval, bool enabled, IClock& clock)
-    : QObject(parent), clock_(clock), alarm_(clock.NewAlarm([this] { Due(); })), enabled_(enabled),
-      interval_(interval) {
-  Restart();
+    : QObject(parent), clock_(clock), alarm_(clock.NewAlarm([this] { Due(); })), rhythm_(interval, enabled) {
+  Follow();
 }
 
 void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Restart();
+  rhythm_.SetEnabled(enabled);
+  Follow();
 }
 
 void TTimer::SetInterval(std::int32_t ms) {
-  if (ms == interval_) return;
-  interval_ = ms;
-  Restart();
+  rhythm_.SetInterval(ms);
+  Follow();
 }
 
 void TTimer::SetManual(bool manual) {
-  manual_ = manual;
-  Restart();
+  rhythm_.SetHeld(manual);
+  Follow();
 }
 
 int TTimer::RemainingTime() const {
@@ -84,23 +81,20 @@ int TTimer::RemainingTime() const {
   return left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
 }
 
-void TTimer::Restart() {
-  if (enabled_ && interval_ > 0 && !manual_) {
-    startNs_ = clock_.NowNs();
-    nextTick_ = 1;
-    alarm_->StartAt(TickNs(nextTick_));
-  } else {
+void TTimer::Follow() {
+  if (!rhythm_.Sync(clock_.NowNs())) return;  // nothing changed: the rhythm goes on
+  const std::int64_t due = rhythm_.DueNs();
+  if (due == TimerRhythm::kNoTick)
     alarm_->Stop();
-  }
+  else
+    alarm_->StartAt(due);
 }
 
 void TTimer::Due() {
-  const std::int64_t now = clock_.NowNs();
-  // The tick that is due now, then the next one still ahead.
-  do ++nextTick_;
-  while (TickNs(nextTick_) <= now);
-  alarm_->StartAt(TickNs(nextTick_));
-  emit OnTimer();
+  const bool tick = rhythm_.Due(clock_.NowNs());
+  const std::int64_t due = rhythm_.DueNs();
+  if (due != TimerRhythm::kNoTick) alarm_->StartAt(due);
+  if (tick) emit OnTimer();
 }
 
 }  // namespace quelmora

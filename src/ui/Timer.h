@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Player.h"
+#include "TimerRhythm.h"
 
 namespace quelmora {
 
@@ -45,20 +46,16 @@ IClock& WindowClock();
 void SetWindowClock(IClock* clock);
 
 // A message-loop timer with an interval in milliseconds and an enabled
-// flag. The clock restarts only when one of them really changes: assigning
-// the interval it already has leaves the rhythm alone, a different interval
-// restarts the countdown, enabling starts a fresh countdown, and an interval
-// of 0 gives no ticks. Tick k comes k intervals after the start; ticks the
-// loop was too late for are not made up: the next comes at the next
-// multiple still ahead.
+// flag, whose rhythm is the core's TimerRhythm: the timer keeps one wake-up
+// of its clock armed where the rhythm says the next tick is due.
 class TTimer : public QObject, public ITimer {
   Q_OBJECT
  public:
   TTimer(QObject* parent, std::int32_t interval, bool enabled, IClock& clock = WindowClock());
 
-  bool Enabled() const override { return enabled_; }
+  bool Enabled() const override { return rhythm_.Enabled(); }
   void SetEnabled(bool enabled) override;
-  std::int32_t Interval() const override { return interval_; }
+  std::int32_t Interval() const override { return rhythm_.Interval(); }
   void SetInterval(std::int32_t ms) override;
 
   // With manual ticks the timer keeps its settings but never runs its clock:
@@ -73,17 +70,13 @@ class TTimer : public QObject, public ITimer {
   void OnTimer();
 
  private:
-  void Restart();
+  // Starts a countdown the settings asked for and arms the wake-up.
+  void Follow();
   void Due();
-  std::int64_t TickNs(std::int64_t k) const { return startNs_ + k * interval_ * 1000000; }
 
   IClock& clock_;
   std::unique_ptr<IAlarm> alarm_;
-  bool enabled_;
-  std::int32_t interval_;
-  bool manual_ = false;
-  std::int64_t startNs_ = 0;
-  std::int64_t nextTick_ = 1;
+  TimerRhythm rhythm_;
 };
 
 }  // namespace quelmora

@@ -1,6 +1,6 @@
 // A clock the page's tests drive (window.QuelmoraClock, installed before
 // the page loads): timers fire in order of their time when the test
-// advances it. Used by test_page.py and engines/test_engines.mjs.
+// advances it (or, stalled, late at the next advance). Used by test_page.py and engines/test_engines.mjs.
 window.QuelmoraClock = (() => {
   let t = 0, next = 0;
   const queue = new Map();
@@ -8,6 +8,9 @@ window.QuelmoraClock = (() => {
     now: () => t,
     set: (fn, ms) => { const id = ++next; queue.set(id, {at: t + Math.max(0, ms), fn, id}); return id; },
     clear: (id) => { queue.delete(id); },
+    // The page is busy for `ms`: time passes and no timer runs; those that
+    // came due run, late, at the next advance.
+    stall(ms) { t += ms; },
     advance(ms) {
       const end = t + ms;
       for (;;) {
@@ -16,7 +19,7 @@ window.QuelmoraClock = (() => {
           if (e.at <= end && (!first || e.at < first.at || (e.at === first.at && e.id < first.id))) first = e;
         if (!first) break;
         queue.delete(first.id);
-        t = first.at;
+        t = Math.max(t, first.at);  // a timer overdue after a stall runs now
         first.fn();
       }
       t = end;

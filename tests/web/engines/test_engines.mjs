@@ -165,6 +165,28 @@ const TESTS = {
     }
   },
 
+  // The player's timer ticks on multiples of its interval; a page busy for
+  // several intervals gets the late tick once, and the next keeps the rhythm.
+  async late_ticks_are_not_made_up() {
+    await load();
+    const ticks = () => js(() => quelmora.stats.ticks);
+    await advance(200);  // past the start: the slowdown's interval, 20 ms
+    let n = await ticks();
+    while ((await ticks()) === n) await advance(1);  // just after a tick, at T
+    n = await ticks();
+    await advance(19);
+    assertEqual(await ticks(), n, "before T + 20");
+    await advance(1);
+    assertEqual(await ticks(), n + 1, "at T + 20");
+    await js(() => QuelmoraClock.stall(55));  // busy until T + 75
+    await advance(0);
+    assertEqual(await ticks(), n + 2, "the tick due at T + 40 comes once, late");
+    await advance(4);
+    assertEqual(await ticks(), n + 2, "none made up before T + 80");
+    await advance(1);
+    assertEqual(await ticks(), n + 3, "the next on the rhythm, at T + 80");
+  },
+
   async saved_png_holds_the_exported_pixels_under_the_windows_name() {
     await load("?ring-nodes=2&x-nodes=1");
     await stepTo(7);
