@@ -11,6 +11,7 @@
 
 #include "Frame.h"
 #include "KeyActions.h"
+#include "KeyboardWalk.h"
 #include "PanelControls.h"
 #include "SharedOptions.h"
 #include "SpinPress.h"
@@ -291,6 +292,16 @@ EMSCRIPTEN_KEEPALIVE double qw_spin_due_ms(int control) {
 // The half drawn pressed (-1 none).
 EMSCRIPTEN_KEEPALIVE int qw_spin_shown(int control) {
   return IsSpin(control) ? static_cast<int>(g_session->Spin(static_cast<Control>(control)).ShownDown()) : -1;
+}
+
+// The keyboard walk from a control (its number) by a key (WalkKey: 0 Tab,
+// 1 Shift+Tab, 2 Left, 3 Right, 4 Up, 5 Down): the control the focus goes
+// to; -1 when the key is not the walk's there, -2 when nothing else can
+// take the focus.
+EMSCRIPTEN_KEEPALIVE int qw_walk(int control, int key) {
+  if (control < 0 || control >= kControlCount || key < 0 || key > static_cast<int>(WalkKey::Down)) return -1;
+  const Walk w = WalkFocus(static_cast<Control>(control), static_cast<WalkKey>(key), g_session->Controller().State());
+  return !w.walks ? -1 : !w.moves ? -2 : static_cast<int>(w.to);
 }
 
 // A key of the key table: the action's number (KeyAction), -1 when the key

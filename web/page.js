@@ -74,6 +74,7 @@ function bind(m) {
     spinDue: m._qw_spin_due,
     spinDueMs: c("qw_spin_due_ms", "number", ["number"]),
     spinShown: c("qw_spin_shown", "number", ["number"]),
+    walk: c("qw_walk", "number", ["number", "number"]),
     key: c("qw_key", "number", ["string", "number", "number"]),
     keyCount: c("qw_key_count", "number", []),
     keyText: c("qw_key_text", "string", ["number", "number"]),
@@ -428,16 +429,16 @@ function buildPanel() {
 
 // The panel's focus order (tab order): arrows reach every control.
 function focusTarget(name) { return el[name].tagName === "LABEL" ? el[name].querySelector("input") : el[name]; }
-function focusable(name) {
-  const e = el[name];
-  return !closed && e.style.display !== "none" && !(e.tagName === "BUTTON" && e.disabled);
-}
-function moveFocus(from, step) {
-  let i = ORDER.indexOf(from);
-  for (let n = 0; n < ORDER.length; ++n) {
-    i = (i + step + ORDER.length) % ORDER.length;
-    if (focusable(ORDER[i])) { focusTarget(ORDER[i]).focus(); return; }
-  }
+// The arrow keys walk the panel as the core says (Tab is the browser's own,
+// over the same stops: the buttons and the checked shape).
+const WALK_KEYS = {ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5};
+// True when the key was the walk's (the focus moved, or nothing else could
+// take it); false when the control keeps the key (a spin button's Up and Down).
+function walk(from, key) {
+  const to = core.walk(index[from], WALK_KEYS[key]);
+  if (to === -1) return false;
+  if (to >= 0) focusTarget(TABLE.controls[to].name).focus();
+  return true;
 }
 // The keyboard focus starts on the checked shape (a preset may have
 // checked another than the circle), as the window's does.
@@ -464,11 +465,8 @@ document.addEventListener("keydown", (ev) => {
   }
   if (!core) return;
   const name = controlOf(document.activeElement);
-  const arrows = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
-  if (name && ev.key in arrows && !ev.ctrlKey && !ev.altKey && !ev.shiftKey) {
-    // A spin button keeps Up and Down (handled above).
+  if (name && ev.key in WALK_KEYS && !ev.ctrlKey && !ev.altKey && !ev.shiftKey && walk(name, ev.key)) {
     ev.preventDefault();
-    moveFocus(name, arrows[ev.key]);
     return;
   }
   if (ev.altKey || ev.metaKey) return;
