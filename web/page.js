@@ -453,9 +453,9 @@ function keyName(ev) {
   if (ev.key.length === 1 && /[a-z0-9]/i.test(ev.key)) return ev.key.toUpperCase();
   if (ev.code && /^Key[A-Z]$/.test(ev.code)) return ev.code.slice(3);
   if (ev.code && /^Digit[0-9]$/.test(ev.code)) return ev.code.slice(5);
-  if (ev.key === "+" || ev.key === "=" || ev.code === "NumpadAdd") return "Plus";
-  if (ev.key === "-" || ev.code === "NumpadSubtract") return "Minus";
-  return ev.key;  // Escape, F1, ...
+  if (ev.code === "NumpadAdd") return "Plus";
+  if (ev.code === "NumpadSubtract") return "Minus";
+  return ev.key;  // Escape, F1, "+", "=", "-": the core says what they stand for
 }
 document.addEventListener("keydown", (ev) => {
   document.body.classList.add("kbd");
@@ -470,9 +470,7 @@ document.addEventListener("keydown", (ev) => {
     return;
   }
   if (ev.altKey || ev.metaKey) return;
-  // Ctrl+Plus is typed with Shift on many layouts: there "+" names the key.
-  const shifted = ev.shiftKey && !(ev.key === "+" && ev.ctrlKey);
-  const action = core.key(keyName(ev), shifted ? 1 : 0, ev.ctrlKey ? 1 : 0);
+  const action = core.key(keyName(ev), ev.shiftKey ? 1 : 0, ev.ctrlKey ? 1 : 0);
   if (action < 0) return;
   refresh();
   switch (action) {

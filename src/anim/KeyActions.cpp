@@ -35,6 +35,11 @@ const std::vector<KeyRow>& KeyRows() {
 const KeyRow* FindKeyRow(const std::string& key, bool shift, bool ctrl) {
   std::string k = key;
   if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') k[0] = static_cast<char>(k[0] - 'a' + 'A');
+  // "=" is the Plus key without Shift on most layouts, and Plus is typed
+  // with Shift on many: Ctrl+= and Ctrl+Shift+Plus are Ctrl+Plus.
+  if (k == "=" || k == "+") k = "Plus";
+  if (k == "-") k = "Minus";
+  if (k == "Plus") shift = false;
   for (const KeyRow& r : KeyRows())
     if (k == r.key && r.shift == shift && r.ctrl == ctrl) return &r;
   return nullptr;

@@ -48,7 +48,8 @@ struct KeyRow {
 const std::vector<KeyRow>& KeyRows();
 
 // The row of a key with exactly these modifiers, or null. `key` as in
-// KeyRow::key; a letter in either case.
+// KeyRow::key; a letter in either case; "+" or "=" for Plus and "-" for
+// Minus, Shift ignored with Plus (Ctrl+= and Ctrl+Shift+Plus are Ctrl+Plus).
 const KeyRow* FindKeyRow(const std::string& key, bool shift, bool ctrl);
 
 }  // namespace quelmora

@@ -31,12 +31,21 @@ const std::vector<KeyBinding>& KeyTable() {
 }
 
 const KeyBinding* FindKeyBinding(int key, Qt::KeyboardModifiers modifiers) {
+  // The key's name as the core's table takes it (the core decides what
+  // counts as which key).
+  std::string name;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) name = std::string(1, static_cast<char>('A' + (key - Qt::Key_A)));
+  else if (key >= Qt::Key_0 && key <= Qt::Key_9) name = std::string(1, static_cast<char>('0' + (key - Qt::Key_0)));
+  else if (key == Qt::Key_Equal) name = "=";
+  else if (key == Qt::Key_Plus) name = "Plus";
+  else if (key == Qt::Key_Minus) name = "Minus";
+  else if (key == Qt::Key_Escape) name = "Escape";
+  else if (key == Qt::Key_F1) name = "F1";
+  else return nullptr;
   modifiers &= ~Qt::KeypadModifier;
-  if (key == Qt::Key_Equal) key = Qt::Key_Plus;
-  if (key == Qt::Key_Plus) modifiers &= ~Qt::ShiftModifier;
-  for (const KeyBinding& b : KeyTable())
-    if (b.key == key && b.modifiers == modifiers) return &b;
-  return nullptr;
+  if (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier)) return nullptr;  // Alt, Meta: not ours
+  const KeyRow* row = FindKeyRow(name, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+  return row ? &KeyTable()[static_cast<std::size_t>(row - KeyRows().data())] : nullptr;
 }
 
 std::string KeyTableText(Language language, const std::string& indent) {

@@ -490,5 +490,23 @@ TEST(KeyRows, EveryRowIsFoundByItsKeyAndNoKeyIsBoundTwice) {
   EXPECT_EQ(FindKeyRow("S", false, false)->action, KeyAction::SlowdownUp);
 }
 
+// The names the window's and the page's keys arrive under: "=" is Plus
+// without Shift, Plus is often typed with Shift, "-" is Minus.
+TEST(KeyRows, PlusAndMinusUnderTheNamesTheKeyboardsGiveThem) {
+  struct Case {
+    const char* key;
+    bool shift, ctrl;
+    const KeyRow* row;
+  };
+  const KeyRow* in = FindKeyRow("Plus", false, true);
+  const KeyRow* out = FindKeyRow("Minus", false, true);
+  ASSERT_TRUE(in && out);
+  const Case cases[] = {{"=", false, true, in},  {"+", true, true, in},   {"Plus", true, true, in},
+                        {"-", false, true, out}, {"+", true, false, nullptr}, {"=", false, false, nullptr},
+                        {"-", true, true, nullptr}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FindKeyRow(c.key, c.shift, c.ctrl), c.row) << c.key << (c.shift ? " shift" : "") << (c.ctrl ? " ctrl" : "");
+}
+
 }  // namespace
 }  // namespace quelmora::testing
