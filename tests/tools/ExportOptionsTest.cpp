@@ -130,6 +130,26 @@ TEST_P(RefusedCommandLine, NamesTheOptionAndItsValuesOnOneLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedCommandLine, ::testing::ValuesIn(BadArgumentCases()),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The hint about names starting with '-' only where the name starts with
+// one; an empty name is told as such.
+TEST(ParseExportOptions, AFileNameRefusedSaysWhyAndHintsOnlyWhereItHelps) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--frame", "0", "--png", ""}, "--png takes a file name, not an empty value"},
+      {{"--gif", ""}, "--gif takes a file name, not an empty value"},
+      {{"--gif", "-x.gif"}, "--gif takes a file name, not '-x.gif' (write './-x.gif' for a name starting with '-')"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ParseResult r = ParseExportOptions(c.args);
+    ASSERT_EQ(r.Outcome, ParseOutcome::Error);
+    EXPECT_EQ(r.Message, c.message);
+  }
+}
+
 TEST(ParseExportOptions, HelpAndVersionWinOverWhatFollows) {
   struct Case {
     std::vector<std::string> args;

@@ -363,38 +363,43 @@ TEST(ExportToolLinks, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
       {"TheFolderOwnersLink", 01777, 0, true},
       {"FolderNotSticky", 0777, kLinkOwner, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    QTemporaryDir shared, victims;
-    ASSERT_TRUE(shared.isValid() && victims.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), c.folderMode), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(victims.path()).constData(), 0777), 0);
-    const QString victim = victims.filePath("important.txt");
-    ASSERT_TRUE(WriteBytes(victim, kPrecious));
-    ASSERT_EQ(::chown(QFile::encodeName(victim).constData(), kVictim, kVictim), 0);
-    const QString link = shared.filePath("wave.png");
-    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()), 0);
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+  // The link as the last part of the path, and as a folder of it
+  // ("/shared/evil/important.txt", evil leading to the victim's folder).
+  for (const bool asFolder : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + (asFolder ? " as a folder" : ""));
+      QTemporaryDir shared, victims;
+      ASSERT_TRUE(shared.isValid() && victims.isValid());
+      ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), c.folderMode), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(victims.path()).constData(), 0777), 0);
+      const QString victim = victims.filePath("important.txt");
+      ASSERT_TRUE(WriteBytes(victim, kPrecious));
+      ASSERT_EQ(::chown(QFile::encodeName(victim).constData(), kVictim, kVictim), 0);
+      const QString link = shared.filePath(asFolder ? "evil" : "wave.png");
+      const QString linkText = asFolder ? victims.path() : victim;
+      ASSERT_EQ(::symlink(QFile::encodeName(linkText).constData(), QFile::encodeName(link).constData()), 0);
+      ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+      const QString named = asFolder ? link + "/important.txt" : link;
 
-    Launch launch;
-    launch.unprivileged = true;
-    launch.program = program.toStdString();
-    const RunResult r = RunTool({"--frame", "3", "--png", link.toStdString()}, shared.path(), launch);
+      Launch launch;
+      launch.unprivileged = true;
+      launch.program = program.toStdString();
+      const RunResult r = RunTool({"--frame", "3", "--png", named.toStdString()}, shared.path(), launch);
 
-    ASSERT_TRUE(r.exited) << r.err;
-    EXPECT_EQ(LinkText(link), victim.toStdString());
-    EXPECT_EQ(Entries(shared.path()), QStringList{"wave.png"});
-    EXPECT_EQ(Entries(victims.path()), QStringList{"important.txt"});
-    if (c.followed) {
-      EXPECT_EQ(r.status, 0) << r.err;
-      EXPECT_TRUE(ReadFileBytes(victim.toStdString()) == ExpectedPng3());
-    } else {
-      EXPECT_EQ(r.status, 2);
-      ExpectOneLineReport(r.err, "--png");
-      EXPECT_NE(r.err.find("symbolic link"), std::string::npos) << r.err;
-      EXPECT_EQ(ReadFileBytes(victim.toStdString()), kPrecious);
+      ASSERT_TRUE(r.exited) << r.err;
+      EXPECT_EQ(LinkText(link), linkText.toStdString());
+      EXPECT_EQ(Entries(shared.path()), QStringList{asFolder ? "evil" : "wave.png"});
+      EXPECT_EQ(Entries(victims.path()), QStringList{"important.txt"});
+      if (c.followed) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(ReadFileBytes(victim.toStdString()) == ExpectedPng3());
+      } else {
+        EXPECT_EQ(r.status, 2);
+        ExpectOneLineReport(r.err, "--png");
+        EXPECT_NE(r.err.find("symbolic link"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadFileBytes(victim.toStdString()), kPrecious);
+      }
     }
-  }
 }
 
 // --- Long names -------------------------------------------------------------------
