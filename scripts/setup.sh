@@ -19,6 +19,9 @@ PACKAGES=(
   # the window through AT-SPI: a session bus, the accessibility bus, Python's client
   dbus-daemon at-spi2-core python3-pyatspi python3-gi
   valgrind heaptrack
+  # the file writer on exFAT and FAT images through FUSE: file systems
+  # without hard links or permissions
+  dosfstools exfatprogs exfat-fuse fusefat
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev
   lintian desktop-file-utils appstream man-db devscripts

@@ -638,5 +638,107 @@ TEST(AtomicFile, AnotherUsersLinkInASharedStickyFolderIsRefusedAtAnyDepth) {
   }
 }
 
+// --- Real file systems without links or permissions -------------------------------
+
+// Runs a command line through the shell; its output goes to `out`.
+int Shell(const std::string& command, std::string* out = nullptr) {
+  std::string text;
+  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (p == nullptr) return -1;
+  char buffer[256];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) text.append(buffer, n);
+  const int status = ::pclose(p);
+  if (out != nullptr) *out = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A small file system image on a loop device, mounted through FUSE for the
+// object's lifetime: exFAT (no hard links, no unnamed files) and FAT
+// through fusefat (no permissions either). Empty `why` when mounted.
+class MountedImage {
+ public:
+  MountedImage(const QTemporaryDir& dir, const std::string& mkfs, const std::string& mount) {
+    if (::geteuid() != 0) {
+      why_ = "needs root, to attach a loop device and mount it";
+      return;
+    }
+    image_ = dir.filePath("image").toStdString();
+    point_ = dir.filePath("mounted").toStdString();
+    std::string out;
+    if (Shell("truncate -s 16M '" + image_ + "' && " + mkfs + " '" + image_ + "'", &out) != 0) {
+      why_ = "cannot make the file system: " + out;
+      return;
+    }
+    if (Shell("losetup -f --show '" + image_ + "'", &device_) != 0) {
+      why_ = "no loop device: " + device_;
+      device_.clear();
+      return;
+    }
+    device_.erase(device_.find_last_not_of("\n") + 1);
+    ::mkdir(point_.c_str(), 0755);
+    if (Shell(mount + " '" + device_ + "' '" + point_ + "'", &out) != 0 || !Mounted()) {
+      why_ = "cannot mount it: " + out;
+      return;
+    }
+  }
+  ~MountedImage() {
+    if (Mounted()) Shell("umount '" + point_ + "'");
+    if (!device_.empty()) Shell("losetup -d '" + device_ + "'");
+  }
+  const std::string& Why() const { return why_; }
+  QString Point() const { return QString::fromStdString(point_); }
+
+ private:
+  bool Mounted() const {
+    struct stat here {}, up {};
+    return !point_.empty() && ::stat(point_.c_str(), &here) == 0 &&
+           ::stat((point_ + "/..").c_str(), &up) == 0 && here.st_dev != up.st_dev;
+  }
+
+  std::string image_, point_, device_, why_;
+};
+
+TEST(RealFileSystems, SavesAndReplacesWithoutHardLinksOrPermissions) {
+  struct Case {
+    const char* label;
+    const char* mkfs;
+    const char* mount;
+  };
+  const Case cases[] = {
+      {"ExFatThroughFuse", "mkfs.exfat", "mount.exfat-fuse"},
+      {"FatThroughFusefat", "mkfs.vfat", "fusefat -o rw+"},
+  };
+  int ran = 0;
+  std::string skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const MountedImage fs(dir, c.mkfs, c.mount);
+    if (!fs.Why().empty()) {
+      skipped += std::string(c.label) + ": " + fs.Why() + "; ";
+      continue;
+    }
+    ++ran;
+    const QString target = QDir(fs.Point()).filePath("frame.png");
+    for (const char* data : {"first", "second"}) {
+      AtomicFile file(target.toStdString());
+      std::string error;
+      ASSERT_TRUE(file.Open(error)) << error;
+      ASSERT_TRUE(file.Commit(data, error)) << error;
+      EXPECT_EQ(Slurp(target), data);
+    }
+    const char* const names[] = {"saved.png", "saved-2.png"};
+    for (const char* name : names) {
+      const NewFileResult r = SaveNewFile(fs.Point().toStdString(), "saved", ".png", name);
+      ASSERT_TRUE(r.ok) << r.code << " " << r.text;
+      EXPECT_EQ(QString::fromStdString(r.path), QDir(fs.Point()).filePath(name));
+      EXPECT_EQ(Slurp(QString::fromStdString(r.path)), name);
+    }
+    EXPECT_EQ(Entries(fs.Point()), (QStringList{"frame.png", "saved-2.png", "saved.png"}));
+  }
+  if (ran == 0) GTEST_SKIP() << skipped;
+}
+
 }  // namespace
 }  // namespace quelmora
