@@ -16,6 +16,7 @@
 
 namespace quelmora {
 
+using files::AllDigits;
 using files::FileError;
 using files::ResolvedTarget;
 using files::Sys;
@@ -161,13 +162,6 @@ bool AtomicFile::Commit(const std::string& data, std::string& error) {
 // --- New files ------------------------------------------------------------------
 
 namespace {
-
-bool AllDigits(const std::string& s) {
-  if (s.empty() || s.size() > 9) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 // The number a name in the folder takes of stem + "-N" + extension: 1 for
 // stem + extension itself, N for the numbered ones, 0 for any other name.

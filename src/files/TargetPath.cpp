@@ -18,13 +18,6 @@ const char kSharedLinkMessage[] =
     "it is a symbolic link of another user in a shared sticky directory, which is not followed";
 constexpr int kMaxLinkHops = 40;  // the kernel's own limit
 
-bool AllDigits(const std::string& s) {
-  if (s.empty() || s.size() > 9) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 // The parts of a path, in order; empty ones and "." left out.
 void AppendParts(const std::string& path, std::vector<std::string>& parts) {
   std::size_t at = 0;
@@ -62,6 +55,13 @@ bool FailErrno(std::string& error, int e) {
 }
 
 }  // namespace
+
+bool AllDigits(const std::string& s) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 
 bool SharedLinkRefused(uid_t linkOwner, const struct stat& folder, uid_t euid) {
   if (linkOwner == euid) return false;

@@ -35,6 +35,10 @@ struct ResolvedTarget {
 // for writing.
 bool ResolveTarget(const std::string& path, ResolvedTarget& out, std::string& error);
 
+// Whether s is a plain number of one to nine decimal digits, as a
+// descriptor's entry in /proc and a saved picture's number are.
+bool AllDigits(const std::string& s);
+
 // Whether fs.protected_symlinks refuses to follow a link owned by linkOwner
 // in a folder (its stat in folder) for a process of effective user euid: a
 // link in a sticky folder that everybody may write to, owned neither by
