@@ -37,6 +37,9 @@ TEST_PACKAGES=(
   # the window through AT-SPI: a session bus, the accessibility bus, Python's client
   dbus-daemon at-spi2-core python3-pyatspi python3-gi
   valgrind heaptrack
+  # the file writer on exFAT and FAT images through FUSE: file systems
+  # without hard links or permissions
+  dosfstools exfatprogs exfat-fuse fusefat
   # packaging: the package checks
   lintian desktop-file-utils appstream man-db devscripts
   # arm64 cross build of the Qt-free core, its tests run under emulation

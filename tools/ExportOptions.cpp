@@ -23,11 +23,15 @@ bool SetOwn(Own which, const std::string& value, ExportOptions& out, std::string
     message = "--png and --gif cannot be combined; give exactly one of them, with a file name";
     return false;
   }
+  if (value.empty()) {
+    message = BadOptionValue(own.name, own.takes, value);
+    return false;
+  }
   // A name that starts with '-' is far more likely a slip than a file;
   // "./-name" still reaches such a file.
-  if (value.empty() || value[0] == '-') {
-    message = BadOptionValue(own.name, own.takes, value) + " (write " +
-              (value.empty() ? std::string("./NAME") : QuoteValue("./" + value)) + " for a name starting with '-')";
+  if (value[0] == '-') {
+    message = BadOptionValue(own.name, own.takes, value) + " (write " + QuoteValue("./" + value) +
+              " for a name starting with '-')";
     return false;
   }
   out.Format = format;

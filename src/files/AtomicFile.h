@@ -22,18 +22,25 @@ namespace quelmora {
 //
 // Symbolic links are followed to their final target, also when that does
 // not exist yet: the file is created where the link points and the link
-// stays. A loop of links is refused, and so is a link the kernel itself
-// would not follow with fs.protected_symlinks: one in a sticky directory
-// that others may write to (/tmp), owned neither by that directory's owner
-// nor by the caller, who could otherwise be led to replace a third user's
-// file.
+// stays. The path is followed one part at a time, and no link in it, at the
+// end or as one of its folders, is followed that the kernel itself would
+// not follow with fs.protected_symlinks, whatever the sysctl says: one in a
+// sticky directory that others may write to (/tmp), owned neither by that
+// directory's owner nor by the caller, who could otherwise be led to
+// replace a third user's file. A loop of links is refused.
 //
 // Anything else that exists (a pipe, a character or block device) cannot
 // be replaced by a file without breaking whoever uses it; it is opened
-// without truncation and written directly. A path that names one of the
-// process's own descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is
-// written through that descriptor, so "--png /dev/stdout >> log" appends.
-// A socket and a directory are refused.
+// without truncation and written directly. Its name is not followed again
+// once Open has found it: a pipe opened only in Commit (when it had no
+// reader before) is opened without following links and written only if it
+// is still the same pipe. A path that names one of the process's own
+// descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is written through
+// that descriptor, so "--png /dev/stdout >> log" appends. A socket and a
+// directory are refused.
+//
+// Where the file system keeps no permissions (FAT through FUSE), the file
+// is written with the mode the file system gives it.
 class AtomicFile {
  public:
   explicit AtomicFile(const std::string& path);
@@ -45,11 +52,12 @@ class AtomicFile {
   // device (a pipe without a reader yet is opened in Commit, which then
   // waits for one). False when the target cannot be written: a missing or
   // unwritable directory, a directory, a socket, a loop of links, a link
-  // in a shared sticky directory, a descriptor that is not open for
-  // writing.
+  // in a shared sticky directory (also as a folder of the path), a
+  // descriptor that is not open for writing.
   bool Open(std::string& error);
   // Writes all of data and puts the file in place. False on a write
-  // failure such as a full disk or a file size limit.
+  // failure such as a full disk or a file size limit, and when a pipe
+  // opened here is no longer the one Open found.
   bool Commit(const std::string& data, std::string& error);
 
  private:
@@ -69,8 +77,10 @@ struct NewFileResult {
 // Writes data as a new file in folder, named stem + extension, or
 // stem + "-N" + extension with the smallest free N from 2 on, and never over
 // anything that exists: the complete file gets its name by an operation that
-// refuses to replace (linkat), and a name taken in the meantime, by another
-// program saving the same picture, moves it on to the next number. The folder
+// refuses to replace (linkat; on a file system without hard links, such as
+// exFAT, a rename that refuses to replace, or one over an empty file made
+// under the free name with O_EXCL), and a name taken in the meantime, by
+// another program saving the same picture, moves it on to the next number. The folder
 // is read once to find the first free name, however many files it holds.
 // Nothing is left behind on failure, whatever ends the process.
 NewFileResult SaveNewFile(const std::string& folder, const std::string& stem, const std::string& extension,

@@ -56,8 +56,10 @@ QString PictureFolder() {
 
 QString SaveFailureReason(int code, const QString& text) {
   switch (code) {
-    case EACCES:
-    case EPERM: return WindowText(QT_TRANSLATE_NOOP("TForm1", "nincs írási jog a mappához"));
+    case EACCES: return WindowText(QT_TRANSLATE_NOOP("TForm1", "nincs írási jog a mappához"));
+    // Not a permission of the folder: an attribute of a file, or a file
+    // system that has no such operation.
+    case EPERM: return WindowText(QT_TRANSLATE_NOOP("TForm1", "a művelet nem engedélyezett"));
     case ENOENT: return WindowText(QT_TRANSLATE_NOOP("TForm1", "a mappa nem létezik"));
     case ENOTDIR: return WindowText(QT_TRANSLATE_NOOP("TForm1", "az útvonal egy része nem mappa"));
     case ENOSPC:
@@ -71,15 +73,29 @@ QString SaveFailureReason(int code, const QString& text) {
   }
 }
 
-PictureSaver::PictureSaver() { pool_.setMaxThreadCount(1); }  // saves go one after the other
+std::string StillWritingLine(int count) {
+  return "quelmora: the window is closed; " +
+         (count == 1 ? std::string("1 picture is") : std::to_string(count) + " pictures are") +
+         " still being written, and the program ends when they are\n";
+}
 
-PictureSaver::~PictureSaver() { pool_.waitForDone(); }  // a save still running reports to this object
+PictureSaver::PictureSaver(Writer writer) : writer_(std::move(writer)) {
+  pool_.setMaxThreadCount(1);  // saves go one after the other
+}
+
+PictureSaver::~PictureSaver() {
+  // A save still running reports to this object. The window is gone by
+  // now: without a word the process would seem to hang.
+  if (const int left = unwritten_.load(); left > 0) std::fputs(StillWritingLine(left).c_str(), stderr);
+  pool_.waitForDone();
+}
 
 void PictureSaver::Save(const Raster& frame, int zoom, const QString& name) {
   const QString folder = PictureFolder();
   const std::string stem = QFile::encodeName(name.left(name.size() - 4)).toStdString();
   const std::string where = QFile::encodeName(folder).toStdString();
   ++running_;
+  ++unwritten_;
   // Encoding a frame at zoom 6 takes long enough to be felt: the window
   // goes on while the pool's thread encodes and writes, and hears back
   // through its event loop (the pool is waited for before the window goes).
@@ -93,7 +109,7 @@ void PictureSaver::Save(const Raster& frame, int zoom, const QString& name) {
         std::string data;
         std::string error;
         if (EncodePng(Enlarge(frame, zoom), data, error))
-          result = SaveNewFile(where, stem, ".png", data);
+          result = writer_(where, stem, ".png", data);
         else
           result.text = error;
       } catch (const std::bad_alloc&) {
@@ -102,6 +118,7 @@ void PictureSaver::Save(const Raster& frame, int zoom, const QString& name) {
         result.text = std::strerror(ENOMEM);
       }
     }
+    --unwritten_;
     QMetaObject::invokeMethod(
         this,
         [this, result, where] {

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "AtomicFile.h"
 #include "Raster.h"
 
 namespace quelmora {
@@ -17,11 +22,22 @@ QString PictureFolder();
 // The reason a save failed, for its errno, in the window's language.
 QString SaveFailureReason(int code, const QString& text);
 
+// The line the terminal gets when the window goes while `count` pictures
+// are still being written: the process lives on, without a window, until
+// they are.
+std::string StillWritingLine(int count);
+
 class PictureSaver : public QObject {
   Q_OBJECT
  public:
-  PictureSaver();
-  ~PictureSaver() override;  // waits for a save still running
+  // What writes a picture's bytes as a new file (SaveNewFile; a test may
+  // hold a save back).
+  using Writer = std::function<NewFileResult(const std::string& folder, const std::string& stem,
+                                             const std::string& extension, const std::string& data)>;
+  explicit PictureSaver(Writer writer = SaveNewFile);
+  // Waits for the saves still running, after saying so on standard error
+  // (StillWritingLine).
+  ~PictureSaver() override;
 
   // Saves `frame`, enlarged by `zoom`, as `name` (a ".png" name; with "-2",
   // "-3", ... before the extension when the name is taken). Finished comes
@@ -29,6 +45,9 @@ class PictureSaver : public QObject {
   void Save(const Raster& frame, int zoom, const QString& name);
   // Saves started and not yet finished.
   int Running() const { return running_; }
+  // Saves started whose file is not written yet (or failed), whether or not
+  // Finished has come for them.
+  int Unwritten() const { return unwritten_.load(); }
 
  signals:
   // The path written (empty on failure) and what the banner says, in the
@@ -39,8 +58,10 @@ class PictureSaver : public QObject {
  private:
   void Finish(bool ok, const QString& path, int code, const QString& text);
 
+  Writer writer_;
   QThreadPool pool_;
   int running_ = 0;
+  std::atomic<int> unwritten_{0};
 };
 
 }  // namespace quelmora

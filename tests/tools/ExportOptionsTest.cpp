@@ -5,7 +5,6 @@
 
 #include "BadArguments.h"
 #include "ExportOptions.h"
-#include "QuoteValue.h"
 
 namespace quelmora {
 namespace {
@@ -17,110 +16,6 @@ std::vector<std::string> WithTarget(std::vector<std::string> args, const std::st
   for (std::string& a : args)
     if (a == "@") a = target;
   return args;
-}
-
-// --- Strict integers -------------------------------------------------------
-
-struct IntCase {
-  const char* text;
-  bool ok;
-  std::int64_t value;
-  bool negativeZero;
-};
-
-TEST(ParseStrictInt, AcceptsOnlyPlainDecimalDigits) {
-  const IntCase cases[] = {
-      {"0", true, 0, false},
-      {"10", true, 10, false},
-      {"007", true, 7, false},
-      {"2147483647", true, 2147483647, false},
-      {"-5", true, -5, false},
-      {"-0", true, 0, true},
-      {"-000", true, 0, true},
-      {"2147483648", false, 0, false},
-      {"4294967296", false, 0, false},
-      {"99999999999999999999", false, 0, false},
-      {"", false, 0, false},
-      {"-", false, 0, false},
-      {"+5", false, 0, false},
-      {" 5", false, 0, false},
-      {"5 ", false, 0, false},
-      {"5x", false, 0, false},
-      {"--5", false, 0, false},
-      {"0x10", false, 0, false},
-      {"1e3", false, 0, false},
-      {"1.0", false, 0, false},
-      {"\xD9\xA3", false, 0, false},  // ARABIC-INDIC DIGIT THREE
-  };
-  for (const IntCase& c : cases) {
-    SCOPED_TRACE(std::string("text '") + c.text + "'");
-    std::int64_t value = 12345;
-    bool negativeZero = !c.negativeZero;
-    const bool ok = ParseStrictInt(c.text, value, negativeZero);
-    ASSERT_EQ(ok, c.ok);
-    if (ok) {
-      EXPECT_EQ(value, c.value);
-      EXPECT_EQ(negativeZero, c.negativeZero);
-    }
-  }
-}
-
-// --- Values shown in messages ---------------------------------------------
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-TEST(QuoteValue, ShowsControlAndDirectionCharactersEscapedAndCutsLongValues) {
-  struct Case {
-    const char* label;
-    std::string value;
-    std::string quoted;
-  };
-  const std::string a40 = std::string(40, 'a');
-  const Case cases[] = {
-      {"plain", "circle", "'circle'"},
-      {"empty", "", "''"},
-      {"terminal title and clear", "\x1b]0;pwned\a\x1b[2J", "'\\e]0;pwned\\a\\e[2J'"},
-      {"line breaks and tabs", "a\nb\tc\rd\v\f\b", "'a\\nb\\tc\\rd\\v\\f\\b'"},
-      {"other C0 controls and DEL", "\x01\x1f\x7f", "'\\x01\\x1f\\x7f'"},
-      {"a NUL does not end the value", std::string("3\0abc", 5), "'3\\x00abc'"},
-      {"backslash doubled", "a\\n", "'a\\\\n'"},
-      {"Hungarian letters pass", "K\xC3\xB6r \xC5\x91", "'K\xC3\xB6r \xC5\x91'"},
-      {"C1 control (8-bit CSI)", "\xC2\x9B" "2J", "'\\u009b2J'"},
-      {"right-to-left override", "abc\xE2\x80\xAE" "def", "'abc\\u202edef'"},
-      {"isolates and marks", "\xE2\x81\xA6x\xE2\x81\xA9\xE2\x80\x8F\xD8\x9C", "'\\u2066x\\u2069\\u200f\\u061c'"},
-      {"line separator", "\xE2\x80\xA8", "'\\u2028'"},
-      {"bytes that are not UTF-8", "\xff\xC3", "'\\xff\\xc3'"},
-      {"overlong slash", "\xC0\xAF", "'\\xc0\\xaf'"},
-      {"surrogate half", "\xED\xA0\x80", "'\\xed\\xa0\\x80'"},
-      {"40 characters, whole", a40, "'" + a40 + "'"},
-      {"41 characters, cut", a40 + "b", "'" + a40 + "\xE2\x80\xA6' (41 bytes)"},
-      {"100000 bytes", std::string(100000, 'x'), "'" + std::string(40, 'x') + "\xE2\x80\xA6' (100000 bytes)"},
-      {"cut between letters, not inside one", Repeat("\xC5\x91", 41),
-       "'" + Repeat("\xC5\x91", 40) + "\xE2\x80\xA6' (82 bytes)"},
-      {"an escape counts as one character", std::string(50, '\n'),
-       "'" + Repeat("\\n", 40) + "\xE2\x80\xA6' (50 bytes)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_EQ(QuoteValue(c.value), c.quoted);
-  }
-}
-
-TEST(QuoteValue, FileNamesAreEscapedButNeverCut) {
-  const std::string name = "/tmp/" + std::string(200, 'p') + "/a\nb.png";
-  EXPECT_EQ(QuoteFileName(name), "'/tmp/" + std::string(200, 'p') + "/a\\nb.png'");
-}
-
-TEST(QuoteValue, TheEscapedTextAloneForOtherQuotes) {
-  bool shortened = true;
-  EXPECT_EQ(EscapeValue("a\nb", 10, shortened), "a\\nb");
-  EXPECT_FALSE(shortened);
-  EXPECT_EQ(EscapeValue("abcdef", 3, shortened), "abc\xE2\x80\xA6");
-  EXPECT_TRUE(shortened);
 }
 
 // --- Accepted command lines -------------------------------------------------
@@ -234,6 +129,26 @@ TEST_P(RefusedCommandLine, NamesTheOptionAndItsValuesOnOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedCommandLine, ::testing::ValuesIn(BadArgumentCases()),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The hint about names starting with '-' only where the name starts with
+// one; an empty name is told as such.
+TEST(ParseExportOptions, AFileNameRefusedSaysWhyAndHintsOnlyWhereItHelps) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--frame", "0", "--png", ""}, "--png takes a file name, not an empty value"},
+      {{"--gif", ""}, "--gif takes a file name, not an empty value"},
+      {{"--gif", "-x.gif"}, "--gif takes a file name, not '-x.gif' (write './-x.gif' for a name starting with '-')"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ParseResult r = ParseExportOptions(c.args);
+    ASSERT_EQ(r.Outcome, ParseOutcome::Error);
+    EXPECT_EQ(r.Message, c.message);
+  }
+}
 
 TEST(ParseExportOptions, HelpAndVersionWinOverWhatFollows) {
   struct Case {

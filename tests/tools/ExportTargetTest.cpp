@@ -161,6 +161,65 @@ TEST(ExportToolPipe, TheReaderGetsExactlyThePictureAndThePipeStaysAPipe) {
   }
 }
 
+// Whether the process holds a descriptor on path (the pipe it found at the
+// start, before it draws).
+bool Holds(pid_t pid, const std::string& path) {
+  const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+  for (const QString& fd : QDir(fds).entryList(QDir::NoDotAndDotDot | QDir::System | QDir::Files)) {
+    if (LinkText(fds + '/' + fd) == path) return true;
+  }
+  return false;
+}
+
+// A pipe that nobody reads yet is opened once the picture is made. Swapped
+// for a link to another file while the program draws, by whoever may write
+// its folder, it leads to nothing being written there: the name is not
+// followed again, and the run fails with status 1.
+TEST(ExportToolPipe, APipeSwappedForALinkWhileDrawingGetsNothingWritten) {
+  QTemporaryDir dir, victims;
+  ASSERT_TRUE(dir.isValid() && victims.isValid());
+  const QString victim = victims.filePath("important.txt");
+  ASSERT_TRUE(WriteBytes(victim, kPrecious));
+  const std::string fifo = QFile::encodeName(dir.filePath("wave.gif")).toStdString();
+  const std::string kept = QFile::encodeName(dir.filePath("kept")).toStdString();
+  const std::string link = QFile::encodeName(dir.filePath("link")).toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  ASSERT_EQ(::link(fifo.c_str(), kept.c_str()), 0);  // to reach the pipe after the swap
+  ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), link.c_str()), 0);
+
+  ToolProcess tool({"--zoom", "6", "--gif", "wave.gif"}, dir.path());
+  ASSERT_TRUE(tool.Started());
+  RunResult r;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!Holds(tool.Pid(), fifo) && !tool.Finished(r) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(100us);
+  ASSERT_TRUE(tool.Stop(r)) << "the program ended before it was stopped: " << r.err;
+  ASSERT_EQ(::rename(link.c_str(), fifo.c_str()), 0);
+  tool.Continue();
+  bool reachedThePipe = false;
+  while (!tool.Finished(r)) {
+    std::string wchan;
+    QFile f(QStringLiteral("/proc/%1/wchan").arg(tool.Pid()));
+    if (f.open(QIODevice::ReadOnly)) wchan = f.readAll().toStdString();
+    if (wchan == "wait_for_partner" || std::chrono::steady_clock::now() > deadline) {
+      // It was already opening the pipe when it was stopped: let it go.
+      reachedThePipe = true;
+      const int fd = ::open(kept.c_str(), O_RDONLY | O_NONBLOCK);
+      ReadWhileRunning(fd, tool, r);
+      ::close(fd);
+      break;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(ReadFileBytes(victim.toStdString()) == kPrecious) << "the victim's file was written";
+  EXPECT_EQ(LinkText(dir.filePath("wave.gif")), QFile::encodeName(victim).toStdString());
+  if (reachedThePipe) GTEST_SKIP() << "the program had reached the pipe before the swap";
+  ASSERT_TRUE(r.exited) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
+  ExpectOneLineReport(r.err, "--gif");
+  EXPECT_NE(r.err.find("replaced"), std::string::npos) << r.err;
+}
+
 // --- The program's own descriptors ----------------------------------------------
 
 TEST(ExportToolDescriptor, StandardOutputIsWrittenThroughTheShellsDescriptor) {
@@ -363,38 +422,43 @@ TEST(ExportToolLinks, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
       {"TheFolderOwnersLink", 01777, 0, true},
       {"FolderNotSticky", 0777, kLinkOwner, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    QTemporaryDir shared, victims;
-    ASSERT_TRUE(shared.isValid() && victims.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), c.folderMode), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(victims.path()).constData(), 0777), 0);
-    const QString victim = victims.filePath("important.txt");
-    ASSERT_TRUE(WriteBytes(victim, kPrecious));
-    ASSERT_EQ(::chown(QFile::encodeName(victim).constData(), kVictim, kVictim), 0);
-    const QString link = shared.filePath("wave.png");
-    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()), 0);
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+  // The link as the last part of the path, and as a folder of it
+  // ("/shared/evil/important.txt", evil leading to the victim's folder).
+  for (const bool asFolder : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + (asFolder ? " as a folder" : ""));
+      QTemporaryDir shared, victims;
+      ASSERT_TRUE(shared.isValid() && victims.isValid());
+      ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), c.folderMode), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(victims.path()).constData(), 0777), 0);
+      const QString victim = victims.filePath("important.txt");
+      ASSERT_TRUE(WriteBytes(victim, kPrecious));
+      ASSERT_EQ(::chown(QFile::encodeName(victim).constData(), kVictim, kVictim), 0);
+      const QString link = shared.filePath(asFolder ? "evil" : "wave.png");
+      const QString linkText = asFolder ? victims.path() : victim;
+      ASSERT_EQ(::symlink(QFile::encodeName(linkText).constData(), QFile::encodeName(link).constData()), 0);
+      ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+      const QString named = asFolder ? link + "/important.txt" : link;
 
-    Launch launch;
-    launch.unprivileged = true;
-    launch.program = program.toStdString();
-    const RunResult r = RunTool({"--frame", "3", "--png", link.toStdString()}, shared.path(), launch);
+      Launch launch;
+      launch.unprivileged = true;
+      launch.program = program.toStdString();
+      const RunResult r = RunTool({"--frame", "3", "--png", named.toStdString()}, shared.path(), launch);
 
-    ASSERT_TRUE(r.exited) << r.err;
-    EXPECT_EQ(LinkText(link), victim.toStdString());
-    EXPECT_EQ(Entries(shared.path()), QStringList{"wave.png"});
-    EXPECT_EQ(Entries(victims.path()), QStringList{"important.txt"});
-    if (c.followed) {
-      EXPECT_EQ(r.status, 0) << r.err;
-      EXPECT_TRUE(ReadFileBytes(victim.toStdString()) == ExpectedPng3());
-    } else {
-      EXPECT_EQ(r.status, 2);
-      ExpectOneLineReport(r.err, "--png");
-      EXPECT_NE(r.err.find("symbolic link"), std::string::npos) << r.err;
-      EXPECT_EQ(ReadFileBytes(victim.toStdString()), kPrecious);
+      ASSERT_TRUE(r.exited) << r.err;
+      EXPECT_EQ(LinkText(link), linkText.toStdString());
+      EXPECT_EQ(Entries(shared.path()), QStringList{asFolder ? "evil" : "wave.png"});
+      EXPECT_EQ(Entries(victims.path()), QStringList{"important.txt"});
+      if (c.followed) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(ReadFileBytes(victim.toStdString()) == ExpectedPng3());
+      } else {
+        EXPECT_EQ(r.status, 2);
+        ExpectOneLineReport(r.err, "--png");
+        EXPECT_NE(r.err.find("symbolic link"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadFileBytes(victim.toStdString()), kPrecious);
+      }
     }
-  }
 }
 
 // --- Long names -------------------------------------------------------------------

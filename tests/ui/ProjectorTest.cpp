@@ -36,6 +36,7 @@ namespace {
 using testing::FormFixture;
 using testing::ManualClock;
 using testing::UseWindowClock;
+using testing::ParseExporter;
 using testing::ParseWindow;
 
 // ---------------------------------------------------------------- presets
@@ -81,19 +82,11 @@ const std::vector<PresetCase>& PresetCases() {
 }
 
 
-// The exporter takes the same picture options; a GIF is the output that
-// allows every one of them (--slowdown included).
-ParseResult ParseExport(std::vector<std::string> args) {
-  args.push_back("--gif");
-  args.push_back("x.gif");
-  return ParseExportOptions(args);
-}
-
 TEST(Presets, BothProgramsTakeAndRefuseTheSameValuesWithTheSameMessage) {
   for (const PresetCase& c : PresetCases()) {
     SCOPED_TRACE(c.label);
     const CommandLine window = ParseWindow(c.args);
-    const ParseResult exporter = ParseExport(c.args);
+    const ParseResult exporter = ParseExporter(c.args);
     EXPECT_EQ(window.action == CommandLine::Action::Run, c.accepted) << window.error;
     EXPECT_EQ(exporter.Outcome == ParseOutcome::Run, c.accepted) << exporter.Message;
     if (c.accepted) {
@@ -127,7 +120,7 @@ TEST(Presets, TheProgramRefusesABadPresetInOneLineBeforeAnyWindow) {
     p.start(QStringLiteral(QUELMORA_BINARY), args);
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitCode(), 2);
-    EXPECT_EQ(p.readAllStandardError().toStdString(), "quelmora: " + ParseExport(c.args).Message + "\n");
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "quelmora: " + ParseExporter(c.args).Message + "\n");
   }
 }
 
@@ -203,7 +196,7 @@ TEST_F(PresetFixture, ThePresetIsTheFirstFrameAndThePanelShowsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1]);
     OpenWith(c.args);
-    const ExportOptions exported = ParseExport(c.args).Options;
+    const ExportOptions exported = ParseExporter(c.args).Options;
     EXPECT_EQ(form->Params.Mode, exported.Shape);
     EXPECT_EQ(form->Label4->Caption(), QString::fromUtf8(c.x));
     EXPECT_EQ(form->Label9->Caption(), QString::number(exported.XNodes));
@@ -245,7 +238,7 @@ TEST_F(PresetFixture, TheFocusStartsOnThePresetsShape) {
     EXPECT_EQ(form->focusWidget(), checked);
     QTest::keyClick(form->focusWidget(), Qt::Key_Space);
     EXPECT_EQ(form->Params.Mode, c.shape);
-    EXPECT_EQ(form->Params.XNodes, ParseExport(c.args).Options.XNodes);
+    EXPECT_EQ(form->Params.XNodes, ParseExporter(c.args).Options.XNodes);
   }
 }
 

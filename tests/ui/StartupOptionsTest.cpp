@@ -22,6 +22,7 @@
 namespace quelmora {
 namespace {
 
+using testing::ParseExporter;
 using testing::ParseWindow;
 
 TEST(ParseGeometry, ReadsPositionsAndRejectsWhatIsNotOne) {
@@ -463,15 +464,6 @@ TEST(DisplayConfigured, NeedsAnEnvironmentVariableOrAPlatformOrDisplayArgument) 
 
 // ------------------------------------------- one decision for both programs
 
-
-// The exporter needs an output; a GIF is the one that takes every shared
-// option (--slowdown included), and it comes last so that whatever the
-// arguments decide comes first.
-ParseResult ParseExporter(std::vector<std::string> args) {
-  args.push_back("--gif");
-  args.push_back("x.gif");
-  return ParseExportOptions(args);
-}
 
 ParseOutcome WindowOutcome(const CommandLine& cl) {
   switch (cl.action) {

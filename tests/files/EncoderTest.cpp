@@ -1,39 +1,22 @@
-// The encoders and the all-or-nothing file writer, on small fixtures.
+// The PNG and GIF encoders and the enlarging of a frame, on small fixtures.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cerrno>
 #include <cstring>
 #include <set>
-#include <thread>
 
-#include "AtomicFile.h"
 #include "Enlarge.h"
 #include "GifDecode.h"
 #include "GifEncoder.h"
 #include "PngEncoder.h"
-#include "ToolProcess.h"
 
 namespace quelmora {
 namespace {
 
 using testing::DecodedGif;
 using testing::DecodeGif;
-using testing::Entries;
-using testing::WriteBytes;
 
 // A small raster whose pixel i (row by row) gets colour pattern(i, frame).
 template <typename Pattern>
@@ -266,233 +249,6 @@ TEST(EncodePng, AFrameWithoutPixelsIsRefusedInOneLineWithNothingWritten) {
     EXPECT_EQ(error.rfind("PNG encoder: ", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_NE(error.find(c.side), std::string::npos) << error;
-  }
-}
-
-// --- All-or-nothing writing -------------------------------------------------------
-
-std::string Slurp(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return f.readAll().toStdString();
-}
-
-unsigned ModeOf(const QString& path) {
-  struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777u : 0xFFFFu;
-}
-
-unsigned CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
-
-TEST(AtomicFile, TheTargetChangesOnlyOnCommit) {
-  struct Case {
-    const char* label;
-    bool existing;  // a file is at the target before
-    bool commit;
-  };
-  const Case cases[] = {
-      {"NewFileCommitted", false, true},
-      {"NewFileAbandoned", false, false},
-      {"ReplacedOnCommit", true, true},
-      {"KeptWhenAbandoned", true, false},
-  };
-  const std::string before("the teacher's old picture");
-  const std::string data("\x00\x01new picture\xff", 14);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString target = dir.filePath("frame.png");
-    if (c.existing) {
-      ASSERT_TRUE(WriteBytes(target, before));
-      ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
-    }
-    {
-      AtomicFile file(target.toStdString());
-      std::string error;
-      ASSERT_TRUE(file.Open(error)) << error;
-      // While open, the target is still the old one.
-      EXPECT_EQ(QFileInfo::exists(target), c.existing);
-      if (c.existing) {
-        EXPECT_EQ(Slurp(target), before);
-      }
-      if (c.commit) {
-        ASSERT_TRUE(file.Commit(data, error)) << error;
-      }
-    }
-    // Nothing but the target is left behind.
-    const bool present = c.commit || c.existing;
-    EXPECT_EQ(Entries(dir.path()), present ? QStringList{"frame.png"} : QStringList{});
-    if (present) {
-      EXPECT_EQ(Slurp(target), c.commit ? data : before);
-      // A replaced file keeps its permissions; a new one gets what any
-      // program's new file gets, not a private temporary file's 0600.
-      EXPECT_EQ(ModeOf(target), c.existing ? 0604u : (0666u & ~CurrentUmask()));
-    }
-  }
-}
-
-TEST(AtomicFile, ASymbolicLinkKeepsPointingAtTheNewPicture) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString real = dir.filePath("real.png");
-  const QString link = dir.filePath("link.png");
-  ASSERT_TRUE(WriteBytes(real, "old"));
-  ASSERT_TRUE(QFile::link(real, link));
-  AtomicFile file(link.toStdString());
-  std::string error;
-  ASSERT_TRUE(file.Open(error)) << error;
-  ASSERT_TRUE(file.Commit("new", error)) << error;
-  EXPECT_TRUE(QFileInfo(link).isSymLink());
-  EXPECT_EQ(Slurp(real), "new");
-  EXPECT_EQ(Entries(dir.path()), (QStringList{"link.png", "real.png"}));
-}
-
-// --- New files that never replace ----------------------------------------------
-
-std::string Stem() { return "quelmora-kor-x1-y0-r2-a50-f07"; }
-
-TEST(SaveNewFile, ConcurrentSavesOfOnePictureKeepEverySave) {
-  // Windows saving the same frame into the same folder at once: every save
-  // gets a name of its own, and no picture replaces another.
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  constexpr int kThreads = 8, kSaves = 10;
-  std::atomic<int> ready{0};
-  std::vector<std::thread> threads;
-  std::vector<NewFileResult> results(kThreads * kSaves);
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      ++ready;
-      while (ready.load() < kThreads) std::this_thread::yield();
-      for (int i = 0; i < kSaves; ++i) {
-        const std::string data = "picture " + std::to_string(t * kSaves + i);
-        results[static_cast<std::size_t>(t * kSaves + i)] =
-            SaveNewFile(dir.path().toStdString(), Stem(), ".png", data);
-      }
-    });
-  }
-  for (std::thread& t : threads) t.join();
-
-  QStringList expectedNames{QString::fromStdString(Stem() + ".png")};
-  for (int n = 2; n <= kThreads * kSaves; ++n) expectedNames << QString::fromStdString(Stem() + "-" + std::to_string(n) + ".png");
-  expectedNames.sort();
-  EXPECT_EQ(Entries(dir.path()).join(' ').toStdString(), expectedNames.join(' ').toStdString());
-  std::set<std::string> paths, contents;
-  for (int k = 0; k < kThreads * kSaves; ++k) {
-    const NewFileResult& r = results[static_cast<std::size_t>(k)];
-    ASSERT_TRUE(r.ok) << r.text;
-    paths.insert(r.path);
-    EXPECT_EQ(Slurp(QString::fromStdString(r.path)), "picture " + std::to_string(k));
-    contents.insert(Slurp(QString::fromStdString(r.path)));
-  }
-  EXPECT_EQ(paths.size(), static_cast<std::size_t>(kThreads * kSaves));
-  EXPECT_EQ(contents.size(), static_cast<std::size_t>(kThreads * kSaves));
-}
-
-TEST(SaveNewFile, TakesTheSmallestFreeNumberAndTouchesNothingThere) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString stem = QString::fromStdString(Stem());
-  auto at = [&](const QString& suffix) { return dir.filePath(stem + suffix); };
-  ASSERT_TRUE(WriteBytes(at(".png"), "first"));
-  ASSERT_TRUE(WriteBytes(at("-2.png"), "second"));
-  ASSERT_TRUE(WriteBytes(at("-4.png"), "fourth"));
-  ASSERT_TRUE(WriteBytes(at("-03.png"), "not a number of ours"));
-  ASSERT_TRUE(WriteBytes(at("-x.png"), "nor this"));
-  // A dangling link and a folder take their names too; the link is not
-  // followed.
-  ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath("elsewhere.png")).constData(),
-                      QFile::encodeName(at("-3.png")).constData()),
-            0);
-  ASSERT_TRUE(QDir().mkdir(at("-5.png")));
-  const QStringList before = Entries(dir.path());
-
-  const char* const expected[] = {"-6.png", "-7.png"};
-  for (const char* suffix : expected) {
-    const NewFileResult r = SaveNewFile(dir.path().toStdString(), Stem(), ".png", "new");
-    ASSERT_TRUE(r.ok) << r.text;
-    EXPECT_EQ(QString::fromStdString(r.path), at(suffix));
-    EXPECT_EQ(Slurp(at(suffix)), "new");
-  }
-  QStringList after = before;
-  after << stem + "-6.png" << stem + "-7.png";
-  after.sort();
-  EXPECT_EQ(Entries(dir.path()), after);
-  EXPECT_EQ(Slurp(at(".png")), "first");
-  EXPECT_EQ(Slurp(at("-4.png")), "fourth");
-  EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere.png")));
-  EXPECT_EQ(ModeOf(at("-6.png")), 0666u & ~CurrentUmask());
-}
-
-// The window's way of saving, killed while its file is being written (the
-// data written, or being synced): the picture has no name yet, so nothing is
-// left in the folder. The kill lands while the test sees the file still open
-// for writing in the stopped process; a save that ended first is tried again
-// with more data.
-TEST(SaveNewFile, AKillWhileWritingLeavesNothing) {
-  for (int mebibytes = 32; mebibytes <= 512; mebibytes *= 2) {
-    SCOPED_TRACE(::testing::Message() << mebibytes << " MiB");
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string data(static_cast<std::size_t>(mebibytes) << 20, 'x');
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SaveNewFile(dir.path().toStdString(), Stem(), ".png", data);
-      ::_exit(0);
-    }
-    bool writing = false;
-    for (int tries = 0; tries < 300000 && !writing; ++tries) {
-      int status = 0;
-      if (::waitpid(child, &status, WNOHANG) == child) break;
-      writing = testing::WritesInto(child, dir.path());
-      if (!writing) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    if (!writing) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, nullptr, 0);
-      continue;  // done before it was seen: more data
-    }
-    ::kill(child, SIGSTOP);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
-    const bool stillWriting = WIFSTOPPED(status) && testing::WritesInto(child, dir.path());
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    if (!stillWriting) continue;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    EXPECT_EQ(Entries(dir.path()).join(' ').toStdString(), "");
-    return;
-  }
-  FAIL() << "the save always ended before the kill";
-}
-
-TEST(SaveNewFile, AFolderThatCannotTakeTheFileGivesItsReasonAndLeavesNothing) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  ASSERT_TRUE(WriteBytes(dir.filePath("plain"), "a file, not a folder"));
-  struct Case {
-    const char* label;
-    QString folder;
-    int code;
-  };
-  const Case cases[] = {
-      {"Missing", dir.filePath("missing"), ENOENT},
-      {"NotAFolder", dir.filePath("plain"), ENOTDIR},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    const NewFileResult r = SaveNewFile(c.folder.toStdString(), Stem(), ".png", "data");
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.code, c.code);
-    EXPECT_EQ(r.text, std::strerror(c.code));
-    EXPECT_EQ(r.path, "");
-    EXPECT_EQ(Entries(dir.path()), QStringList{"plain"});
   }
 }
 
