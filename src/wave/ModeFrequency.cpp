@@ -40,4 +40,23 @@ double ModeFrequencyRatio(TWaveMode mode, int xNodes, int yNodes, int ringNodes)
   return 1.0;
 }
 
+double TrueFrameInterval(const WaveParameters& p) {
+  if (p.Modes != ModeModel::Exact) return static_cast<double>(p.Slowdown);
+  return static_cast<double>(p.Slowdown) / ModeFrequencyRatio(p.Mode, p.XNodes, p.YNodes, p.RingNodes);
+}
+
+bool TrueSpeedShown(const WaveParameters& p) {
+  return p.Modes != ModeModel::Exact || TrueFrameInterval(p) >= static_cast<double>(kMinSlowdown);
+}
+
+std::int32_t TickIntervalAt(const WaveParameters& p, std::int64_t tick) {
+  if (p.Modes != ModeModel::Exact) return p.Slowdown;
+  double T = TrueFrameInterval(p);
+  if (T < static_cast<double>(kMinSlowdown)) T = static_cast<double>(kMinSlowdown);
+  // The ticks' ends, rounded half up; tick stays far below 2^53 / 200.
+  const double start = std::floor(static_cast<double>(tick) * T + 0.5);
+  const double end = std::floor(static_cast<double>(tick + 1) * T + 0.5);
+  return static_cast<std::int32_t>(end - start);
+}
+
 }  // namespace quelmora

@@ -35,4 +35,23 @@ constexpr int kBesselZerosPerOrder = kMaxNodes + 1;
 // the ranges above; outside them 0).
 double BesselZero(int m, int n);
 
+// The timing of the exact modes. The fundamental of each shape keeps the
+// designed pace, a frame every Slowdown milliseconds and 16 frames a period;
+// a mode with ratio q shows its 16 frames q times as fast, a frame every
+// Slowdown / q milliseconds, but never faster than a frame every
+// kMinSlowdown milliseconds (the designed shortest tick). TrueFrameInterval
+// is Slowdown / q in milliseconds, unrounded; TrueSpeedShown says whether it
+// is at least kMinSlowdown, so that the picture shows the mode at its true
+// relative speed. In the designed model every mode takes the slowdown, and
+// the speed is the design's own (shown).
+double TrueFrameInterval(const WaveParameters& p);
+bool TrueSpeedShown(const WaveParameters& p);
+
+// The interval of the tick-th tick (0, 1, 2, ...) since the timing last
+// changed, in whole milliseconds: the designed model's Slowdown; in the
+// exact modes round((tick + 1) T) - round(tick T) with T the true frame
+// interval held at kMinSlowdown or above, so that over any run of ticks the
+// frames keep to T within half a millisecond, with no drift.
+std::int32_t TickIntervalAt(const WaveParameters& p, std::int64_t tick);
+
 }  // namespace quelmora
