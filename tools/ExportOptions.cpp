@@ -1,5 +1,9 @@
 #include "ExportOptions.h"
 
+#include <cmath>
+
+#include "GifEncoder.h"
+#include "ModeFrequency.h"
 #include "QuoteValue.h"
 
 namespace quelmora {
@@ -77,6 +81,16 @@ ParseResult ParseExportOptions(const std::vector<std::string>& args) {
   return result;
 }
 
+std::vector<int> GifDelays(const WaveParameters& params) {
+  std::vector<int> delays;
+  if (params.Modes != ModeModel::Exact) return std::vector<int>(kFrameCount, GifDelayFor(params.Slowdown));
+  double T = TrueFrameInterval(params) / 10.0;  // centiseconds
+  if (T < kMinSlowdown / 10.0) T = kMinSlowdown / 10.0;
+  for (int k = 0; k < kFrameCount; ++k)
+    delays.push_back(static_cast<int>(std::floor((k + 1) * T + 0.5) - std::floor(k * T + 0.5)));
+  return delays;
+}
+
 void ApplyExportOptions(const ExportOptions& options, WaveParameters& params) {
   ApplyPictureOptions(options, params);
   params.Modes = options.Modes;
@@ -116,8 +130,8 @@ std::string ExportUsage() {
       "  --modes designed|exact  designed (the default): every mode shares one\n"
       "                   period, the circle as designed; exact: the circle as a\n"
       "                   drum's Bessel mode, and the picture names the mode and\n"
-      "                   its frequency as a multiple of the fundamental (a GIF\n"
-      "                   still shows each frame for the slowdown)\n"
+      "                   its frequency as a multiple of the fundamental; a GIF\n"
+      "                   plays each mode at its own speed, as the window does\n"
       "  -h, --help       show this help and exit\n"
       "  --version        show the version and exit\n"
       "\n"
