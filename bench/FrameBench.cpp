@@ -43,6 +43,41 @@ void BM_Frame(benchmark::State& state) {
   }
 }
 
+// BM_Frame's parameters in the exact modes (--modes exact): the drum and
+// the label.
+void BM_ExactFrame(benchmark::State& state) {
+  WaveParameters p = ParamsFor(state);
+  p.Modes = ModeModel::Exact;
+  FrameRenderer r(p);
+  int k = 0;
+  for (auto _ : state) {
+    r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
+    r.DrawFrame();
+    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::ClobberMemory();
+    k = (k + 1) % kFrameCount;
+  }
+}
+
+// The first frame after a change of the mode: the exact drum's table of
+// Bessel values made again (ring nodes 9 and 10 by turns, the longest
+// recurrences), then the frame. Argument: 1 the exact modes, 0 designed.
+void BM_ModeChangeFrame(benchmark::State& state) {
+  WaveParameters p;
+  p.ResetParameters();
+  p.ApplyShape();
+  p.XNodes = 1;
+  p.YNodes = 1;
+  p.Modes = state.range(0) ? ModeModel::Exact : ModeModel::Designed;
+  FrameRenderer r(p);
+  for (auto _ : state) {
+    p.RingNodes = p.RingNodes == 10 ? 9 : 10;
+    r.RenderFrame(0);
+    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::ClobberMemory();
+  }
+}
+
 void BM_Pass(benchmark::State& state) {
   const WaveParameters p = ParamsFor(state);
   FrameRenderer r(p);
@@ -75,6 +110,8 @@ void BM_FrameLiteral(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Frame)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactFrame)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModeChangeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pass)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLiteral)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,9 @@
 #   docs/window.png    a screenshot of the real window under Xvfb, after it
 #                      has rendered its first pass and been stopped
 #   docs/membrane.gif  one period of a circular membrane, by quelmora-export
+#   docs/drum-designed.png, docs/drum-exact.png  the circle with one circular
+#                      node as designed and as the exact modes draw it
+#                      (--modes exact), by quelmora-export
 #   docs/window-zoom2.png  the window at --zoom 2 with a rectangle preset,
 #                      stopped the same way
 #   docs/window-en.png the window in English (--lang en), stopped the same way
@@ -23,6 +26,8 @@ for tool in xvfb-run xdotool import; do
 done
 
 "$EXPORT" --shape circle --x-nodes 1 --ring-nodes 1 --amplitude 50 --slowdown 60 --gif docs/membrane.gif
+"$EXPORT" --lang en --shape circle --ring-nodes 1 --frame 0 --png docs/drum-designed.png
+"$EXPORT" --lang en --modes exact --shape circle --ring-nodes 1 --slowdown 30 --frame 0 --png docs/drum-exact.png
 
 # The window at (0, 0) of a small screen; let it render a pass and replay a
 # while, stop it with "Egy lépés", then photograph its rectangle.
@@ -75,5 +80,6 @@ for screen in 125:800x600@1.25 150:700x500@1.5 phone:390x844@3m; do
   /usr/bin/python3 tests/web/screenshot.py "$PAGE" "docs/web-${screen%%:*}.png" 5 \
     "shape=rectangle&x-nodes=2&y-nodes=1&amplitude=80" "${screen#*:}"
 done
-echo "docs/window.png, docs/window-en.png, docs/window-zoom2.png, docs/membrane.gif, docs/web-and-window.png" \
+echo "docs/window.png, docs/window-en.png, docs/window-zoom2.png, docs/membrane.gif, docs/drum-designed.png," \
+  "docs/drum-exact.png, docs/web-and-window.png" \
   "and docs/web-125.png, docs/web-150.png, docs/web-phone.png written"

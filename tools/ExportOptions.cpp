@@ -1,5 +1,9 @@
 #include "ExportOptions.h"
 
+#include <cmath>
+
+#include "GifEncoder.h"
+#include "ModeFrequency.h"
 #include "QuoteValue.h"
 
 namespace quelmora {
@@ -49,7 +53,9 @@ bool CheckOutput(const ExportOptions& out, std::string& message) {
         message = "--png needs --frame K, a frame number from 0 to 15";
         return false;
       }
-      if (out.Given[static_cast<int>(PictureOption::Slowdown)]) {
+      // In the exact modes the slowdown decides whether the picture notes
+      // that the mode cannot move at its true speed.
+      if (out.Given[static_cast<int>(PictureOption::Slowdown)] && out.Modes != ModeModel::Exact) {
         message = "--slowdown goes only with --gif (a multiple of 10 from 10 to 200); a PNG holds one frame";
         return false;
       }
@@ -79,8 +85,19 @@ ParseResult ParseExportOptions(const std::vector<std::string>& args) {
   return result;
 }
 
+std::vector<int> GifDelays(const WaveParameters& params) {
+  std::vector<int> delays;
+  if (params.Modes != ModeModel::Exact) return std::vector<int>(kFrameCount, GifDelayFor(params.Slowdown));
+  double T = TrueFrameInterval(params) / 10.0;  // centiseconds
+  if (T < kMinSlowdown / 10.0) T = kMinSlowdown / 10.0;
+  for (int k = 0; k < kFrameCount; ++k)
+    delays.push_back(static_cast<int>(std::floor((k + 1) * T + 0.5) - std::floor(k * T + 0.5)));
+  return delays;
+}
+
 void ApplyExportOptions(const ExportOptions& options, WaveParameters& params) {
   ApplyPictureOptions(options, params);
+  params.Modes = options.Modes;
 }
 
 std::string ExportUsage() {
@@ -106,13 +123,19 @@ std::string ExportUsage() {
       "  --slowdown MS    with --gif: how long each frame shows, a multiple of 10\n"
       "                   from 10 to 200 milliseconds (default 20); GIF delays have\n"
       "                   a resolution of 10 ms, so every value is kept exactly\n"
-      "                   (many viewers show frames shorter than 20 ms slower)\n"
+      "                   (many viewers show frames shorter than 20 ms slower);\n"
+      "                   with --modes exact also with --png, as in the window\n"
       "  --gif FILE       write frames 0 to 15 as a looping animated GIF\n"
       "  --zoom N         enlarge every pixel to an N x N block, N from 1 to 6\n"
       "                   (default 1): the picture as the window shows it at zoom N\n"
       "  --lang hu|en     the language of the picture's labels: hu (Hungarian, the\n"
       "                   default) or en (English), as the window shows them with\n"
       "                   quelmora --lang\n"
+      "  --modes designed|exact  designed (the default): every mode shares one\n"
+      "                   period, the circle as designed; exact: the circle as a\n"
+      "                   drum's Bessel mode, and the picture names the mode and\n"
+      "                   its frequency as a multiple of the fundamental; a GIF\n"
+      "                   plays each mode at its own speed, as the window does\n"
       "  -h, --help       show this help and exit\n"
       "  --version        show the version and exit\n"
       "\n"

@@ -40,6 +40,12 @@ ParseResult ParseExportOptions(const std::vector<std::string>& args);
 // does at start-up and on a choice of shape: defaults first, then the
 // values, then SelectShape and ApplyShape. The options must have been
 // validated by ParseExportOptions.
+// Each GIF frame's delay in 1/100 s: the slowdown in the designed model; in
+// the exact modes the mode's own pace (TrueFrameInterval, held at the
+// shortest tick), each delay rounded so that the frames keep to it with no
+// drift over the period, as the window's ticks do at their millisecond.
+std::vector<int> GifDelays(const WaveParameters& params);
+
 void ApplyExportOptions(const ExportOptions& options, WaveParameters& params);
 
 // Usage text for --help, several lines, ending in a newline.

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         renderer.RenderFrame(k);
         encoded = gif.AddFrame(renderer.WorkBitmap, error);
       }
-      encoded = encoded && gif.Finish(options.Zoom, GifDelayFor(options.Slowdown), data, error);
+      encoded = encoded && gif.Finish(options.Zoom, GifDelays(params), data, error);
     }
   } catch (const std::bad_alloc&) {
     data = std::string();

@@ -93,9 +93,19 @@
         <source>hu vagy en</source>
         <translation>hu or en</translation>
     </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>designed vagy exact</source>
+        <translation>designed or exact</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
+    <message>
+        <location filename="../src/anim/Panel.cpp"/>
+        <source>; pontos módusok: %1</source>
+        <translation>; exact modes: %1</translation>
+    </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="138"/>
         <source>Kép</source>

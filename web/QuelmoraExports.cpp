@@ -154,11 +154,12 @@ std::string PanelStateJson(const PanelState& s) {
 
 // The words of the description, by number in the order of DescriptionWords:
 // the page reads the Hungarian ones and hands back their translation.
-constexpr int kWordCount = 9;
+constexpr int kWordCount = 10;
 std::string* WordField(DescriptionWords& words, int n) {
   std::string* fields[kWordCount] = {&words.stringShape, &words.circleShape, &words.rectangleShape,
                                      &words.stringNodes, &words.circleNodes, &words.rectangleNodes,
-                                     &words.playing,     &words.stopped,     &words.format};
+                                     &words.playing,     &words.stopped,     &words.format,
+                                     &words.exactModes};
   return n >= 0 && n < kWordCount ? fields[n] : nullptr;
 }
 
@@ -204,6 +205,8 @@ EMSCRIPTEN_KEEPALIVE int qw_preset(int nameLength, int valueLength) {
   const std::string value = g_input.substr(static_cast<std::size_t>(nameLength), static_cast<std::size_t>(valueLength));
   return static_cast<int>(g_session->AddPreset(name, value));
 }
+// modes= of the address: 0 taken, 2 a refused value (as qw_preset).
+EMSCRIPTEN_KEEPALIVE int qw_modes(const char* value) { return g_session->SetModes(value) ? 0 : 2; }
 EMSCRIPTEN_KEEPALIVE int qw_preset_option() { return static_cast<int>(g_session->LastOption()); }
 
 // The options the circle's cap sent back to their defaults: bit 1 << option.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "SharedOptions.h"
+
 namespace quelmora::web {
 
 void RasterToRgba(const Raster& frame, std::uint8_t* out) {
@@ -43,7 +45,17 @@ std::uint32_t RecordingView::TakeChanges() {
 Session::Session(PictureLanguage language)
     : view_(params_),
       controller_(std::make_unique<PanelController>(params_, timer_, view_, language)),
-      words_(HungarianDescriptionWords()) {}
+      words_(HungarianDescriptionWords()),
+      language_(language) {
+  words_.labels = language;
+}
+
+bool Session::SetModes(const std::string& value) {
+  ModeModel modes = ModeModel::Designed;
+  if (!ParseModeModel(value, modes)) return false;
+  params_.SetModes(modes);
+  return true;
+}
 
 Session::~Session() = default;
 

@@ -106,7 +106,14 @@ class Session {
 
   // The picture's description in the current words.
   std::string Description() const;
-  void SetWords(const DescriptionWords& words) { words_ = words; }
+  void SetWords(const DescriptionWords& words) {
+    words_ = words;
+    words_.labels = language_;
+  }
+  // modes= of the address, before Activate: "designed" or "exact" as
+  // --modes takes them; false (and the designed model kept) for anything
+  // else.
+  bool SetModes(const std::string& value);
   // The file name the window saves the frame on screen under
   // (quelmora-kor-x1-y0-r2-a50-f07.png).
   std::string PictureFileName() const;
@@ -121,6 +128,7 @@ class Session {
   PictureOption lastOption_ = PictureOption::Shape;
   DescriptionWords words_;
   SpinPress spins_[kControlCount];
+  PictureLanguage language_;
 };
 
 }  // namespace quelmora::web

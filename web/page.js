@@ -58,6 +58,7 @@ function bind(m) {
     finishPresets: c("qw_finish_presets", "number", []),
     optionList: c("qw_option_list", "string", []),
     activate: c("qw_activate", null, []),
+    modes: c("qw_modes", "number", ["string"]),
     panelTable: c("qw_panel_table", "string", []),
     panelState: c("qw_panel_state", "string", []),
     // Called on every tick or event: the exports themselves, without
@@ -612,7 +613,7 @@ watchRatio();
 // options parser; zoom= and lang= are the page's. A value given wrong, an
 // unknown name or a name given more than once is named in a notice, in the
 // page's language, and keeps its default; the rest still applies.
-const PAGE_NAMES = ["zoom", "lang"];
+const PAGE_NAMES = ["zoom", "lang", "modes"];
 const NOTICES_SHOWN = 5;  // at most; then "... and N more"
 const QUOTED_CHARS = 40;  // at most, of a name or value
 // What each parameter takes, in the notices.
@@ -625,6 +626,7 @@ const TAKES = {
   "slowdown": "10 és 200 közötti, tízzel osztható szám (ezredmásodperc)",
   "zoom": "1 és %1 közötti egész szám vagy fit",  // %1: the largest zoom
   "lang": "hu vagy en",
+  "modes": "designed vagy exact",
 };
 // What a parameter takes, in the page's language.
 function takes(name) { return fill(tr("Page", TAKES[name]), MAX_ZOOM); }
@@ -672,6 +674,8 @@ function readAddress() {
       if (chosen === null && params.get(name) !== "fit") note(bad(name, params.get(name)));
     } else if (name === "lang") {
       if (!["hu", "en"].includes(params.get(name))) note(bad(name, params.get(name)));
+    } else if (name === "modes") {
+      if (core.modes(params.get(name)) !== 0) note(bad(name, params.get(name)));
     } else {
       if (presetToCore(name, params.get(name)) !== 0) note(bad(name, params.get(name)));
       optionName[core.presetOption()] = name;

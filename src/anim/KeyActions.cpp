@@ -28,6 +28,8 @@ const std::vector<KeyRow>& KeyRows() {
       {A::ZoomReset, "Ctrl+0", "0", false, true, "eredeti méret", "original size"},
       {A::CopyPicture, "Ctrl+C", "C", false, true, "a kép másolása", "copy the picture"},
       {A::SavePicture, "Ctrl+S", "S", false, true, "a kép mentése", "save the picture"},
+      {A::ToggleModes, "M", "M", false, false, "pontos módusok be / ki (valódi dob, valódi frekvenciák)",
+       "exact modes on / off (a real drum, true frequencies)"},
   };
   return table;
 }

@@ -32,6 +32,7 @@ enum class KeyAction {
   ZoomReset,
   CopyPicture,
   SavePicture,
+  ToggleModes,  // the designed model or the exact modes
 };
 
 struct KeyRow {

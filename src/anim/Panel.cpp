@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ModeFrequency.h"
+#include "ModeLabel.h"
+
 namespace quelmora {
 
 DescriptionWords HungarianDescriptionWords() {
@@ -16,6 +19,7 @@ DescriptionWords HungarianDescriptionWords() {
   w.playing = QT_TRANSLATE_NOOP("Picture", "folyamatos lejátszás");
   w.stopped = QT_TRANSLATE_NOOP("Picture", "megállítva");
   w.format = QT_TRANSLATE_NOOP("Picture", "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6");
+  w.exactModes = QT_TRANSLATE_NOOP("Picture", "; pontos módusok: %1");
   return w;
 }
 
@@ -61,7 +65,20 @@ std::string DescribePicture(const PictureState& s, const DescriptionWords& w) {
                                s.Playing ? w.playing : w.stopped,
                                std::to_string(s.Frame),
                                std::to_string(kLastFrame)};
-  return FillMarkers(w.format, args, 8);
+  std::string text = FillMarkers(w.format, args, 8);
+  if (s.Modes == ModeModel::Exact) {
+    WaveParameters p;
+    p.Mode = s.Mode;
+    p.XNodes = s.XNodes;
+    p.YNodes = s.YNodes;
+    p.RingNodes = s.RingNodes;
+    p.Slowdown = s.Slowdown;
+    p.Modes = s.Modes;
+    std::string label = ModeLabelText(p, w.labels);
+    if (!TrueSpeedShown(p)) label += std::string(", ") + ScaleNoteText(w.labels);
+    text += FillMarkers(w.exactModes, &label, 1);
+  }
+  return text;
 }
 
 std::string PictureFileName(const PictureState& s, int zoom) {
@@ -163,6 +180,8 @@ PictureState PanelController::Described() const {
   s.Amplitude = Params.Amplitude;
   s.Frame = shown_.Frame;
   s.Playing = Playing();
+  s.Modes = Params.Modes;
+  s.Slowdown = Params.Slowdown;
   return s;
 }
 
@@ -283,8 +302,17 @@ void PanelController::StepValue(Control spin, bool up) {
 
 // ---------------------------------------------------------------- direct keys
 
+void PanelController::SetModes(ModeModel modes) {
+  if (state_.closed) return;
+  if (Params.SetModes(modes)) Changed();
+}
+
 bool PanelController::RunAction(KeyAction action) {
   if (state_.closed || action == kNoKey) return false;
+  if (action == KeyAction::ToggleModes) {
+    SetModes(Params.Modes == ModeModel::Exact ? ModeModel::Designed : ModeModel::Exact);
+    return true;
+  }
   for (const ControlRow& row : PanelControls()) {
     ControlEvent event;
     if (action == row.click) event = ControlEvent::Click;

@@ -51,6 +51,8 @@ struct PictureState {
   std::int32_t XNodes = 0, YNodes = 0, RingNodes = 0, Amplitude = 0;
   std::int32_t Frame = 0;  // the frame shown, 0..kLastFrame
   bool Playing = false;
+  ModeModel Modes = ModeModel::Designed;
+  std::int32_t Slowdown = kDefaultSlowdown;  // for the exact modes' note
 };
 
 // The words of a picture's description in one language. The format takes
@@ -64,6 +66,10 @@ struct DescriptionWords {
   std::string stringNodes, circleNodes, rectangleNodes;
   std::string playing, stopped;
   std::string format;
+  // In the exact modes, after the rest: %1 the picture's mode label and,
+  // where the true speed cannot be shown, its note, in `labels`.
+  std::string exactModes;
+  PictureLanguage labels = PictureLanguage::Hungarian;
 };
 // The Hungarian words (the window's source texts).
 DescriptionWords HungarianDescriptionWords();
@@ -142,6 +148,9 @@ class PanelController : private IPlayerView {
   // actions the panel has no control for (help, zoom, copy, save) and for a
   // hidden or disabled control.
   bool RunAction(KeyAction action);
+  // The designed model or the exact modes (ToggleModes runs this with the
+  // other one): a change starts a new pass and is announced.
+  void SetModes(ModeModel modes);
 
   // What the panel shows now.
   const PanelState& State() const { return state_; }

@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "ModeFrequency.h"
 #include "PanelControls.h"
 
 namespace quelmora {
@@ -70,14 +71,24 @@ void Player::Tick() {
   if (FirstTick) {
     FirstTick = false;
     view_.MoveToStartupPosition();
-    timer_.SetInterval(params_.Slowdown);
+    timer_.SetInterval(NextInterval());
     return;
   }
-  timer_.SetInterval(params_.Slowdown);
+  timer_.SetInterval(NextInterval());
   if (params_.NeedsRender)
     RenderStep(true);
   else
     ReplayStep();
+}
+
+std::int32_t Player::NextInterval() {
+  if (params_.Modes != ModeModel::Exact) return params_.Slowdown;
+  const double T = TrueFrameInterval(params_);
+  if (T != timingInterval_) {
+    timingInterval_ = T;
+    timingTick_ = 0;
+  }
+  return TickIntervalAt(params_, timingTick_++);
 }
 
 void Player::Play() {

@@ -84,6 +84,12 @@ class Player {
   void RenderStep(bool fromTick);
   void ReplayStep();
   void Advance();
+  // The interval the timer gets on this tick: the slowdown in the designed
+  // model; in the exact modes the mode's ticks (TickIntervalAt), counted
+  // afresh whenever its true frame interval changes.
+  std::int32_t NextInterval();
+  double timingInterval_ = -1.0;
+  std::int64_t timingTick_ = 0;
 
   // The slots whose pixels have been written (a frame stored, or the
   // backdrop on a read before that).

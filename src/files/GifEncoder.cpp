@@ -94,9 +94,17 @@ bool GifBuilder::AddFrame(const Raster& frame, std::string& error) {
 }
 
 bool GifBuilder::Finish(int zoom, int delayCentiseconds, std::string& out, std::string& error) {
+  return Finish(zoom, std::vector<int>(indexed_.size(), delayCentiseconds), out, error);
+}
+
+bool GifBuilder::Finish(int zoom, const std::vector<int>& delaysCentiseconds, std::string& out, std::string& error) {
   out.clear();
   if (indexed_.empty()) {
     error = "GIF encoder: no frames";
+    return false;
+  }
+  if (delaysCentiseconds.size() != indexed_.size()) {
+    error = "GIF encoder: one delay for each frame";
     return false;
   }
   zoom = std::max(zoom, 1);
@@ -150,14 +158,15 @@ bool GifBuilder::Finish(int zoom, int delayCentiseconds, std::string& out, std::
   GraphicsControlBlock control;
   control.DisposalMode = DISPOSE_DO_NOT;  // every frame covers the whole picture
   control.UserInputFlag = false;
-  control.DelayTime = delayCentiseconds;
   control.TransparentColor = NO_TRANSPARENT_COLOR;
   GifByteType controlBytes[4];
-  const auto controlLength = static_cast<int>(EGifGCBToExtension(&control, controlBytes));
 
   // One enlarged row, written zoom times.
   std::vector<GifPixelType> row(static_cast<std::size_t>(width));
-  for (const std::vector<std::uint8_t>& frame : indexed_) {
+  for (std::size_t f = 0; f < indexed_.size(); ++f) {
+    const std::vector<std::uint8_t>& frame = indexed_[f];
+    control.DelayTime = delaysCentiseconds[f];
+    const auto controlLength = static_cast<int>(EGifGCBToExtension(&control, controlBytes));
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, controlLength, controlBytes) == GIF_ERROR ||
         EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_ERROR) {
       return fail("frame header", gif->Error);

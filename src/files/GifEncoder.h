@@ -29,6 +29,8 @@ class GifBuilder {
   bool AddFrame(const Raster& frame, std::string& error);
   // Writes the GIF of every frame added, enlarged by zoom (>= 1).
   bool Finish(int zoom, int delayCentiseconds, std::string& out, std::string& error);
+  // The same with a delay of its own for each frame (one per frame added).
+  bool Finish(int zoom, const std::vector<int>& delaysCentiseconds, std::string& out, std::string& error);
 
  private:
   int width_ = 0, height_ = 0;

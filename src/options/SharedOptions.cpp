@@ -7,6 +7,21 @@
 namespace quelmora {
 
 const char* const kZoomTakes = "a whole number from 1 to 6 (the window also takes fit)";
+const char* const kModesTakes = "designed or exact";
+
+bool ParseModeModel(const std::string& value, ModeModel& out) {
+  if (value == "designed") {
+    out = ModeModel::Designed;
+    return true;
+  }
+  if (value == "exact") {
+    out = ModeModel::Exact;
+    return true;
+  }
+  return false;
+}
+
+const char* ModeModelName(ModeModel modes) { return modes == ModeModel::Exact ? "exact" : "designed"; }
 
 namespace {
 
@@ -14,9 +29,9 @@ const char* const kLangTakes = "hu or en";
 
 // The shared options beside the picture options, in the order of `seen`
 // after them.
-enum class Shared { Zoom, Lang, Count };
-const char* const kSharedNames[] = {"--zoom", "--lang"};
-const char* const kSharedTakes[] = {kZoomTakes, kLangTakes};
+enum class Shared { Zoom, Lang, Modes, Count };
+const char* const kSharedNames[] = {"--zoom", "--lang", "--modes"};
+const char* const kSharedTakes[] = {kZoomTakes, kLangTakes, kModesTakes};
 constexpr std::size_t kPictureCount = 6;
 constexpr std::size_t kSharedCount = static_cast<std::size_t>(Shared::Count);
 
@@ -43,6 +58,11 @@ bool SetShared(Shared which, const std::string& value, const ProgramRules& rules
                std::string& message) {
   const char* const name = kSharedNames[static_cast<std::size_t>(which)];
   const char* const takes = kSharedTakes[static_cast<std::size_t>(which)];
+  if (which == Shared::Modes) {
+    if (ParseModeModel(value, out.Modes)) return true;
+    message = BadOptionValue(name, takes, value);
+    return false;
+  }
   if (which == Shared::Lang) {
     if (ParsePictureLanguage(value, out.Language)) return true;
     message = BadOptionValue(name, takes, value);

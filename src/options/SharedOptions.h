@@ -1,6 +1,6 @@
 // The command line both programs read, the window (quelmora) and
 // quelmora-export: the options they share (--shape, --x-nodes, --y-nodes,
-// --ring-nodes, --amplitude, --slowdown, --zoom, --lang, --help,
+// --ring-nodes, --amplitude, --slowdown, --zoom, --lang, --modes, --help,
 // --version) go through this one parser, so that the same arguments get
 // the same decision and the same message in both. Each program adds its own
 // options (the exporter's --frame, --png and --gif) and may hand arguments
@@ -15,6 +15,7 @@
 
 #include "PictureLanguage.h"
 #include "PictureOptions.h"
+#include "WaveParameters.h"
 
 namespace quelmora {
 
@@ -29,7 +30,15 @@ struct SharedOptions : PictureOptions {
   std::int32_t Zoom = 1;   // every pixel becomes a Zoom x Zoom block
   bool ZoomFit = false;    // --zoom fit: the largest zoom the screen takes
   PictureLanguage Language = PictureLanguage::Hungarian;  // --lang
+  ModeModel Modes = ModeModel::Designed;                  // --modes
 };
+
+// "designed" or "exact"; false for anything else, `out` then unchanged.
+bool ParseModeModel(const std::string& value, ModeModel& out);
+// The value ParseModeModel reads back.
+const char* ModeModelName(ModeModel modes);
+// The values --modes takes, as both programs' messages say it.
+extern const char* const kModesTakes;
 
 // An option of one program only, spelt with two dashes; like the shared
 // ones it takes a value (next argument or after '=') and is given once.

@@ -9,6 +9,7 @@
 #include "Extended.h"
 #include "ExtendedMath.h"
 #include "LabelCells.h"
+#include "ModeFrequency.h"
 
 // The projection carries its intermediates in Extended (64-bit significand,
 // round to nearest even) and truncates them toward zero.
@@ -296,7 +297,7 @@ void DrawScene(Raster& c) {
 }
 
 FrameRenderer::FrameRenderer(const WaveParameters& params, PictureLanguage language)
-    : params_(params), view_(TheViewAngle()) {
+    : params_(params), view_(TheViewAngle()), language_(language) {
   DrawScene(scene_);
   const PictureLabelSet& labels = PictureLabelsIn(language);
   axis_ = LabelCell(labels.axis);
@@ -305,6 +306,7 @@ FrameRenderer::FrameRenderer(const WaveParameters& params, PictureLanguage langu
   formulaString_ = LabelCell(labels.stringFormula);
   formulaMembrane_ = LabelCell(labels.membraneFormula);
   noFormula_ = LabelCell("");
+  noteLine_.Compose(ScaleNoteText(language));
   WorkBitmap.BrushColor = clBackdrop;
   WorkBitmap.Clear();
   ResetHorizon();
@@ -369,6 +371,13 @@ void FrameRenderer::DrawFrame() {
   WorkBitmap.TextOut(kAnchorX + 222, kAnchorY + 95, labelX_);
   WorkBitmap.TextOut(kAnchorX - 10, kAnchorY + 215, labelY_);
   WorkBitmap.TextOut(kAnchorX + 100, kAnchorY - 10, FormulaCell());
+  if (params_.Modes == ModeModel::Exact) DrawModeLabel();
+}
+
+void FrameRenderer::DrawModeLabel() {
+  modeLine_.Compose(ModeLabelPieces(params_, language_));
+  modeLine_.Draw(WorkBitmap, kModeLabelLeft, kModeLabelTop);
+  if (!TrueSpeedShown(params_)) noteLine_.Draw(WorkBitmap, kModeLabelLeft, kScaleNoteTop);
 }
 
 // FormulaText names the shape's caption as the wave parameters hold it; the

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Horizon.h"
+#include "ModeLabel.h"
 #include "PictureLanguage.h"
 #include "Raster.h"
 #include "Surface.h"
@@ -95,6 +96,11 @@ class FrameRenderer {
   Raster scene_;  // the picture before the surface
   TextCell axis_, labelX_, labelY_, formulaString_, formulaMembrane_, noFormula_;
   const TextCell& FormulaCell() const;
+  // The exact modes' label and note (ModeLabel.h), drawn after the designed
+  // labels, below the base plane.
+  void DrawModeLabel();
+  PictureLanguage language_;
+  LabelLine modeLine_, noteLine_;
 };
 
 }  // namespace quelmora

@@ -282,6 +282,7 @@ void TForm1::KeepFocusFrom(QWidget* leaving) {
 }
 
 void TForm1::SetPreset(const PictureOptions& preset) { controller_->SetPreset(preset); }
+void TForm1::SetStartModes(ModeModel modes) { controller_->Params.SetModes(modes); }
 
 // The launcher's position is taken as given; the window's own first place
 // (kLeft, kTop) was kept on the screen when it was created.
@@ -326,8 +327,9 @@ void TForm1::ShowFrame(const Raster& frame, int x, int y) {
 QString TForm1::PictureDescription() const {
   DescriptionWords w = HungarianDescriptionWords();
   for (std::string* word : {&w.stringShape, &w.circleShape, &w.rectangleShape, &w.stringNodes, &w.circleNodes,
-                            &w.rectangleNodes, &w.playing, &w.stopped, &w.format})
+                            &w.rectangleNodes, &w.playing, &w.stopped, &w.format, &w.exactModes})
     *word = QCoreApplication::translate("Picture", word->c_str()).toStdString();
+  w.labels = CurrentLanguage();
   return QString::fromStdString(DescribePicture(controller_->Described(), w));
 }
 

@@ -98,6 +98,8 @@ class TForm1 : public QWidget, private IPanelView {
   // The picture shown first instead of the defaults: applied at the first
   // activation, after the defaults and before the first tick.
   void SetPreset(const PictureOptions& preset);
+  // --modes: the model the window starts with (before its activation).
+  void SetStartModes(ModeModel modes);
 
   // The projector. At zoom N (1 to kMaxZoom) every pixel of the window is
   // shown as an N x N block; at 1 the window is itself on the screen, above

@@ -213,6 +213,7 @@ CommandLine ParseCommandLine(int& argc, char** argv) {
   cl.zoom.Factor = options.Zoom;
   cl.zoom.Fit = options.ZoomFit;
   cl.language = options.Language;
+  cl.modes = options.Modes;
 
   int kept = 1;
   for (const std::size_t k : forQt) argv[kept++] = argv[k + 1];
@@ -392,6 +393,9 @@ std::string UsageText() {
          "                 screen (default 1)\n"
          "  --lang hu|en   the window's language: hu (Hungarian, the default,\n"
          "                 whatever the locale) or en (English)\n"
+         "  --modes designed|exact  designed (the default) or the exact modes: the\n"
+         "                 circle as a drum's Bessel mode, every mode at its own\n"
+         "                 frequency, named with it in the picture (key M)\n"
          "  --help         show this text and exit\n"
          "  --version      show the version and exit\n"
          "  Qt's own options (for example -platform, -display) are passed on to Qt.\n"

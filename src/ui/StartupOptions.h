@@ -35,6 +35,7 @@ struct CommandLine {
   PictureOptions preset;
   ZoomRequest zoom;
   Language language = Language::Hungarian;  // --lang; never from the locale
+  ModeModel modes = ModeModel::Designed;     // --modes
   std::string error;  // one line, for Action::Error
 };
 

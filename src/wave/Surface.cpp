@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "Bessel.h"
+#include "BesselZeros.generated.h"
 #include "ExtendedMath.h"
+#include "ModeFrequency.h"
 
 // Every stored value below is the double nearest an extended intermediate
 // (64-bit significand, round to nearest even), whichever type carries it.
@@ -27,6 +30,22 @@ template <class E>
 E RadialSine(std::int32_t ringNodes, double r) {
   const E k = E(ringNodes + 1) * E::Pi();
   return Sin(k * E(r) / E(2.0) / E(25.0));
+}
+
+template <class E>
+E ExactCircleShape(std::int32_t xNodes, std::int32_t yNodes, std::int32_t ringNodes, double X, double Y, double r) {
+  const int m = CircleOrder(xNodes, yNodes);
+  const E arg = E(BesselZero(m, ringNodes + 1)) * E(r) / E(50.0);
+  const E J = BesselJ012(arg).Order(m);
+  const E x(X), y(Y), radius(r);
+  E angular(1.0);
+  if (m == 2)
+    angular = E(2.0) * x * y / (radius * radius);
+  else if (xNodes > 0)
+    angular = x / radius;
+  else if (yNodes > 0)
+    angular = y / radius;
+  return J * angular / E(besselzeros::kPeak[m]);
 }
 
 double RowStep() { return static_cast<double>(Extended(2.0) * Extended(50.0) / Extended(30.0)); }
@@ -70,6 +89,7 @@ template <class E>
 struct BasicSurfaceSampler<E>::Tables {
   bool valid = false;
   TWaveMode mode = wmString;
+  ModeModel modes = ModeModel::Designed;
   std::int32_t xNodes = -1, yNodes = -1, ringNodes = -1;
 
   // Geometry, fixed for the life of the sampler.
@@ -85,6 +105,8 @@ struct BasicSurfaceSampler<E>::Tables {
   E sy[kRows];              // y envelope per row
   E circleSx[kCircleSamples];
   E circleSr[kCircleSamples];
+  // The exact circle's shape per sample, Z / F (ExactCircleShape).
+  E circleExact[kCircleSamples];
 };
 
 template <class E>
@@ -118,11 +140,12 @@ BasicSurfaceSampler<E>::~BasicSurfaceSampler() = default;
 template <class E>
 void BasicSurfaceSampler<E>::Prepare(const WaveParameters& p) {
   Tables& t = *t_;
-  const bool same = t.valid && t.mode == p.Mode && t.xNodes == p.XNodes &&
+  const bool same = t.valid && t.mode == p.Mode && t.modes == p.Modes && t.xNodes == p.XNodes &&
                     (p.Mode == wmString || t.yNodes == p.YNodes) &&
                     (p.Mode != wmCircle || t.ringNodes == p.RingNodes);
   if (same) return;
   t.mode = p.Mode;
+  t.modes = p.Modes;
   t.xNodes = p.XNodes;
   t.yNodes = p.YNodes;
   t.ringNodes = p.RingNodes;
@@ -130,7 +153,11 @@ void BasicSurfaceSampler<E>::Prepare(const WaveParameters& p) {
     for (int j = 0; j < kColumns; ++j) t.sx[j] = EnvelopeSine<E>(p.XNodes, t.column[j]);
   if (p.Mode == wmRectangle || p.Mode == wmCircle)
     for (int row = 0; row < kRows; ++row) t.sy[row] = EnvelopeSine<E>(p.YNodes, t.rowY[row]);
-  if (p.Mode == wmCircle) {
+  if (p.Mode == wmCircle && p.Modes == ModeModel::Exact) {
+    for (int row = 0; row < kRows; ++row)
+      for (int k = t.circleRowStart[row]; k < t.circleRowStart[row + 1]; ++k)
+        t.circleExact[k] = ExactCircleShape<E>(p.XNodes, p.YNodes, p.RingNodes, t.circleX[k], t.rowY[row], t.circleR[k]);
+  } else if (p.Mode == wmCircle) {
     for (int k = 0; k < t.circleRowStart[kRows]; ++k) {
       t.circleSx[k] = EnvelopeSine<E>(p.XNodes, t.circleX[k]);
       t.circleSr[k] = RadialSine<E>(p.RingNodes, t.circleR[k]);
@@ -162,6 +189,14 @@ void BasicSurfaceSampler<E>::Sample(const WaveParameters& p, double F, SampleBuf
       break;
     }
     case wmCircle: {
+      if (p.Modes == ModeModel::Exact) {
+        for (int row = 0; row < kRows; ++row) {
+          const double Y = t.rowY[row];
+          for (int k = t.circleRowStart[row]; k < t.circleRowStart[row + 1]; ++k)
+            out.Append(t.circleX[k], Y, S::Times(t.circleExact[k], F));
+        }
+        break;
+      }
       const E A = S::RadialFactor(F, p.RingNodes);
       // A row's samples a stage at a time: each stage's values are
       // independent of one another, so that their long chains of integer
@@ -192,6 +227,7 @@ double PhaseFactorIn(std::int32_t k, std::int32_t lastFrame, std::int32_t amplit
 #define QUELMORA_INSTANTIATE(E)                                                      \
   template E EnvelopeSine<E>(std::int32_t, double);                                 \
   template E RadialSine<E>(std::int32_t, double);                                   \
+  template E ExactCircleShape<E>(std::int32_t, std::int32_t, std::int32_t, double, double, double); \
   template class BasicSurfaceSampler<E>;                                            \
   template double PhaseFactorIn<E>(std::int32_t, std::int32_t, std::int32_t);
 QUELMORA_INSTANTIATE(SoftExtended)

@@ -50,10 +50,21 @@ E EnvelopeSine(std::int32_t nodes, double pos);  // x or y envelope
 template <class E>
 E RadialSine(std::int32_t ringNodes, double r);
 
+// The exact circle's displacement per unit of the phase factor at the
+// sample (X, Y) with stored radius r: J_m(j(m, n) r / 50) times cos(theta)
+// = X / r (one nodal diameter, across x), sin(theta) = Y / r (one across y)
+// or sin(2 theta) = 2 X Y / r^2 (both), divided by the peak of |J_m| so
+// that the largest displacement over the disc is 1; m = CircleOrder and
+// n = ringNodes + 1 (the rim the n-th nodal circle). Left to right in E:
+// j(m, n) * r / 50, then J_m (Bessel.h), then J_m * angular / peak.
+template <class E>
+E ExactCircleShape(std::int32_t xNodes, std::int32_t yNodes, std::int32_t ringNodes, double X, double Y, double r);
+
 // Grid constants, as stored.
 double RowStep();  // 2 * 50 / 30 stored: the double nearest 10/3
 
-// The sampler used for drawing. No sine depends on the phase factor, so the
+// The sampler used for drawing; the circle in the exact modes (WaveParameters
+// Modes) samples ExactCircleShape * F, each product stored. No sine depends on the phase factor, so the
 // grid and its sine terms are computed once per shape and node counts and
 // kept at extended precision; a frame then costs a few multiplications per
 // sample. Its output is bit-identical to sampling every value on the spot

@@ -1,5 +1,7 @@
 #include "WaveParameters.h"
 
+#include "ModeFrequency.h"
+
 namespace quelmora {
 
 const char* const kFormulaString = "Kitérés = f ( x , t )";
@@ -114,14 +116,25 @@ bool WaveParameters::AmplitudeDown() {
 
 bool WaveParameters::SlowdownUp() {
   const std::int32_t before = Slowdown;
+  const bool shown = TrueSpeedShown(*this);
   if (Slowdown < kMaxSlowdown) Slowdown += kSlowdownStep;
+  if (TrueSpeedShown(*this) != shown) NoteChange(true);
   return Slowdown != before;
 }
 
 bool WaveParameters::SlowdownDown() {
   const std::int32_t before = Slowdown;
+  const bool shown = TrueSpeedShown(*this);
   if (Slowdown > kMinSlowdown) Slowdown -= kSlowdownStep;
+  if (TrueSpeedShown(*this) != shown) NoteChange(true);
   return Slowdown != before;
+}
+
+bool WaveParameters::SetModes(ModeModel modes) {
+  const bool changed = modes != Modes;
+  Modes = modes;
+  NoteChange(changed);
+  return changed;
 }
 
 bool WaveParameters::InvariantsHold() const {

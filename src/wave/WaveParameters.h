@@ -9,6 +9,13 @@ namespace quelmora {
 // The shape shown. Held in 32 bits; any other value samples nothing.
 enum TWaveMode : std::int32_t { wmString = 0, wmCircle = 1, wmRectangle = 2 };
 
+// How the modes are drawn and timed. Designed: the shapes and the one
+// shared period of the design. Exact: the string's and the rectangle's
+// shapes as designed, the circle as the Bessel modes of a drum, and every
+// mode at its own frequency relative to its shape's fundamental
+// (ModeFrequency.h).
+enum class ModeModel : std::int32_t { Designed = 0, Exact = 1 };
+
 // Formula captions, UTF-8. The string's is 21 characters, the membranes' 25.
 extern const char* const kFormulaString;
 extern const char* const kFormulaMembrane;
@@ -49,6 +56,7 @@ struct WaveParameters {
   std::int32_t Amplitude = 0;
   std::int32_t Slowdown = 0;
   const char* FormulaText = "";  // empty until the first ApplyShape
+  ModeModel Modes = ModeModel::Designed;
 
   // Rendering cursor, owned by the player. This object only ever sets
   // FramePos to 0 and NeedsRender to true.
@@ -75,6 +83,12 @@ struct WaveParameters {
   bool AmplitudeDown();
   bool SlowdownUp();
   bool SlowdownDown();
+  // Switches the model of the modes; a change starts a new pass as a node
+  // step does. Returns whether it changed. In the exact modes a slowdown
+  // step that shows or hides the picture's "not to scale" note (the true
+  // speed comes below the shortest tick, or back above it) starts a new
+  // pass too, since the note is part of the frames.
+  bool SetModes(ModeModel modes);
 
   // True when every parameter is in range and the circle cap holds.
   bool InvariantsHold() const;

@@ -31,11 +31,10 @@ const std::vector<std::int32_t>& Amps() {
 }
 std::size_t SpaceSize() { return Settings().size() * Amps().size() * golden::kFramesPerSetting; }
 
-// The stored digests, or an empty vector when the file cannot be read.
-const std::vector<std::uint32_t>& Stored() {
-  static const std::vector<std::uint32_t> digests = [] {
+// A file of digests, or an empty vector when it cannot be read.
+std::vector<std::uint32_t> ReadDigests(const char* file) {
     std::vector<std::uint32_t> out;
-    std::ifstream in(QUELMORA_FRAME_DIGESTS_FILE, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4)
@@ -43,8 +42,25 @@ const std::vector<std::uint32_t>& Stored() {
                     std::uint32_t{bytes[i + 2]} << 16 | std::uint32_t{bytes[i + 3]} << 24);
     if (bytes.size() % 4 != 0) out.clear();
     return out;
-  }();
+}
+
+// The stored digests of the designed model.
+const std::vector<std::uint32_t>& Stored() {
+  static const std::vector<std::uint32_t> digests = ReadDigests(QUELMORA_FRAME_DIGESTS_FILE);
   return digests;
+}
+
+// The exact modes' digests, in the order of FrameSpace.h's exact space,
+// written by quelmora_frame_digests --exact on x86-64 with the x87 unit.
+const std::vector<std::uint32_t>& StoredExact() {
+  static const std::vector<std::uint32_t> digests = ReadDigests(QUELMORA_EXACT_FRAME_DIGESTS_FILE);
+  return digests;
+}
+std::size_t ExactSpaceSize() {
+  std::size_t n = 0;
+  for (std::int32_t slowdown : golden::kExactSlowdowns)
+    n += Settings().size() * golden::ExactAmplitudes(slowdown).size() * golden::kFramesPerSetting;
+  return n;
 }
 
 TEST(FrameDigestFile, HoldsOneDigestPerFrameOfTheSpace) {
@@ -135,6 +151,70 @@ std::vector<Group> Groups() {
       out.push_back({n.Mode, n.XNodes});
   return out;
 }
+
+// The exact modes' frames (--modes exact) against their stored digests:
+// the same in the x87 and the portable builds, on arm64 and in
+// WebAssembly.
+class ExactFrameDigests : public ::testing::TestWithParam<Group> {};
+
+TEST_P(ExactFrameDigests, MatchTheStoredExactFrames) {
+  const golden::Coverage coverage = golden::CoverageFromEnvironment();
+  ASSERT_NE(coverage, golden::Coverage::Invalid) << "QUELMORA_FRAME_SPACE takes full or sample";
+  const std::vector<std::uint32_t>& stored = StoredExact();
+  ASSERT_EQ(stored.size(), ExactSpaceSize()) << "reading " << QUELMORA_EXACT_FRAME_DIGESTS_FILE;
+  const Group g = GetParam();
+  WaveParameters p;
+  FrameRenderer renderer(p);
+  std::size_t frames = 0, differing = 0, index = 0;
+  std::ostringstream list;
+  for (std::int32_t slowdown : golden::kExactSlowdowns) {
+    const std::vector<std::int32_t> amps = golden::ExactAmplitudes(slowdown);
+    for (const NodeSetting& n : Settings()) {
+      for (std::int32_t amplitude : amps) {
+        const std::size_t first = index;
+        index += golden::kFramesPerSetting;
+        if (n.Mode != g.Mode || n.XNodes != g.XNodes) continue;
+        if (coverage == golden::Coverage::Sample && !golden::InSample(amplitude)) continue;
+        ASSERT_TRUE(golden::ApplyExact(n, amplitude, slowdown, p));
+        for (int k = 0; k < golden::kFramesPerSetting; ++k) {
+          renderer.RenderFrame(k);
+          const std::uint32_t got = golden::FrameDigest(renderer.WorkBitmap);
+          const std::uint32_t want = stored[first + static_cast<std::size_t>(k)];
+          ++frames;
+          if (got == want) continue;
+          if (++differing <= 50) {
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "  (%s, x %d, y %d, ring %d, amplitude %d, slowdown %d, k %d): digest %08x, stored %08x\n",
+                          golden::ShapeName(n.Mode), n.XNodes, n.YNodes, n.RingNodes, amplitude, slowdown, k,
+                          static_cast<unsigned>(got), static_cast<unsigned>(want));
+            list << line;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(frames, 0u);
+  EXPECT_EQ(differing, 0u) << differing << " of " << frames << " exact frames differ from the stored ones"
+                           << (differing > 50 ? "; the first 50:\n" : ":\n") << list.str();
+}
+
+// The exact modes draw other pictures than the designed ones: the stored
+// exact digests are not the designed file's (a check that the exact space
+// was not written in the designed model).
+TEST(ExactFrameDigestFile, DiffersFromTheDesignedFrames) {
+  ASSERT_EQ(StoredExact().size(), ExactSpaceSize());
+  ASSERT_EQ(Stored().size(), SpaceSize());
+  std::size_t same = 0;
+  for (std::size_t i = 0; i < SpaceSize(); ++i) same += StoredExact()[i] == Stored()[i];
+  EXPECT_EQ(same, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Space, ExactFrameDigests, ::testing::ValuesIn(Groups()),
+                         [](const ::testing::TestParamInfo<Group>& info) {
+                           return std::string(golden::ShapeName(info.param.Mode)) + "_x" +
+                                  std::to_string(info.param.XNodes);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Space, FrameDigests, ::testing::ValuesIn(Groups()),
                          [](const ::testing::TestParamInfo<Group>& info) {

@@ -74,6 +74,7 @@ inline std::vector<std::int32_t> Amplitudes() {
 // false when the setting breaks a parameter rule.
 inline bool Apply(const NodeSetting& s, std::int32_t amplitude, WaveParameters& p) {
   p.ResetParameters();
+  p.Modes = ModeModel::Designed;
   p.XNodes = s.XNodes;
   p.YNodes = s.YNodes;
   p.RingNodes = s.RingNodes;
@@ -81,6 +82,22 @@ inline bool Apply(const NodeSetting& s, std::int32_t amplitude, WaveParameters& 
   p.SelectShape(s.Mode);
   p.ApplyShape();
   return p.InvariantsHold() && p.XNodes == s.XNodes && p.YNodes == s.YNodes;
+}
+
+// The exact modes' space (--modes exact), stored apart from the designed
+// one. Order, outermost first: slowdown 20 (the default: most modes are too
+// fast to show at their true speed, and the picture says so), then 200
+// (where most are not); the node settings as above; at slowdown 20 every
+// amplitude, at 200 only the default 50; frame k 0..15.
+constexpr std::int32_t kExactSlowdowns[] = {20, 200};
+inline std::vector<std::int32_t> ExactAmplitudes(std::int32_t slowdown) {
+  return slowdown == kDefaultSlowdown ? Amplitudes() : std::vector<std::int32_t>{kDefaultAmplitude};
+}
+inline bool ApplyExact(const NodeSetting& s, std::int32_t amplitude, std::int32_t slowdown, WaveParameters& p) {
+  const bool ok = Apply(s, amplitude, p);
+  p.Slowdown = slowdown;
+  p.Modes = ModeModel::Exact;
+  return ok;
 }
 
 constexpr std::uint32_t kFnvBasis = 2166136261u;

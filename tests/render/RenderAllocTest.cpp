@@ -86,9 +86,12 @@ TEST(FrameAllocations, NoneOnceTheRendererIsSetUp) {
 
   long total = 0;
   std::string first;
+  // Both models: the exact modes' drum, label and note as well.
+  for (ModeModel modes : {ModeModel::Designed, ModeModel::Exact})
   for (const Setting& s : settings) {
     for (int amplitude : {50, 500}) {
       CountAllocations count;
+      p.Modes = modes;
       p.SelectShape(s.mode);
       p.ApplyShape();
       p.Amplitude = amplitude;
@@ -97,7 +100,8 @@ TEST(FrameAllocations, NoneOnceTheRendererIsSetUp) {
         r.ComputeSurface(PhaseFactor(k, 15, p.Amplitude));
         r.DrawFrame();
         if (count.Total() != 0 && first.empty())
-          first = std::string(s.name) + " amplitude " + std::to_string(p.Amplitude) + " frame " + std::to_string(k);
+          first = std::string(s.name) + (modes == ModeModel::Exact ? " exact" : "") + " amplitude " +
+                  std::to_string(p.Amplitude) + " frame " + std::to_string(k);
       }
       r.RenderFrame(5);
       total += count.Total();

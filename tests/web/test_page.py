@@ -176,6 +176,70 @@ class Frames(unittest.TestCase):
         self.assertTrue(rgb == want, first_difference(rgb, want))
 
 
+class ExactModes(unittest.TestCase):
+    """The exact modes (modes=exact, the key M): the exporter's exact frames, each mode's ticks on the
+    page's clock, the description."""
+    CASES = [
+        ("?modes=exact&ring-nodes=1", ["--modes", "exact", "--ring-nodes", "1"], 5),
+        ("?modes=exact&x-nodes=1&y-nodes=1&ring-nodes=2&slowdown=200",
+         ["--modes", "exact", "--x-nodes", "1", "--y-nodes", "1", "--ring-nodes", "2", "--slowdown", "200"], 3),
+        ("?modes=exact&lang=en&shape=string&x-nodes=2",
+         ["--modes", "exact", "--lang", "en", "--shape", "string", "--x-nodes", "2"], 0),
+        ("?modes=exact&shape=rectangle&x-nodes=1&amplitude=80",
+         ["--modes", "exact", "--shape", "rectangle", "--x-nodes", "1", "--amplitude", "80"], 9),
+    ]
+
+    def test_canvas_pixels_equal_the_exported_exact_frame(self):
+        for query, args, frame in self.CASES:
+            with self.subTest(query=query, frame=frame):
+                load(query)
+                step_to(frame)
+                self.assertEqual(state()["frameShown"], frame)
+                got, want = canvas_rgb(), exported(args, frame)
+                self.assertTrue(got == want, first_difference(got, want))
+
+    def test_frames_come_at_each_modes_true_speed_on_the_pages_clock(self):
+        # query, the interval the frames keep to (ms)
+        cases = [
+            ("?modes=exact&shape=string&x-nodes=2&slowdown=200", 200 / 3),
+            ("?modes=exact&ring-nodes=1&slowdown=100", 100 / 2.2954172674276938),
+            ("?modes=exact&ring-nodes=1", 10),  # 8.71 ms: held at the shortest tick
+            ("?ring-nodes=1&slowdown=30", 30),  # the designed model: the slowdown
+        ]
+        for query, interval in cases:
+            with self.subTest(query=query):
+                load(query)
+                shown_at = js("""
+                  const at = [];
+                  let seen = quelmora.stats.framesShown;
+                  for (let ms = 1; ms <= 4000 && at.length < 40; ++ms) {
+                    QuelmoraClock.advance(1);
+                    if (quelmora.stats.framesShown !== seen) { seen = quelmora.stats.framesShown; at.push(ms); }
+                  }
+                  return at;""")
+                self.assertEqual(len(shown_at), 40)
+                for i in range(1, len(shown_at)):
+                    self.assertGreaterEqual(shown_at[i] - shown_at[i - 1], 10)
+                    self.assertAlmostEqual(shown_at[i], shown_at[0] + i * interval, delta=1.0, msg="frame %d" % i)
+
+    def test_the_key_m_switches_and_the_description_names_the_mode(self):
+        d = load("?ring-nodes=1")
+        name = "return document.getElementById('Picture').getAttribute('aria-label')"
+        self.assertNotIn("pontos", js(name))
+        ActionChains(d, duration=0).send_keys("m").perform()
+        step_to(0)
+        self.assertIn("; pontos módusok: (0, 2) módus — f = 2,295 f₁, nem valós idejű", js(name))
+        got, want = canvas_rgb(), exported(["--modes", "exact", "--ring-nodes", "1"], 0)
+        self.assertTrue(got == want, first_difference(got, want))
+        ActionChains(d, duration=0).send_keys("m").perform()
+        self.assertNotIn("pontos", js(name))
+        load("?modes=exact&lang=en&shape=rectangle&x-nodes=1&slowdown=50")
+        self.assertIn("; exact modes: (2, 1) mode — f = 1.581 f₁", js(name))
+        load("?modes=drum&x-nodes=1")
+        self.assertEqual(notice_lines(), ["modes= értéke designed vagy exact lehet, nem 'drum'; az alapérték marad"])
+        self.assertNotIn("pontos", js(name))
+
+
 def rect(element_id):
     return js("""
       const f = document.getElementById('Form1').getBoundingClientRect();
@@ -536,7 +600,7 @@ def notice_lines():
 
 
 class AddressNotices(unittest.TestCase):
-    PARAMETERS = "shape=, x-nodes=, y-nodes=, ring-nodes=, amplitude=, slowdown=, zoom=, lang="
+    PARAMETERS = "shape=, x-nodes=, y-nodes=, ring-nodes=, amplitude=, slowdown=, zoom=, lang=, modes="
 
     def test_what_the_address_gets_wrong_is_named_and_keeps_its_default(self):
         # query, the checked shape, labels as shown, the notices in order
@@ -990,8 +1054,9 @@ class KeysAndAccess(unittest.TestCase):
         self.send(Keys.F1)
         self.assertTrue(js("return document.getElementById('help').open"))
         rows = js("return [...document.querySelectorAll('#helpKeys tr')].map(r => r.cells[0].textContent)")
-        self.assertEqual(len(rows), 23)
+        self.assertEqual(len(rows), 24)
         self.assertIn("Shift+X", rows)
+        self.assertIn("M", rows)
         self.assertIn("Ctrl+S", rows)
         self.send(Keys.ESCAPE)
         self.assertFalse(js("return document.getElementById('help').open"))
