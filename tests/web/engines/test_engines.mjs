@@ -160,7 +160,7 @@ export async function load(query = "", manual = true) {
 export const js = (fn, ...args) => page.evaluate(fn, ...args);
 export const advance = (ms) => js((ms) => QuelmoraClock.advance(ms), ms);
 export const state = () => js(() => quelmora.state());
-const text = (id) => js((id) => document.getElementById(id).textContent, id);
+export const text = (id) => js((id) => document.getElementById(id).textContent, id);
 const checked = (id) => js((id) => document.querySelector(`#${id} input`).checked, id);
 const hidden = (id) => js((id) => document.getElementById(id).hidden, id);
 export const settle = () => js(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -195,7 +195,7 @@ export async function stepTo(frame) {
 }
 
 // An element's box in CSS pixels of the page: [left, top, width, height].
-const onScreen = (id) => js((id) => { const r = document.getElementById(id).getBoundingClientRect();
+export const onScreen = (id) => js((id) => { const r = document.getElementById(id).getBoundingClientRect();
   return [r.left, r.top, r.width, r.height]; }, id);
 // An element's box in design pixels, from the window's corner.
 const rect = (id) => js((id) => {
@@ -1239,11 +1239,22 @@ async function runGroup(group) {
   return failed;
 }
 
-// Sets the page, the exporter and the engine the helpers use (for tools
-// that drive the page with them).
-export function use(page_, export_, engine) {
+function use(page_, export_, engine) {
   [PAGE, EXPORT, ENGINE] = [page_ && path.resolve(page_), export_ && path.resolve(export_), engine];
 }
+
+// For tools that drive the page with these helpers (screenshot.mjs,
+// perf.mjs, measure-page-cpu.mjs): a browser of the engine and a fresh tab
+// for the page PAGE_HTML; returns the tab. stop() closes the browser.
+export async function start(page_, engine = "chrome") {
+  use(page_, null, engine);
+  browser = await launch();
+  await freshTab();
+  return page;
+}
+export async function stop() { await browser.close(); }
+// Another page file for the same helpers (the tab stays).
+export function usePage(page_) { PAGE = path.resolve(page_); }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   if (process.argv[2] === "--list") {
