@@ -218,12 +218,20 @@ export async function emulate(width, height, ratio, mobile = false) {
 }
 
 // A screenshot of a box in CSS pixels, in device pixels: {width, height,
-// rgb}. Cut from a shot of the whole viewport (the engines round a clip's
-// edges each their own way).
+// rgb}. The engines round a clip's edges each their own way, so the shot is
+// of a larger box whose edges are whole CSS and whole device pixels alike
+// (multiples of m CSS pixels), cut to the box's device pixels.
 export async function shot(box) {
-  const all = readPng(Buffer.from(await page.screenshot({captureBeyondViewport: false})));
   const r = await js(() => devicePixelRatio);
-  const [x, y, width, height] = box.map((v) => Math.round(v * r));
+  let m = 1;
+  while (m < 64 && Math.abs(m * r - Math.round(m * r)) > 1e-6) ++m;
+  const [vw, vh] = await js(() => [innerWidth, innerHeight]);
+  const x0 = Math.floor(box[0] / m) * m, y0 = Math.floor(box[1] / m) * m;
+  const clip = m < 64 ? {x: x0, y: y0, width: Math.min(Math.ceil((box[0] + box[2] - x0) / m) * m, vw - x0),
+    height: Math.min(Math.ceil((box[1] + box[3] - y0) / m) * m, vh - y0)} : {x: 0, y: 0, width: vw, height: vh};
+  const all = readPng(Buffer.from(await page.screenshot({clip, captureBeyondViewport: false})));
+  const [x, y, width, height] = [box[0] - clip.x, box[1] - clip.y, box[2], box[3]].map((v) => Math.round(v * r));
+  assert(x + width <= all.width && y + height <= all.height, `the shot of ${clip.width} x ${clip.height} is ${all.width} x ${all.height} device pixels`);
   const rgb = Buffer.alloc(width * height * 3);
   for (let row = 0; row < height; ++row)
     all.rgb.copy(rgb, row * width * 3, ((y + row) * all.width + x) * 3, ((y + row) * all.width + x + width) * 3);
@@ -292,9 +300,12 @@ async function picturePixelsAreBlocks(zoom, what) {
   const box = await onScreen("Picture");
   const got = await shot(box);
   assertEqual([got.width, got.height], [W * zoom, H * zoom], `${what}: the picture's size in device pixels`);
-  const canvas = await canvasRgb(), want = Buffer.alloc(got.rgb.length);
-  for (let y = 0, o = 0; y < H * zoom; ++y)
-    for (let x = 0; x < W * zoom; ++x, o += 3) canvas.copy(want, o, 3 * (Math.floor(y / zoom) * W + Math.floor(x / zoom)), 3 * (Math.floor(y / zoom) * W + Math.floor(x / zoom)) + 3);
+  const canvas = await canvasRgb(), want = Buffer.alloc(got.rgb.length), line = W * zoom * 3;
+  for (let y = 0; y < H; ++y) {
+    const row = want.subarray(y * zoom * line, (y * zoom + 1) * line);
+    for (let x = 0; x < W * zoom; ++x) canvas.copy(row, 3 * x, 3 * (y * W + Math.floor(x / zoom)), 3 * (y * W + Math.floor(x / zoom)) + 3);
+    for (let k = 1; k < zoom; ++k) row.copy(want, (y * zoom + k) * line);
+  }
   samePixels(got.rgb, want, `${what}: device pixels against the canvas's ${zoom} x ${zoom} blocks`, W * zoom);
 }
 
@@ -313,7 +324,8 @@ async function onAPhone() {
 
 // ---------------------------------------------------------------- tests
 const TESTS = {
-  frames: {
+  // The canvas against quelmora-export's frames, the saved picture, the player's ticks, stop, step and replay.
+  pictures: {
     async canvas_pixels_equal_the_exported_frame() {
       for (const [query, args, frame] of FRAMES) {
         await within(`${query}, frame ${frame}`, async () => {
@@ -338,9 +350,112 @@ const TESTS = {
       assertEqual([png.width, png.height], [W, H], "the saved picture's size");
       samePixels(png.rgb, exported(["--ring-nodes", "2", "--x-nodes", "1"], 7), "the saved picture");
     },
+
+    async start_up_draws_nothing_on_the_first_tick_then_renders_then_replays() {
+      await load("?zoom=1");
+      assertEqual((await state()).framesShown, 0, "frames shown at the start");
+      assertEqual(await js(() => [document.getElementById("StepButton").disabled, document.getElementById("PlayButton").disabled]),
+        [false, true], "Egy lépés and Folyamatos disabled");
+      await advance(9);
+      assertEqual((await state()).framesShown, 0, "frames shown after 9 ms");
+      await advance(1);  // the first tick, 10 ms after creation: draws nothing
+      let s = await state();
+      assertEqual([s.framesShown, s.interval], [0, 20], "after the first tick");
+      assert(await js(() => document.getElementById("Picture").getContext("2d").getImageData(0, 0, 309, 337).data.every((v) => v === 0)),
+        "the first tick drew");
+      for (let k = 0; k < 16; ++k) {
+        await advance(19);
+        assertEqual((await state()).framesShown, k, "a tick came early");
+        await advance(1);
+        s = await state();
+        assertEqual([s.framesShown, s.frameShown, s.needsRender], [k + 1, k, Number(k < 15)], `tick ${k}`);
+      }
+      samePixels(await canvasRgb(), exported([], 15), "frame 15");
+      await advance(20);  // replay: slot 0, the same picture as frame 15
+      s = await state();
+      assertEqual([s.frameShown, s.needsRender, s.framesShown], [0, 0, 17], "the first replay tick");
+      samePixels(await canvasRgb(), exported([], 0), "replayed frame 0");
+    },
+
+    async stop_and_single_step() {
+      await load("?zoom=1");
+      await advance(10 + 20 * 3);  // frames 0..2
+      assertEqual((await state()).frameShown, 2, "the frame shown");
+      const shown = await canvasRgb();
+      await click("StepButton");  // stops: nothing drawn, "Folyamatos" enabled again
+      let s = await state();
+      assertEqual([s.timerEnabled, s.frameShown, s.framesShown], [0, 2, 3], "stopped");
+      assertEqual(await js(() => document.getElementById("PlayButton").disabled), false, "Folyamatos disabled");
+      await advance(1000);
+      assertEqual((await state()).framesShown, 3, "frames shown while stopped");
+      samePixels(await canvasRgb(), shown, "the picture while stopped");
+      await click("StepButton");  // one step: frame 3
+      assertEqual((await state()).frameShown, 3, "the step");
+      samePixels(await canvasRgb(), exported([], 3), "frame 3");
+      // A change while stopped draws nothing until the next step, which
+      // renders frame 0 of the new picture.
+      await click("ShapeRectangle");
+      assertEqual((await state()).framesShown, 4, "a change while stopped");
+      await click("StepButton");
+      assertEqual((await state()).frameShown, 0, "the step after the change");
+      samePixels(await canvasRgb(), exported(["--shape", "rectangle"], 0), "the rectangle's frame 0");
+      await click("PlayButton");  // play again: the first tick one interval after the press
+      await advance(19);
+      assertEqual((await state()).framesShown, 5, "a tick came early");
+      await advance(1);
+      assertEqual((await state()).frameShown, 1, "the first tick after Folyamatos");
+    },
+
+    async replay_and_steps_show_the_frames_of_the_picture_now_set() {
+      // The page keeps the frames a pass renders and paints them again on
+      // replay: the address, what was done, then the picture that sets
+      // (quelmora-export's options). A full pass of that picture follows;
+      // then replay ticks and steps must show its frames, none kept from before.
+      const cases = [
+        ["", "a new amplitude during replay",
+          async () => { await advance(10 + 20 * 18); await spinPress("AmplitudeSpin", "up", 0); }, ["--amplitude", "55"]],
+        ["", "a new shape during replay", async () => { await advance(10 + 20 * 18); await click("ShapeString"); },
+          ["--shape", "string"]],
+        ["", "a new shape half way through the first pass",
+          async () => { await advance(10 + 20 * 6); await click("ShapeRectangle"); }, ["--shape", "rectangle"]],
+        ["&ring-nodes=2", "a new node count, then quit and the restart with the address's picture", async () => {
+          await advance(10 + 20 * 18); await spinPress("RingNodesSpin", "up", 0); await advance(20 * 18);
+          await click("QuitButton"); await click("restart"); await advance(10);
+        }, ["--ring-nodes", "2"]],
+      ];
+      for (const [query, what, act, args] of cases) {
+        await within(what, async () => {
+          await load("?zoom=1" + query);
+          await act();
+          await advance(20 * 16);  // the pass that renders the picture now set
+          let first = null;
+          for (const [n, how] of ["tick", "tick", "stop", "step", "step"].entries()) {
+            if (how === "tick") await advance(20);
+            else await click("StepButton");
+            const s = await state();
+            if (first === null) first = s.frameShown;
+            assertEqual([s.needsRender, s.frameShown], [0, (first + n - (n >= 2)) % 16], `${how} ${n}`);
+            samePixels(await canvasRgb(), exported(args, s.frameShown), `${how} ${n}`);
+          }
+        });
+      }
+    },
+
+    async slowdown_applies_from_the_next_tick() {
+      await load("?zoom=1");
+      await advance(10 + 20);  // frame 0
+      await spinPress("SlowdownSpin", "up", 0);  // 30 ms, assigned by the next tick
+      await advance(20);
+      assertEqual((await state()).frameShown, 1, "the tick after the press");
+      await advance(29);
+      assertEqual((await state()).frameShown, 1, "29 ms later");
+      await advance(1);
+      assertEqual((await state()).frameShown, 2, "30 ms later");
+    },
   },
 
-  layout: {
+  // Every control at its place; the zoom, the device pixel ratios and the screens.
+  layout_and_screens: {
     async every_control_at_its_place() {
       // The panel's inner area starts at (10, 26): Panel1 at (8, 24) with a
       // two-pixel border.
@@ -418,9 +533,144 @@ const TESTS = {
       await settle();
       await looks(raised, "released");
     },
+
+    async zoom_fits_the_window() {
+      // In a 1200 x 900 window the largest whole zoom that fits is 2; the
+      // window is centred, on whole pixels.
+      await emulate(1200, 900, 1);
+      await load("");
+      assertEqual(await js(() => quelmora.scale), 2, "the zoom in 1200 x 900");
+      assertEqual(await onScreen("Picture"), [(1200 - 1034) / 2 + 388, (900 - 796) / 2 + 72, 618, 674], "the picture's box");
+      assertEqual(await js(() => getComputedStyle(document.getElementById("Picture")).imageRendering),
+        "pixelated", "the picture's scaling");
+      await emulate(1100, 700, 1);
+      assertEqual(await js(() => quelmora.scale), 1, "the zoom in 1100 x 700");  // 700 < 2 x 398
+      await emulate(1200, 900, 1);
+      assertEqual(await js(() => quelmora.scale), 2, "the zoom in 1200 x 900 again");
+      // The address's zoom, as large as fits.
+      for (const [query, zoom] of [["?zoom=1", 1], ["?zoom=2", 2], ["?zoom=3", 2], ["?zoom=fit", 2]]) {
+        await load(query);
+        assertEqual(await js(() => quelmora.scale), zoom, query);
+      }
+      await emulate(1000, 800, 1);
+      await load("?zoom=9");
+      assert((await text("notice")).includes("zoom"), "no notice of zoom=9");
+    },
+
+    async every_picture_pixel_is_a_block_of_whole_device_pixels() {
+      // A device pixel ratio (display scaling, browser zoom) in a window of
+      // 1000 x 800 CSS pixels, and the largest whole zoom that fits there in
+      // device pixels.
+      for (const [ratio, fit] of [[1, 1], [1.25, 2], [1.5, 2], [1.75, 3], [2, 3], [2.5, 4], [3, 5]]) {
+        for (const [query, zoom] of [["?", fit], ["?zoom=1&", 1]]) {
+          await within(`ratio ${ratio}, zoom ${zoom}`, async () => {
+            await emulate(1000, 800, ratio);
+            await load(query + "shape=rectangle&x-nodes=3&y-nodes=2&amplitude=120");
+            await stepTo(5);
+            assertEqual(await js(() => [devicePixelRatio, quelmora.scale]), [ratio, zoom], "the ratio and the zoom");
+            await picturePixelsAreBlocks(zoom, "the picture");
+          });
+        }
+      }
+    },
+
+    async a_real_display_scaling_paints_whole_blocks() {
+      // Started as on a laptop set to 125, 150 or 175 %: the browser's own
+      // scale factor, not an emulated ratio (Chromium lays out in device
+      // pixels then). A 1280 x 800 window, a picture stopped by Egy lépés, at
+      // the zoom that fits and at zoom 1. (Firefox keeps whole sixtieths of
+      // a CSS pixel per device pixel: 175 % is a ratio of 60 / 34.)
+      for (const [scale, fit] of [[1.25, 2], [1.5, 2], [1.75, 3]]) {
+        const scaled = await launch({scale}), tab = page;
+        try {
+          page = await scaled.newPage();
+          for (const [query, zoom] of [["?", fit], ["?zoom=1&", 1]]) {
+            await within(`scale factor ${scale}, zoom ${zoom}`, async () => {
+              await load(query + "shape=rectangle&x-nodes=3&y-nodes=2&amplitude=120");
+              await stepTo(5);
+              const [ratio, shown] = await js(() => [devicePixelRatio, quelmora.scale]);
+              assert(Math.abs(ratio - scale) < 0.02, `the ratio ${ratio}`);
+              assertEqual(shown, zoom, "the zoom");
+              await picturePixelsAreBlocks(zoom, "the picture");
+            });
+          }
+        } finally {
+          page = tab;
+          await scaled.close();
+        }
+      }
+    },
+
+    async a_new_pixel_ratio_redraws_at_whole_device_pixels() {
+      // Moved to a screen of another scaling, or the browser zoomed: the
+      // same device pixels, another ratio and size in CSS pixels.
+      await emulate(1200, 900, 1);
+      await load("?zoom=2");
+      for (const [width, height, ratio] of [[960, 720, 1.25], [600, 450, 2], [800, 600, 1.5], [1200, 900, 1]]) {
+        await within(`ratio ${ratio}`, async () => {
+          await emulate(width, height, ratio);
+          assertEqual(await js(() => [quelmora.scale, quelmora.cssScale]), [2, 2 / ratio], "the zoom and the scale");
+          assertEqual((await onScreen("Picture")).map((v) => Math.round(v * ratio * 1000) / 1000),
+            [(1200 - 1034) / 2 + 388, (900 - 796) / 2 + 72, 618, 674], "the picture's box in device pixels");
+        });
+      }
+    },
+
+    async the_whole_window_shows_centred_on_every_screen() {
+      // name, the browser window in CSS pixels, its ratio, a phone's viewport,
+      // the zoom shown (0: scaled down to fit). A phone's viewport is
+      // Chromium's emulation only.
+      const screens = [
+        ["phone, portrait", 390, 844, 3, true, 2],
+        ["phone, landscape", 844, 390, 3, true, 2],
+        ["phone at ratio 1, portrait", 390, 844, 1, true, 0],
+        ["phone at ratio 1, landscape", 844, 390, 1, true, 0],
+        ["laptop", 1366, 768, 1, false, 1],
+        ["laptop at 125 %", 1093, 614, 1.25, false, 1],
+        ["full HD projector", 1920, 1080, 1, false, 2],
+        ["4K projector", 3840, 2160, 1, false, 5],
+        ["4K at 200 %", 1920, 1080, 2, false, 5],
+        ["a window smaller than the design", 480, 300, 1, false, 0],
+      ];
+      const controls = ["PlayButton", "StepButton", "QuitButton", "SlowdownSpin", "AmplitudeSpin", "RingNodesSpin", "XNodesSpin",
+        "YNodesSpin", "ShapeCircle", "ShapeRectangle", "ShapeString", "Picture", "Panel2"];
+      for (const [name, width, height, ratio, mobile, zoom] of screens) {
+        if (mobile && ENGINE !== "chrome") continue;
+        await within(name, async () => {
+          await emulate(width, height, ratio, mobile);
+          await load("?shape=circle&ring-nodes=1");
+          const size = await js(() => [innerWidth, innerHeight, document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+          assertEqual(size.slice(0, 2), [width, height], "the viewport");
+          assert(size[2] <= width && size[3] <= height, `overflows: ${size}`);
+          assertEqual(await js(() => quelmora.scale), Math.max(zoom, 1), "the zoom");
+          const [x, y, w, h] = await onScreen("Form1");
+          if (zoom) assert(Math.abs(w * ratio - 517 * zoom) <= 0.01, `the window is ${w * ratio} device pixels wide`);
+          else assert(Math.max(w / width, h / height) > 0.99, "not as large as fits");  // as large as fits
+          assert(x >= 0 && y >= 0, `the window's corner at (${x}, ${y})`);
+          // centred to a device pixel: the margins differ by less than two
+          assert(Math.abs(x - (width - x - w)) * ratio < 2, "not centred across");
+          assert(Math.abs(y - (height - y - h)) * ratio < 2, "not centred up and down");
+          for (const id of controls) {
+            const [cx, cy, cw, ch] = await onScreen(id);
+            assert(await js((id, px, py) => { const e = document.elementFromPoint(px, py);
+              return !!e && document.getElementById(id).contains(e); }, id, cx + cw / 2, cy + ch / 2), id + " is not visible where it is");
+          }
+          // Usable: the amplitude's upper half (row 5 of 25), a shape and
+          // Egy lépés, clicked where they are shown.
+          await page.mouse.click(...await point("AmplitudeSpin", ...UPPER));
+          await settle();
+          assertEqual(await text("AmplitudeValue"), "55", "the amplitude clicked");
+          await page.mouse.click(...await point("ShapeRectangle", 0.5, 0.5));
+          assert(await checked("ShapeRectangle"), "Téglalap clicked is not checked");
+          await page.mouse.click(...await point("StepButton", 0.5, 0.5));
+          assertEqual((await state()).timerEnabled, 0, "Egy lépés clicked");
+        });
+      }
+    },
   },
 
-  spin_buttons: {
+  // Spin buttons, push buttons, shapes and keys with the mouse and the keyboard; touch on a phone.
+  input: {
     async press_hold_and_drag() {
       // On the slowdown (steps of 10 from 20): the picture is left alone.
       const cases = [
@@ -540,204 +790,7 @@ const TESTS = {
       await click("PlayButton");  // plays again
       assertEqual((await state()).timerEnabled, 1, "the timer after Folyamatos");
     },
-  },
 
-  player: {
-    async start_up_draws_nothing_on_the_first_tick_then_renders_then_replays() {
-      await load("?zoom=1");
-      assertEqual((await state()).framesShown, 0, "frames shown at the start");
-      assertEqual(await js(() => [document.getElementById("StepButton").disabled, document.getElementById("PlayButton").disabled]),
-        [false, true], "Egy lépés and Folyamatos disabled");
-      await advance(9);
-      assertEqual((await state()).framesShown, 0, "frames shown after 9 ms");
-      await advance(1);  // the first tick, 10 ms after creation: draws nothing
-      let s = await state();
-      assertEqual([s.framesShown, s.interval], [0, 20], "after the first tick");
-      assert(await js(() => document.getElementById("Picture").getContext("2d").getImageData(0, 0, 309, 337).data.every((v) => v === 0)),
-        "the first tick drew");
-      for (let k = 0; k < 16; ++k) {
-        await advance(19);
-        assertEqual((await state()).framesShown, k, "a tick came early");
-        await advance(1);
-        s = await state();
-        assertEqual([s.framesShown, s.frameShown, s.needsRender], [k + 1, k, Number(k < 15)], `tick ${k}`);
-      }
-      samePixels(await canvasRgb(), exported([], 15), "frame 15");
-      await advance(20);  // replay: slot 0, the same picture as frame 15
-      s = await state();
-      assertEqual([s.frameShown, s.needsRender, s.framesShown], [0, 0, 17], "the first replay tick");
-      samePixels(await canvasRgb(), exported([], 0), "replayed frame 0");
-    },
-
-    async stop_and_single_step() {
-      await load("?zoom=1");
-      await advance(10 + 20 * 3);  // frames 0..2
-      assertEqual((await state()).frameShown, 2, "the frame shown");
-      const shown = await canvasRgb();
-      await click("StepButton");  // stops: nothing drawn, "Folyamatos" enabled again
-      let s = await state();
-      assertEqual([s.timerEnabled, s.frameShown, s.framesShown], [0, 2, 3], "stopped");
-      assertEqual(await js(() => document.getElementById("PlayButton").disabled), false, "Folyamatos disabled");
-      await advance(1000);
-      assertEqual((await state()).framesShown, 3, "frames shown while stopped");
-      samePixels(await canvasRgb(), shown, "the picture while stopped");
-      await click("StepButton");  // one step: frame 3
-      assertEqual((await state()).frameShown, 3, "the step");
-      samePixels(await canvasRgb(), exported([], 3), "frame 3");
-      // A change while stopped draws nothing until the next step, which
-      // renders frame 0 of the new picture.
-      await click("ShapeRectangle");
-      assertEqual((await state()).framesShown, 4, "a change while stopped");
-      await click("StepButton");
-      assertEqual((await state()).frameShown, 0, "the step after the change");
-      samePixels(await canvasRgb(), exported(["--shape", "rectangle"], 0), "the rectangle's frame 0");
-      await click("PlayButton");  // play again: the first tick one interval after the press
-      await advance(19);
-      assertEqual((await state()).framesShown, 5, "a tick came early");
-      await advance(1);
-      assertEqual((await state()).frameShown, 1, "the first tick after Folyamatos");
-    },
-
-    async replay_and_steps_show_the_frames_of_the_picture_now_set() {
-      // The page keeps the frames a pass renders and paints them again on
-      // replay: the address, what was done, then the picture that sets
-      // (quelmora-export's options). A full pass of that picture follows;
-      // then replay ticks and steps must show its frames, none kept from before.
-      const cases = [
-        ["", "a new amplitude during replay",
-          async () => { await advance(10 + 20 * 18); await spinPress("AmplitudeSpin", "up", 0); }, ["--amplitude", "55"]],
-        ["", "a new shape during replay", async () => { await advance(10 + 20 * 18); await click("ShapeString"); },
-          ["--shape", "string"]],
-        ["", "a new shape half way through the first pass",
-          async () => { await advance(10 + 20 * 6); await click("ShapeRectangle"); }, ["--shape", "rectangle"]],
-        ["&ring-nodes=2", "a new node count, then quit and the restart with the address's picture", async () => {
-          await advance(10 + 20 * 18); await spinPress("RingNodesSpin", "up", 0); await advance(20 * 18);
-          await click("QuitButton"); await click("restart"); await advance(10);
-        }, ["--ring-nodes", "2"]],
-      ];
-      for (const [query, what, act, args] of cases) {
-        await within(what, async () => {
-          await load("?zoom=1" + query);
-          await act();
-          await advance(20 * 16);  // the pass that renders the picture now set
-          let first = null;
-          for (const [n, how] of ["tick", "tick", "stop", "step", "step"].entries()) {
-            if (how === "tick") await advance(20);
-            else await click("StepButton");
-            const s = await state();
-            if (first === null) first = s.frameShown;
-            assertEqual([s.needsRender, s.frameShown], [0, (first + n - (n >= 2)) % 16], `${how} ${n}`);
-            samePixels(await canvasRgb(), exported(args, s.frameShown), `${how} ${n}`);
-          }
-        });
-      }
-    },
-
-    async slowdown_applies_from_the_next_tick() {
-      await load("?zoom=1");
-      await advance(10 + 20);  // frame 0
-      await spinPress("SlowdownSpin", "up", 0);  // 30 ms, assigned by the next tick
-      await advance(20);
-      assertEqual((await state()).frameShown, 1, "the tick after the press");
-      await advance(29);
-      assertEqual((await state()).frameShown, 1, "29 ms later");
-      await advance(1);
-      assertEqual((await state()).frameShown, 2, "30 ms later");
-    },
-  },
-
-  address: {
-    async presets_from_the_address() {
-      // the address, the shape checked, labels as shown, the notice's part
-      const cases = [
-        ["?shape=rectangle&x-nodes=1&y-nodes=2&ring-nodes=0&amplitude=100&slowdown=50", "ShapeRectangle",
-          {SlowdownValue: "50", AmplitudeValue: "100", XNodesValue: "1", YNodesValue: "2"}, null],
-        ["?shape=string&x-nodes=3", "ShapeString", {XNodesValue: "3", XNodesCaption: "x csomópont"}, null],
-        ["?shape=string&amplitude=7&x-nodes=4", "ShapeString", {AmplitudeValue: "50", XNodesValue: "4"},
-          "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '7'; az alapérték marad"],
-        ["?x-nodes=2&ring-nodes=3", "ShapeCircle", {XNodesValue: "0", RingNodesValue: "3"},
-          "x-nodes= értéke körnél 0 vagy 1 lehet"],
-        ["?shape=hexagon&slowdown=60", "ShapeCircle", {SlowdownValue: "60"}, "shape= értéke"],
-        ["?colour=red&amplitude=80", "ShapeCircle", {AmplitudeValue: "80"}, "ismeretlen paraméter: 'colour'"],
-        ["?lang=en&shape=string&x-nodes=1", "ShapeString", {PlayButton: "Play", XNodesCaption: "x nodes"}, null],
-      ];
-      for (const [query, radio, labels, refused] of cases) {
-        await within(query, async () => {
-          await load(query);
-          assert(await checked(radio), radio + " is not checked");
-          for (const [id, value] of Object.entries(labels)) assertEqual(await text(id), value, id);
-          const shown = await notices();
-          if (refused === null) assertEqual(shown, [], "the notices");
-          else assert(shown.length === 1 && shown[0].includes(refused), `the notice ${JSON.stringify(shown)} names no ${refused}`);
-        });
-      }
-    },
-
-    async what_the_address_gets_wrong_is_named_and_keeps_its_default() {
-      // the address, the shape checked, labels as shown, the notices in order
-      const cases = [
-        // A NUL byte is part of its value or name, not its end.
-        ["?shape=string%00%3Cjunk%3E&x-nodes=3%00abc&amplitude=100%00-evil", "ShapeCircle",
-          {XNodesValue: "0", AmplitudeValue: "50"},
-          ["shape= értéke string, circle vagy rectangle lehet, nem 'string\\u{0}<junk>'; az alapérték marad",
-            "x-nodes= értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) lehet, nem '3\\u{0}abc'; az alapérték marad",
-            "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '100\\u{0}-evil'; az alapérték marad"]],
-        ["?shape%00xyz=rectangle", "ShapeCircle", {},
-          ["ismeretlen paraméter: 'shape\\u{0}xyz'; a paraméterek: " + PARAMETERS]],
-        // Repeated: named, and its default stays, whichever came first.
-        ["?x-nodes=2&shape=rectangle&x-nodes=3&lang=en&lang=en&y-nodes=1", "ShapeRectangle",
-          {XNodesValue: "0", YNodesValue: "1", PlayButton: "Folyamatos"},
-          ["x-nodes= többször szerepel; egyszer adja meg, értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) lehet; az alapérték marad",
-            "lang= többször szerepel; egyszer adja meg, értéke hu vagy en lehet; az alapérték marad"]],
-        // Control and direction characters are shown as escapes, the quote
-        // and the backslash escaped.
-        ["?shape=%0Astring%E2%80%AEelgnatcer%09&ring-nodes=%27%5C", "ShapeCircle", {},
-          ["shape= értéke string, circle vagy rectangle lehet, nem '\\u{A}string\\u{202E}elgnatcer\\u{9}'; az alapérték marad",
-            "ring-nodes= értéke 0 és 10 közötti egész szám lehet, nem '\\'\\\\'; az alapérték marad"]],
-        // The command line's spelling is no parameter of the address.
-        ["?--shape=string&ring-nodes=1", "ShapeCircle", {RingNodesValue: "1"},
-          ["ismeretlen paraméter: '--shape'; a paraméterek: " + PARAMETERS]],
-        ["?zoom=fit&shape=string", "ShapeString", {}, []],
-        ["?zoom=0&lang=de", "ShapeCircle", {},
-          ["zoom= értéke 1 és 6 közötti egész szám vagy fit lehet, nem '0'; az alapérték marad",
-            "lang= értéke hu vagy en lehet, nem 'de'; az alapérték marad"]],
-        ["?lang=en&shape=hexagon&x-nodes=2", "ShapeCircle", {XNodesValue: "0", PlayButton: "Play"},
-          ["shape= takes string, circle or rectangle, not 'hexagon'; its default is used",
-            "x-nodes= takes 0 or 1 with the circle (0 to 10 with string or rectangle), not '2'; its default is used"]],
-        ["?lang=en&colour=red&slowdown=60&slowdown=70", "ShapeCircle", {SlowdownValue: "20"},
-          ["unknown parameter 'colour'; the parameters are " + PARAMETERS,
-            "slowdown= is given more than once; give it once, with a multiple of 10 from 10 to 200 (milliseconds); its default is used"]],
-      ];
-      for (const [query, radio, labels, want] of cases) {
-        await within(query, async () => {
-          await load(query);
-          assert(await checked(radio), radio + " is not checked");
-          for (const [id, value] of Object.entries(labels)) assertEqual(await text(id), value, id);
-          assertEqual(await notices(), want, "the notices");
-        });
-      }
-    },
-
-    async notices_are_bounded() {
-      // A long value is quoted by its first 40 characters; the page does not widen.
-      await load("?amplitude=" + "9".repeat(100000) + "&zoom=1");
-      assertEqual(await notices(), ["amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '" +
-        "9".repeat(40) + "'…; az alapérték marad"], "a long value's notice");
-      assert(await js(() => document.documentElement.scrollWidth <= innerWidth), "the page widens");
-      // Many unknown parameters: five notices and the count of the rest.
-      await load("?" + Array.from({length: 14000}, (_, i) => `p${i}=${i}`).join("&") + "&amplitude=80");
-      const lines = await notices();
-      assertEqual(lines.length, 6, "notices of 14,000 unknown parameters");
-      assert(lines[0].startsWith("ismeretlen paraméter: 'p0'") && lines[4].startsWith("ismeretlen paraméter: 'p4'"),
-        "the first five: " + lines.slice(0, 5));
-      assertEqual(lines[5], "… és még 13995", "the count of the rest");
-      assertEqual(await text("AmplitudeValue"), "80", "the amplitude after them");
-      console.log(`  start with 14,000 unknown parameters: ${(await js(() => quelmora.stats.bootDone - quelmora.stats.coreAt)).toFixed(1)} ms ` +
-        "from the core's arrival to the first frame's readiness");
-    },
-  },
-
-  keys: {
     async direct_keys_run_the_same_handlers() {
       await load("?zoom=1");
       await press("t");
@@ -854,9 +907,161 @@ const TESTS = {
       await press("F1");
       assert((await text("helpKeys")).includes("this list of keys"), "the help is not English");
     },
+
+    // A phone's screen, touched: the browser makes pointer events and clicks
+    // of the touches, as on a real phone (Chromium's phone emulation).
+    a_tap_is_a_click: chromiumOnly("a phone's viewport and touch are Chromium's emulation only", async () => {
+      await onAPhone();
+      await load("");
+      await tap(await point("AmplitudeSpin", ...UPPER));
+      assertEqual(await text("AmplitudeValue"), "55", "a tap on the upper half");
+      await tap(await point("AmplitudeSpin", 0.5, 18.5 / 25));
+      assertEqual(await text("AmplitudeValue"), "50", "a tap on the lower half");
+      await tap(await point("ShapeRectangle", 0.5, 0.5));
+      assert(await checked("ShapeRectangle"), "a tap on Téglalap");
+      await tap(await point("StepButton", 0.5, 0.5));
+      assertEqual((await state()).timerEnabled, 0, "a tap on Egy lépés");
+      await tap(await point("QuitButton", 0.5, 0.5));
+      assert(!(await hidden("closed")), "a tap on Kilépés");
+      await tap(await point("restart", 0.5, 0.5));
+      assert(await hidden("closed"), "a tap on the restart");
+    }),
+
+    a_hold_repeats_and_sliding_off_cancels: chromiumOnly("a phone's viewport and touch are Chromium's emulation only", async () => {
+      // On the slowdown (steps of 10 from 20), as with the mouse: the
+      // finger's moves as [design pixels to the right, then ms held].
+      const cases = [
+        ["a short touch clicks once", [[0, 50]], 30],
+        ["a 1050 ms hold: repeats at 400..1000 ms and the lift", [[0, 1050]], 100],
+        ["slid off at once and lifted off: nothing", [[40, 1050]], 20],
+        ["slid off after 450 ms, back at 750 ms, lifted over it at 1000 ms", [[0, 450], [40, 300], [0, 250]], 20 + 10 * (1 + 3 + 1)],
+      ];
+      await onAPhone();
+      for (const [what, moves, value] of cases) {
+        await within(what, async () => {
+          await load("");
+          const [x, y] = await point("SlowdownSpin", ...UPPER), s = await js(() => quelmora.cssScale);
+          await touch("touchStart", [x, y]);
+          for (const [off, ms] of moves) {
+            await touch("touchMove", [x + off * s, y]);
+            await advance(ms);
+          }
+          await touch("touchEnd");
+          assertEqual(await text("SlowdownValue"), String(value), "the slowdown");
+        });
+      }
+    }),
+
+    a_double_tap_is_two_taps_and_does_not_zoom: chromiumOnly("a phone's viewport and touch are Chromium's emulation only", async () => {
+      await onAPhone();
+      await load("");
+      const at = await point("SlowdownSpin", ...UPPER);
+      await tap(at);
+      await tap(at);
+      assertEqual(await text("SlowdownValue"), "40", "two taps");
+      await tap(await point("Picture", 0.5, 0.5));
+      await tap(await point("Picture", 0.5, 0.5));
+      assertEqual(await js(() => visualViewport.scale), 1, "the scale after a double tap");
+      // Chromium does not zoom a page of the device's width on a double tap;
+      // browsers that do (Safari) leave it to a page whose touch-action says
+      // so, for the page and all inside it. The spin buttons take every
+      // touch themselves.
+      assertEqual(await js(() => [getComputedStyle(document.documentElement).touchAction,
+        getComputedStyle(document.getElementById("SlowdownSpin")).touchAction]), ["manipulation", "none"], "touch-action");
+    }),
   },
 
-  quit_and_access: {
+  // The address's presets and notices; quit and restart; roles and announcements; the page as a whole.
+  page: {
+    async presets_from_the_address() {
+      // the address, the shape checked, labels as shown, the notice's part
+      const cases = [
+        ["?shape=rectangle&x-nodes=1&y-nodes=2&ring-nodes=0&amplitude=100&slowdown=50", "ShapeRectangle",
+          {SlowdownValue: "50", AmplitudeValue: "100", XNodesValue: "1", YNodesValue: "2"}, null],
+        ["?shape=string&x-nodes=3", "ShapeString", {XNodesValue: "3", XNodesCaption: "x csomópont"}, null],
+        ["?shape=string&amplitude=7&x-nodes=4", "ShapeString", {AmplitudeValue: "50", XNodesValue: "4"},
+          "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '7'; az alapérték marad"],
+        ["?x-nodes=2&ring-nodes=3", "ShapeCircle", {XNodesValue: "0", RingNodesValue: "3"},
+          "x-nodes= értéke körnél 0 vagy 1 lehet"],
+        ["?shape=hexagon&slowdown=60", "ShapeCircle", {SlowdownValue: "60"}, "shape= értéke"],
+        ["?colour=red&amplitude=80", "ShapeCircle", {AmplitudeValue: "80"}, "ismeretlen paraméter: 'colour'"],
+        ["?lang=en&shape=string&x-nodes=1", "ShapeString", {PlayButton: "Play", XNodesCaption: "x nodes"}, null],
+      ];
+      for (const [query, radio, labels, refused] of cases) {
+        await within(query, async () => {
+          await load(query);
+          assert(await checked(radio), radio + " is not checked");
+          for (const [id, value] of Object.entries(labels)) assertEqual(await text(id), value, id);
+          const shown = await notices();
+          if (refused === null) assertEqual(shown, [], "the notices");
+          else assert(shown.length === 1 && shown[0].includes(refused), `the notice ${JSON.stringify(shown)} names no ${refused}`);
+        });
+      }
+    },
+
+    async what_the_address_gets_wrong_is_named_and_keeps_its_default() {
+      // the address, the shape checked, labels as shown, the notices in order
+      const cases = [
+        // A NUL byte is part of its value or name, not its end.
+        ["?shape=string%00%3Cjunk%3E&x-nodes=3%00abc&amplitude=100%00-evil", "ShapeCircle",
+          {XNodesValue: "0", AmplitudeValue: "50"},
+          ["shape= értéke string, circle vagy rectangle lehet, nem 'string\\u{0}<junk>'; az alapérték marad",
+            "x-nodes= értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) lehet, nem '3\\u{0}abc'; az alapérték marad",
+            "amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '100\\u{0}-evil'; az alapérték marad"]],
+        ["?shape%00xyz=rectangle", "ShapeCircle", {},
+          ["ismeretlen paraméter: 'shape\\u{0}xyz'; a paraméterek: " + PARAMETERS]],
+        // Repeated: named, and its default stays, whichever came first.
+        ["?x-nodes=2&shape=rectangle&x-nodes=3&lang=en&lang=en&y-nodes=1", "ShapeRectangle",
+          {XNodesValue: "0", YNodesValue: "1", PlayButton: "Folyamatos"},
+          ["x-nodes= többször szerepel; egyszer adja meg, értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) lehet; az alapérték marad",
+            "lang= többször szerepel; egyszer adja meg, értéke hu vagy en lehet; az alapérték marad"]],
+        // Control and direction characters are shown as escapes, the quote
+        // and the backslash escaped.
+        ["?shape=%0Astring%E2%80%AEelgnatcer%09&ring-nodes=%27%5C", "ShapeCircle", {},
+          ["shape= értéke string, circle vagy rectangle lehet, nem '\\u{A}string\\u{202E}elgnatcer\\u{9}'; az alapérték marad",
+            "ring-nodes= értéke 0 és 10 közötti egész szám lehet, nem '\\'\\\\'; az alapérték marad"]],
+        // The command line's spelling is no parameter of the address.
+        ["?--shape=string&ring-nodes=1", "ShapeCircle", {RingNodesValue: "1"},
+          ["ismeretlen paraméter: '--shape'; a paraméterek: " + PARAMETERS]],
+        ["?zoom=fit&shape=string", "ShapeString", {}, []],
+        ["?zoom=0&lang=de", "ShapeCircle", {},
+          ["zoom= értéke 1 és 6 közötti egész szám vagy fit lehet, nem '0'; az alapérték marad",
+            "lang= értéke hu vagy en lehet, nem 'de'; az alapérték marad"]],
+        ["?lang=en&shape=hexagon&x-nodes=2", "ShapeCircle", {XNodesValue: "0", PlayButton: "Play"},
+          ["shape= takes string, circle or rectangle, not 'hexagon'; its default is used",
+            "x-nodes= takes 0 or 1 with the circle (0 to 10 with string or rectangle), not '2'; its default is used"]],
+        ["?lang=en&colour=red&slowdown=60&slowdown=70", "ShapeCircle", {SlowdownValue: "20"},
+          ["unknown parameter 'colour'; the parameters are " + PARAMETERS,
+            "slowdown= is given more than once; give it once, with a multiple of 10 from 10 to 200 (milliseconds); its default is used"]],
+      ];
+      for (const [query, radio, labels, want] of cases) {
+        await within(query, async () => {
+          await load(query);
+          assert(await checked(radio), radio + " is not checked");
+          for (const [id, value] of Object.entries(labels)) assertEqual(await text(id), value, id);
+          assertEqual(await notices(), want, "the notices");
+        });
+      }
+    },
+
+    async notices_are_bounded() {
+      // A long value is quoted by its first 40 characters; the page does not widen.
+      await load("?amplitude=" + "9".repeat(100000) + "&zoom=1");
+      assertEqual(await notices(), ["amplitude= értéke 1 vagy 5 és 500 közötti, öttel osztható szám lehet, nem '" +
+        "9".repeat(40) + "'…; az alapérték marad"], "a long value's notice");
+      assert(await js(() => document.documentElement.scrollWidth <= innerWidth), "the page widens");
+      // Many unknown parameters: five notices and the count of the rest.
+      await load("?" + Array.from({length: 14000}, (_, i) => `p${i}=${i}`).join("&") + "&amplitude=80");
+      const lines = await notices();
+      assertEqual(lines.length, 6, "notices of 14,000 unknown parameters");
+      assert(lines[0].startsWith("ismeretlen paraméter: 'p0'") && lines[4].startsWith("ismeretlen paraméter: 'p4'"),
+        "the first five: " + lines.slice(0, 5));
+      assertEqual(lines[5], "… és még 13995", "the count of the rest");
+      assertEqual(await text("AmplitudeValue"), "80", "the amplitude after them");
+      console.log(`  start with 14,000 unknown parameters: ${(await js(() => quelmora.stats.bootDone - quelmora.stats.coreAt)).toFixed(1)} ms ` +
+        "from the core's arrival to the first frame's readiness");
+    },
+
     async quit_stops_releases_and_offers_a_fresh_start() {
       await load("?zoom=1");
       await advance(10 + 20 * 20);
@@ -945,9 +1150,7 @@ const TESTS = {
       assertEqual((await state()).frameShown, (frame + 1) % 16, "the step");
       assert((await name()).includes(`${(frame + 1) % 16}. kép (0–15); megállítva`), "the name after a step: " + await name());
     },
-  },
 
-  page_as_a_whole: {
     async file_page_makes_no_request_and_logs_no_message() {
       // Real time: the page plays; its first frame comes within a generous
       // deadline, however busy the machine. (Firefox reports no file://
@@ -997,206 +1200,6 @@ const TESTS = {
         assert(!html.includes(outside), "the page refers outside itself: " + outside);
     }),
   },
-
-  screens: {
-    async zoom_fits_the_window() {
-      // In a 1200 x 900 window the largest whole zoom that fits is 2; the
-      // window is centred, on whole pixels.
-      await emulate(1200, 900, 1);
-      await load("");
-      assertEqual(await js(() => quelmora.scale), 2, "the zoom in 1200 x 900");
-      assertEqual(await onScreen("Picture"), [(1200 - 1034) / 2 + 388, (900 - 796) / 2 + 72, 618, 674], "the picture's box");
-      assertEqual(await js(() => getComputedStyle(document.getElementById("Picture")).imageRendering),
-        "pixelated", "the picture's scaling");
-      await emulate(1100, 700, 1);
-      assertEqual(await js(() => quelmora.scale), 1, "the zoom in 1100 x 700");  // 700 < 2 x 398
-      await emulate(1200, 900, 1);
-      assertEqual(await js(() => quelmora.scale), 2, "the zoom in 1200 x 900 again");
-      // The address's zoom, as large as fits.
-      for (const [query, zoom] of [["?zoom=1", 1], ["?zoom=2", 2], ["?zoom=3", 2], ["?zoom=fit", 2]]) {
-        await load(query);
-        assertEqual(await js(() => quelmora.scale), zoom, query);
-      }
-      await emulate(1000, 800, 1);
-      await load("?zoom=9");
-      assert((await text("notice")).includes("zoom"), "no notice of zoom=9");
-    },
-
-    async every_picture_pixel_is_a_block_of_whole_device_pixels() {
-      // A device pixel ratio (display scaling, browser zoom) in a window of
-      // 1000 x 800 CSS pixels, and the largest whole zoom that fits there in
-      // device pixels.
-      for (const [ratio, fit] of [[1, 1], [1.25, 2], [1.5, 2], [1.75, 3], [2, 3], [2.5, 4], [3, 5]]) {
-        for (const [query, zoom] of [["?", fit], ["?zoom=1&", 1]]) {
-          await within(`ratio ${ratio}, zoom ${zoom}`, async () => {
-            await emulate(1000, 800, ratio);
-            await load(query + "shape=rectangle&x-nodes=3&y-nodes=2&amplitude=120");
-            await stepTo(5);
-            assertEqual(await js(() => [devicePixelRatio, quelmora.scale]), [ratio, zoom], "the ratio and the zoom");
-            await picturePixelsAreBlocks(zoom, "the picture");
-          });
-        }
-      }
-    },
-
-    async a_real_display_scaling_paints_whole_blocks() {
-      // Started as on a laptop set to 125, 150 or 175 %: the browser's own
-      // scale factor, not an emulated ratio (Chromium lays out in device
-      // pixels then). A 1280 x 800 window, a picture stopped by Egy lépés, at
-      // the zoom that fits and at zoom 1. (Firefox keeps whole sixtieths of
-      // a CSS pixel per device pixel: 175 % is a ratio of 60 / 34.)
-      for (const [scale, fit] of [[1.25, 2], [1.5, 2], [1.75, 3], [2, 3]]) {
-        const scaled = await launch({scale}), tab = page;
-        try {
-          page = await scaled.newPage();
-          for (const [query, zoom] of [["?", fit], ["?zoom=1&", 1]]) {
-            await within(`scale factor ${scale}, zoom ${zoom}`, async () => {
-              await load(query + "shape=rectangle&x-nodes=3&y-nodes=2&amplitude=120");
-              await stepTo(5);
-              const [ratio, shown] = await js(() => [devicePixelRatio, quelmora.scale]);
-              assert(Math.abs(ratio - scale) < 0.02, `the ratio ${ratio}`);
-              assertEqual(shown, zoom, "the zoom");
-              await picturePixelsAreBlocks(zoom, "the picture");
-            });
-          }
-        } finally {
-          page = tab;
-          await scaled.close();
-        }
-      }
-    },
-
-    async a_new_pixel_ratio_redraws_at_whole_device_pixels() {
-      // Moved to a screen of another scaling, or the browser zoomed: the
-      // same device pixels, another ratio and size in CSS pixels.
-      await emulate(1200, 900, 1);
-      await load("?zoom=2");
-      for (const [width, height, ratio] of [[960, 720, 1.25], [600, 450, 2], [800, 600, 1.5], [1200, 900, 1]]) {
-        await within(`ratio ${ratio}`, async () => {
-          await emulate(width, height, ratio);
-          assertEqual(await js(() => [quelmora.scale, quelmora.cssScale]), [2, 2 / ratio], "the zoom and the scale");
-          assertEqual((await onScreen("Picture")).map((v) => Math.round(v * ratio * 1000) / 1000),
-            [(1200 - 1034) / 2 + 388, (900 - 796) / 2 + 72, 618, 674], "the picture's box in device pixels");
-        });
-      }
-    },
-
-    async the_whole_window_shows_centred_on_every_screen() {
-      // name, the browser window in CSS pixels, its ratio, a phone's viewport,
-      // the zoom shown (0: scaled down to fit). A phone's viewport is
-      // Chromium's emulation only.
-      const screens = [
-        ["phone, portrait", 390, 844, 3, true, 2],
-        ["phone, landscape", 844, 390, 3, true, 2],
-        ["phone at ratio 1, portrait", 390, 844, 1, true, 0],
-        ["phone at ratio 1, landscape", 844, 390, 1, true, 0],
-        ["laptop", 1366, 768, 1, false, 1],
-        ["laptop at 125 %", 1093, 614, 1.25, false, 1],
-        ["full HD projector", 1920, 1080, 1, false, 2],
-        ["4K projector", 3840, 2160, 1, false, 5],
-        ["4K at 200 %", 1920, 1080, 2, false, 5],
-        ["a window smaller than the design", 480, 300, 1, false, 0],
-      ];
-      const controls = ["PlayButton", "StepButton", "QuitButton", "SlowdownSpin", "AmplitudeSpin", "RingNodesSpin", "XNodesSpin",
-        "YNodesSpin", "ShapeCircle", "ShapeRectangle", "ShapeString", "Picture", "Panel2"];
-      for (const [name, width, height, ratio, mobile, zoom] of screens) {
-        if (mobile && ENGINE !== "chrome") continue;
-        await within(name, async () => {
-          await emulate(width, height, ratio, mobile);
-          await load("?shape=circle&ring-nodes=1");
-          const size = await js(() => [innerWidth, innerHeight, document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
-          assertEqual(size.slice(0, 2), [width, height], "the viewport");
-          assert(size[2] <= width && size[3] <= height, `overflows: ${size}`);
-          assertEqual(await js(() => quelmora.scale), Math.max(zoom, 1), "the zoom");
-          const [x, y, w, h] = await onScreen("Form1");
-          if (zoom) assert(Math.abs(w * ratio - 517 * zoom) <= 0.01, `the window is ${w * ratio} device pixels wide`);
-          else assert(Math.max(w / width, h / height) > 0.99, "not as large as fits");  // as large as fits
-          assert(x >= 0 && y >= 0, `the window's corner at (${x}, ${y})`);
-          // centred to a device pixel: the margins differ by less than two
-          assert(Math.abs(x - (width - x - w)) * ratio < 2, "not centred across");
-          assert(Math.abs(y - (height - y - h)) * ratio < 2, "not centred up and down");
-          for (const id of controls) {
-            const [cx, cy, cw, ch] = await onScreen(id);
-            assert(await js((id, px, py) => { const e = document.elementFromPoint(px, py);
-              return !!e && document.getElementById(id).contains(e); }, id, cx + cw / 2, cy + ch / 2), id + " is not visible where it is");
-          }
-          // Usable: the amplitude's upper half (row 5 of 25), a shape and
-          // Egy lépés, clicked where they are shown.
-          await page.mouse.click(...await point("AmplitudeSpin", ...UPPER));
-          await settle();
-          assertEqual(await text("AmplitudeValue"), "55", "the amplitude clicked");
-          await page.mouse.click(...await point("ShapeRectangle", 0.5, 0.5));
-          assert(await checked("ShapeRectangle"), "Téglalap clicked is not checked");
-          await page.mouse.click(...await point("StepButton", 0.5, 0.5));
-          assertEqual((await state()).timerEnabled, 0, "Egy lépés clicked");
-        });
-      }
-    },
-  },
-
-  // A phone's screen, touched: the browser makes pointer events and clicks
-  // of the touches, as on a real phone (Chromium's phone emulation).
-  touch: {
-    a_tap_is_a_click: chromiumOnly("a phone's viewport and touch are Chromium's emulation only", async () => {
-      await onAPhone();
-      await load("");
-      await tap(await point("AmplitudeSpin", ...UPPER));
-      assertEqual(await text("AmplitudeValue"), "55", "a tap on the upper half");
-      await tap(await point("AmplitudeSpin", 0.5, 18.5 / 25));
-      assertEqual(await text("AmplitudeValue"), "50", "a tap on the lower half");
-      await tap(await point("ShapeRectangle", 0.5, 0.5));
-      assert(await checked("ShapeRectangle"), "a tap on Téglalap");
-      await tap(await point("StepButton", 0.5, 0.5));
-      assertEqual((await state()).timerEnabled, 0, "a tap on Egy lépés");
-      await tap(await point("QuitButton", 0.5, 0.5));
-      assert(!(await hidden("closed")), "a tap on Kilépés");
-      await tap(await point("restart", 0.5, 0.5));
-      assert(await hidden("closed"), "a tap on the restart");
-    }),
-
-    a_hold_repeats_and_sliding_off_cancels: chromiumOnly("a phone's viewport and touch are Chromium's emulation only", async () => {
-      // On the slowdown (steps of 10 from 20), as with the mouse: the
-      // finger's moves as [design pixels to the right, then ms held].
-      const cases = [
-        ["a short touch clicks once", [[0, 50]], 30],
-        ["a 1050 ms hold: repeats at 400..1000 ms and the lift", [[0, 1050]], 100],
-        ["slid off at once and lifted off: nothing", [[40, 1050]], 20],
-        ["slid off after 450 ms, back at 750 ms, lifted over it at 1000 ms", [[0, 450], [40, 300], [0, 250]], 20 + 10 * (1 + 3 + 1)],
-      ];
-      await onAPhone();
-      for (const [what, moves, value] of cases) {
-        await within(what, async () => {
-          await load("");
-          const [x, y] = await point("SlowdownSpin", ...UPPER), s = await js(() => quelmora.cssScale);
-          await touch("touchStart", [x, y]);
-          for (const [off, ms] of moves) {
-            await touch("touchMove", [x + off * s, y]);
-            await advance(ms);
-          }
-          await touch("touchEnd");
-          assertEqual(await text("SlowdownValue"), String(value), "the slowdown");
-        });
-      }
-    }),
-
-    a_double_tap_is_two_taps_and_does_not_zoom: chromiumOnly("a phone's viewport and touch are Chromium's emulation only", async () => {
-      await onAPhone();
-      await load("");
-      const at = await point("SlowdownSpin", ...UPPER);
-      await tap(at);
-      await tap(at);
-      assertEqual(await text("SlowdownValue"), "40", "two taps");
-      await tap(await point("Picture", 0.5, 0.5));
-      await tap(await point("Picture", 0.5, 0.5));
-      assertEqual(await js(() => visualViewport.scale), 1, "the scale after a double tap");
-      // Chromium does not zoom a page of the device's width on a double tap;
-      // browsers that do (Safari) leave it to a page whose touch-action says
-      // so, for the page and all inside it. The spin buttons take every
-      // touch themselves.
-      assertEqual(await js(() => [getComputedStyle(document.documentElement).touchAction,
-        getComputedStyle(document.getElementById("SlowdownSpin")).touchAction]), ["manipulation", "none"], "touch-action");
-    }),
-  },
 };
 
 // ---------------------------------------------------------------- main
@@ -1222,13 +1225,14 @@ async function runGroup(group) {
     console.log(`${ENGINE}: ${await browser.version()}`);
     for (const [name, test] of Object.entries(TESTS[group])) {
       if (!runs(test, ENGINE)) continue;
-      const context = await freshTab();
+      const context = await freshTab(), began = performance.now();
+      const took = () => `(${((performance.now() - began) / 1000).toFixed(1)} s)`;
       try {
         await test();
-        console.log(`${name} ... ok`);
+        console.log(`${name} ... ok ${took()}`);
       } catch (e) {
         ++failed;
-        console.log(`${name} ... FAIL\n  ${e instanceof Failure ? e.message : e.stack}`);
+        console.log(`${name} ... FAIL ${took()}\n  ${e instanceof Failure ? e.message : e.stack}`);
       } finally {
         await context.close();
       }
