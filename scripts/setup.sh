@@ -34,6 +34,13 @@ PACKAGES=(
   chromium firefox-esr
 )
 
+# npm, for the page tests' client (npm ci in tests/web/engines): Debian's
+# package where no npm comes with the Node.js installed (some builds of
+# Node.js carry their own).
+if ! command -v npm >/dev/null; then
+  PACKAGES+=(npm)
+fi
+
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
