@@ -21,16 +21,21 @@
 //   js(fn, ...args)                    runs fn in the page, returns its (JSON) result
 //   advance(ms)                        advances the page's clock: its timers fire in order
 //   state()                            quelmora.state(): frameShown, framesShown, timerEnabled, ...
-//   text(id), checked(id)              an element's text; whether a shape's radio button is checked
+//   text(id), checked(id), hidden(id)  an element's text; a shape's radio button checked; hidden
 //   click(id), stepTo(frame)           a mouse click on an element; Egy lépés until a frame shows
 //   press(...keys), ctrl(key)          keys typed (puppeteer's names: "t", "F1", "Escape", "ArrowUp")
 //   spinPress(id, half, ms, drag)      a mouse press on a spin button's "up" or "down" half, held ms
 //   settle()                           waits two animation frames (pointer moves arrive with frames)
 //   rect(id), onScreen(id)             an element's box in design pixels of the window; in CSS pixels
+//   point(id, fx, fy)                  a point of an element's box, as fractions of it, in CSS pixels
 //   emulate(width, height, ratio)      the viewport in CSS pixels and its device pixel ratio
+//   until(fn, what)                    waits on real time for fn() in the page (a download, a server)
 //   canvasRgb(), exported(args, frame) the canvas's pixels; quelmora-export's frame (RGB bytes)
-//   readPng(buffer), shot(clip)        a PNG's {width, height, rgb}; a screenshot of a CSS box
+//   readPng(buffer), shot(box)         a PNG's {width, height, rgb}; a screenshot of a CSS box
 //   assert, assertEqual, samePixels    checks; a failure names what differs
+//   launch({scale})                    another browser, at the browser's own display scaling
+// The page's tools (screenshot.mjs, perf.mjs, measure-page-cpu.mjs) use the
+// same helpers through start(PAGE_HTML) and stop().
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
