@@ -68,16 +68,18 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 ' _ "$APP"
-# The page beside the window, 8 pixels apart on a white ground.
+# The page beside the window, 8 pixels apart on a white ground (the page
+# driven by puppeteer-core, as tests/web/engines/package-lock.json pins it).
 PAGE=$(scripts/build-web.sh)
+[ -d tests/web/engines/node_modules ] || (cd tests/web/engines && npm ci --no-audit --no-fund >/dev/null)
 shot=$(mktemp --suffix=.png)
-/usr/bin/python3 tests/web/screenshot.py "$PAGE" "$shot" 5
+node tests/web/engines/screenshot.mjs "$PAGE" "$shot" 5
 convert "$shot" \( -size 8x398 xc:white \) docs/window.png +append docs/web-and-window.png
 rm -f "$shot"
 # The page on three screens, in device pixels: display scaling of 125 % and
 # 150 %, and a phone of ratio 3.
 for screen in 125:800x600@1.25 150:700x500@1.5 phone:390x844@3m; do
-  /usr/bin/python3 tests/web/screenshot.py "$PAGE" "docs/web-${screen%%:*}.png" 5 \
+  node tests/web/engines/screenshot.mjs "$PAGE" "docs/web-${screen%%:*}.png" 5 \
     "shape=rectangle&x-nodes=2&y-nodes=1&amplitude=80" "${screen#*:}"
 done
 echo "docs/window.png, docs/window-en.png, docs/window-zoom2.png, docs/membrane.gif, docs/drum-designed.png," \

@@ -48,13 +48,18 @@ TEST_PACKAGES=(
   libgtest-dev:arm64 libmpfr-dev:arm64
   # the web page (scripts/build-web.sh, scripts/test-web.sh): the core in
   # WebAssembly, its tests under Node, the font subset, the page in headless
-  # Chromium through chromedriver and Selenium
+  # Chromium and Firefox ESR (tests/web/engines: puppeteer-core from npm,
+  # pinned by its package-lock.json)
   emscripten nodejs fonttools python3-fonttools
-  chromium chromium-driver python3-selenium
-  # the page's tests in a second engine (tests/web/engines: puppeteer-core
-  # from npm, pinned by its package-lock.json)
-  firefox-esr
+  chromium firefox-esr
 )
+
+# npm, for the page tests' client (npm ci in tests/web/engines): Debian's
+# package where no npm comes with the Node.js installed (some builds of
+# Node.js carry their own).
+if ! command -v npm >/dev/null; then
+  PACKAGES+=(npm)
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then

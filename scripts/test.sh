@@ -6,7 +6,7 @@
 #                             Debian package with that page), the Qt-free core
 #                             cross-built for arm64 and run under qemu, the
 #                             web page's tests (under Node and in headless
-#                             Chromium), then a second build with
+#                             Chromium and Firefox ESR), then a second build with
 #                             AddressSanitizer and UBSan and its tests
 #   scripts/test.sh --quick   the normal build and its tests; those labelled
 #                             "full" (the whole-space frame digests, the
@@ -94,24 +94,21 @@ not_run() {
 
 SUMMARY='^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+'
 
-# add_counts LOG: records the counts of every ctest-style summary line in
-# LOG (ctest's own; the page's tests print one too) as "passed failed".
+# add_counts LOG: records the counts of every ctest summary line in LOG as
+# "passed failed".
 add_counts() {
   grep -E "$SUMMARY" "$1" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2 \1/' |
     awk '{ print $1 - $2, $2 }' >>"$LOGS/counts"
 }
 
 # failed_tests LOG: the failed tests a log names, one a line: ctest's list
-# ("  12 - render.Foo (Failed)"), unittest's and the web phase's own checks
-# ("FAIL: test_zoom (...)") and,
-# for a binary that ran all its cases as one ctest test, GoogleTest's
-# ("[  FAILED  ] Suite.Case").
+# ("  12 - render.Foo (Failed)") and, for a binary that ran all its cases as
+# one ctest test, GoogleTest's ("[  FAILED  ] Suite.Case").
 failed_tests() {
   # ctest lists skipped and disabled tests the same way, as tests that did
   # not run: they are no failure.
   sed -nE -e '/^[[:space:]]*[0-9]+ - [^ ]+ \((Skipped|Disabled)\)$/d' \
           -e 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((.*)\)$/\1 (\2)/p' \
-          -e 's/^(FAIL|ERROR): ([^ ]+) .*/page.\2 (\1)/p' \
           -e 's/^\[  FAILED  \] ([^ ,]+\.[^ ,]+)([ ,].*)?$/  case \1/p' "$1" | awk '!seen[$0]++'
 }
 

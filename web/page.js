@@ -589,6 +589,17 @@ function layout() {
   const top = Math.max(0, Math.floor((innerHeight * r - dh) / 2 + 1e-6)) / r;
   stage.style.transform = "translate(" + left + "px, " + top + "px) scale(" + cssScale + ")";
   stage.classList.toggle("shrunk", shrunk);
+  // At a real display scaling (not an emulated one) the browsers round every
+  // box's place and size to whole device pixels before the stage's scale
+  // applies: the picture's 309 x 337 at a ratio of 1.5 would come out
+  // 464 x 506 and be painted stretched or a device pixel off, its blocks
+  // uneven. So the picture is laid out K times larger, K the least that
+  // makes its size whole device pixels, at the stage's corner, and shrunk by
+  // K and moved into place by its own transform, which is not rounded
+  // (page.css).
+  let k = 1;
+  while (k < 64 && Math.abs(k * r - Math.round(k * r)) > 1e-4) ++k;
+  stage.style.setProperty("--picture-layout", Math.abs(k * r - Math.round(k * r)) > 1e-4 ? 1 : k);
 }
 // Ctrl+Plus up to what fits, Ctrl+Minus down to 1, Ctrl+0: 1.
 function zoomBy(step) {

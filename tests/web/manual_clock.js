@@ -1,6 +1,6 @@
 // A clock the page's tests drive (window.QuelmoraClock, installed before
 // the page loads): timers fire in order of their time when the test
-// advances it (or, stalled, late at the next advance). Used by test_page.py and engines/test_engines.mjs.
+// advances it (or, stalled, late at the next advance). Used by engines/test_engines.mjs.
 window.QuelmoraClock = (() => {
   let t = 0, next = 0;
   const queue = new Map();
