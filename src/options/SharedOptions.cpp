@@ -10,13 +10,14 @@ const char* const kZoomTakes = "a whole number from 1 to 6 (the window also take
 
 namespace {
 
-const char* const kLangTakes = "hu or en";
+// Every language's code, as the messages list them.
+const std::string kLangTakes = PictureLanguageChoices();
 
 // The shared options beside the picture options, in the order of `seen`
 // after them.
 enum class Shared { Zoom, Lang, Count };
 const char* const kSharedNames[] = {"--zoom", "--lang"};
-const char* const kSharedTakes[] = {kZoomTakes, kLangTakes};
+const char* const kSharedTakes[] = {kZoomTakes, kLangTakes.c_str()};
 constexpr std::size_t kPictureCount = 6;
 constexpr std::size_t kSharedCount = static_cast<std::size_t>(Shared::Count);
 
