@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="sr@latin" sourcelanguage="hu">
+<TS version="2.1" language="sr_Latn" sourcelanguage="hu">
 <context>
     <name>Keys</name>
     <message>
