@@ -10,7 +10,7 @@
 # and 500, all frames), and a tenth of the random operands. First it checks
 # that the page teachers download (docs/quelmora.html) is byte for byte the
 # page just built, and last it runs the page's main tests again in Firefox
-# ESR (tests/web/engines). Prints one ctest-style summary per part. Skips,
+# ESR (tests/web/engines), and the page in every language there. Prints one ctest-style summary per part. Skips,
 # saying so, without emcc or Chromium.
 #   scripts/test-web.sh [--built] [EXPORT_TOOL]
 # EXPORT_TOOL defaults to build/tools/quelmora-export. --built takes
@@ -66,5 +66,7 @@ else
     (cd "$ENGINES" && npm ci --no-audit --no-fund >/dev/null) || status=$?
   fi
   node "$ENGINES/test_engines.mjs" "$PAGE" "$EXPORT" firefox || status=$?
+  echo "== the page in every language (Firefox ESR)"
+  node "$ENGINES/test_languages.mjs" "$PAGE" "$EXPORT" firefox || status=$?
 fi
 exit "$status"
