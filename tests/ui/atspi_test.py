@@ -346,7 +346,7 @@ def main():
             if m:
                 r = subprocess.run([sys.executable, os.path.abspath(__file__), binary, m.group(1)],
                                    env=dict(os.environ, DISPLAY=display))
-                check(r.returncode == 0, "%s: every name in the language" % m.group(1))
+                check(r.returncode == 0, "%s: every name in the language (status %d)" % (m.group(1), r.returncode))
     finally:
         xvfb.kill()
         xvfb.wait()
@@ -360,7 +360,8 @@ if __name__ == "__main__":
         check_language(sys.argv[1], environment, sys.argv[2])
     else:
         main()
-    if FAILURES:
-        print("%d failed" % len(FAILURES))
-        sys.exit(1)
-    print("all passed")
+    print("%d failed" % len(FAILURES) if FAILURES else "all passed", flush=True)
+    # Straight out: the accessibility bindings may crash while the
+    # interpreter tears them down, after every check has run.
+    sys.stderr.flush()
+    os._exit(1 if FAILURES else 0)
