@@ -152,7 +152,8 @@ TEST_F(EnglishFixture, ThePictureShowsTheEnglishFrames) {
 // The texts Qt's translation gives the picture are the ones the core draws
 // in each language.
 TEST(PictureLabels, QtsTextsAreTheOnesTheCoreDraws) {
-  for (Language language : {Language::Hungarian, Language::English}) {
+  for (int i = 0; i < PictureLanguageCount(); ++i) {
+    const Language language = PictureLanguageAt(i);
     SCOPED_TRACE(PictureLanguageCode(language));
     const PictureLabelTexts qt = PictureLabels(language);
     const PictureLabelSet& core = PictureLabelsIn(language);
