@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "KeyActions.h"
 #include "Language.h"
 #include "UiRig.h"
 
@@ -195,6 +196,24 @@ TEST(DefaultLanguage, AnEnglishLocaleLeavesTheWindowHungarian) {
   EXPECT_EQ(f.Label3->Caption(), "Körcsomók: ");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f.RadioButton2)->text(QAccessible::Name), "Téglalap");
   QLocale::setDefault(before);
+}
+
+}  // namespace
+}  // namespace quelmora::testing
+
+namespace quelmora::testing {
+namespace {
+
+// The key table's English texts (for --help and the manual page) are the
+// English translation's, row for row.
+TEST(KeyTexts, TheEnglishTranslationIsTheKeyTablesEnglish) {
+  ASSERT_TRUE(UseLanguage(Language::English));
+  for (const KeyRow& row : KeyRows()) {
+    SCOPED_TRACE(row.hungarian);
+    EXPECT_EQ(KeyText(row.hungarian), QString::fromUtf8(row.english));
+  }
+  UseLanguage(Language::Hungarian);
+  for (const KeyRow& row : KeyRows()) EXPECT_EQ(KeyText(row.hungarian), QString::fromUtf8(row.hungarian));
 }
 
 }  // namespace
