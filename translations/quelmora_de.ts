@@ -364,6 +364,11 @@
     </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>a művelet nem engedélyezett</source>
+        <translation>der Vorgang ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>a mappa nem létezik</source>
         <translation>der Ordner existiert nicht</translation>
     </message>

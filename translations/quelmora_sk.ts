@@ -364,6 +364,11 @@
     </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>a művelet nem engedélyezett</source>
+        <translation>operácia nie je povolená</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>a mappa nem létezik</source>
         <translation>priečinok neexistuje</translation>
     </message>

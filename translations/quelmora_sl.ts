@@ -364,6 +364,11 @@
     </message>
     <message>
         <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>a művelet nem engedélyezett</source>
+        <translation>operacija ni dovoljena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>a mappa nem létezik</source>
         <translation>mapa ne obstaja</translation>
     </message>
