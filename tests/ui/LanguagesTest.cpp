@@ -100,7 +100,9 @@ TEST_P(EveryLanguage, CaptionsAreTranslatedAndStayInsideTheirDesignedCells) {
     Bring(s);
     ASSERT_EQ(form->Params.Mode, mode);
     for (QWidget* w : form->Panel1->findChildren<QWidget*>()) {
-      if (w->objectName().startsWith(QStringLiteral("Label")) && w->objectName().size() == 6) continue;  // captions grow
+      static const QStringList kCaptions = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                                            QStringLiteral("Label4"), QStringLiteral("Label5")};
+      if (kCaptions.contains(w->objectName())) continue;  // a caption's width is its text's
       EXPECT_EQ(w->geometry(), huGeometry[w->objectName().toStdString()]) << w->objectName().toStdString() << " moved";
     }
     const QImage shown = Panel();
