@@ -102,8 +102,13 @@ TEST_P(EveryLanguage, CaptionsAreTranslatedAndStayInsideTheirDesignedCells) {
     for (QWidget* w : form->Panel1->findChildren<QWidget*>()) {
       static const QStringList kCaptions = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
                                             QStringLiteral("Label4"), QStringLiteral("Label5")};
-      if (kCaptions.contains(w->objectName())) continue;  // a caption's width is its text's
-      EXPECT_EQ(w->geometry(), huGeometry[w->objectName().toStdString()]) << w->objectName().toStdString() << " moved";
+      const QRect designed = huGeometry[w->objectName().toStdString()];
+      if (kCaptions.contains(w->objectName())) {  // a caption's width is its text's
+        EXPECT_EQ(w->pos(), designed.topLeft()) << w->objectName().toStdString() << " moved";
+        EXPECT_EQ(w->height(), designed.height()) << w->objectName().toStdString();
+        continue;
+      }
+      EXPECT_EQ(w->geometry(), designed) << w->objectName().toStdString() << " moved";
     }
     const QImage shown = Panel();
     ASSERT_EQ(shown.size(), hungarian.size());
