@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QDir>
@@ -851,6 +852,50 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
     const QByteArray saved = FileBytes(savedPath);
     EXPECT_FALSE(saved.isEmpty()) << name.toStdString() << program.Err().toStdString();
     EXPECT_EQ(saved, FileBytes(exported));
+  }
+}
+
+// In every language the window at zoom 2, stopped, is its window at zoom 1
+// enlarged: each block one colour, the panel pixel for pixel the same, and
+// the picture a frame the core renders with that language's labels.
+TEST(XvfbZoom, EveryLanguageAtZoomTwoIsItsWindowEnlarged) {
+  OwnXServer server(24, QStringLiteral("1280x1024"));
+  ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
+  WaveParameters p;
+  p.ResetParameters();
+  p.ApplyShape();
+  for (int i = 1; i < PictureLanguageCount(); ++i) {
+    const QString code = QString::fromUtf8(PictureLanguageCode(PictureLanguageAt(i)));
+    SCOPED_TRACE(code.toStdString());
+    const auto frames = std::make_unique<ReferenceFrames>(PictureLanguageAt(i));
+    ReferenceFrames::Set& set = frames->For(p);
+    QImage panelAtOne;
+    for (int zoom : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+      QTemporaryDir home;
+      ZoomedProgram program(server, {QStringLiteral("--lang"), code, QStringLiteral("--zoom"), QString::number(zoom)},
+                            home.path());
+      ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+      // Stopped with the step button, the pointer off the window.
+      ASSERT_TRUE(program.Click(zoom, 8 + 2 + 92 + 32, 24 + 2 + 16 + 12)) << "xdotool (package xdotool) is needed";
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023")}));
+      int shown = -1;
+      const QImage window = WaitForScreen(server.Env(), [&](const QImage& screen) {
+                              const QImage reduced = Reduced(screen.copy(0, 0, 517 * zoom, 398 * zoom), zoom);
+                              for (int k = 0; k < kFrameCount && shown < 0; ++k)
+                                if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), set.Frame(k))) shown = k;
+                              return shown >= 0;
+                            }).copy(0, 0, 517 * zoom, 398 * zoom);
+      ASSERT_GE(shown, 0) << "no frame of the language's labels on screen";
+      QPoint at;
+      EXPECT_TRUE(BlocksUniform(window, zoom, &at)) << at.x() << "," << at.y();
+      QImage panel = Reduced(window, zoom);
+      QPainter(&panel).fillRect(kPicture, Qt::black);  // the frames may differ
+      if (zoom == 1)
+        panelAtOne = panel;
+      else
+        EXPECT_EQ(panel, panelAtOne) << "the panel at zoom 2 is not the panel at zoom 1 enlarged";
+    }
   }
 }
 
