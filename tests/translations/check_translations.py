@@ -8,7 +8,8 @@ For every translations/quelmora_CODE.ts:
 - lupdate's own count run on a copy against SOURCE... (the translated
   sources): no new text, so every text the program shows is in the file;
   every text then left without its translation is named, by context;
-- every text page.js translates (tr("CONTEXT", "...")) is in the file;
+- every text page.js translates (tr("CONTEXT", "..."), and what each
+  parameter takes, TAKES) is in the file;
 - the glossary (translations/glossary.tsv): a text whose English translation
   uses a term's English words uses that language's words for it.
 Each fault is printed on a line of its own naming the file and the text.
@@ -62,6 +63,14 @@ def page_texts(page_js):
     found = set()
     for context, body in re.findall(r'tr\("(\w+)",\s*((?:"[^"]*"\s*\+?\s*)+)\)', script):
         found.add((context, "".join(re.findall(r'"([^"]*)"', body))))
+    # What each parameter takes: the values of TAKES, translated as "Page"
+    # texts (a value that is only a placeholder, "%2", is none).
+    takes = re.search(r"const TAKES = \{(.*?)\n\};", script, re.S)
+    if not takes:
+        sys.exit("check_translations.py: web/page.js has no TAKES table")
+    for value in re.findall(r'"[\w-]+":\s*"([^"]*)"', takes.group(1)):
+        if not re.fullmatch(r"%\d", value):
+            found.add(("Page", value))
     return found
 
 
