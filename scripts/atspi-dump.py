@@ -9,7 +9,7 @@ docs/accessibility.md is written from its output.
 Starts Xvfb and the program with Qt's accessibility on; run it inside a
 D-Bus session of its own, which starts the accessibility bus:
 
-  dbus-run-session -- /usr/bin/python3 scripts/atspi-dump.py build/src/ui/quelmora [--lang en]
+  dbus-run-session -- /usr/bin/python3 scripts/atspi-dump.py build/src/ui/quelmora [--lang CODE]
 
 Needs xvfb, xdotool, at-spi2-core, python3-pyatspi (scripts/setup.sh).
 """

@@ -83,8 +83,12 @@ expected=(
   usr/share/man/man1/quelmora-export.1.gz
   usr/share/doc/quelmora/copyright
   usr/share/doc/quelmora/changelog.gz
-  usr/share/quelmora/translations/quelmora_en.qm
 )
+# Every translation, compiled.
+for ts in "$(dirname "$0")"/../translations/quelmora_*.ts; do
+  name=$(basename "$ts" .ts)
+  expected+=("usr/share/quelmora/translations/$name.qm")
+done
 ICON_SIZES=(16 32 48 64 128 256)
 for size in "${ICON_SIZES[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quelmora.png")

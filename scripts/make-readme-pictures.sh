@@ -8,7 +8,9 @@
 #                      (--modes exact), by quelmora-export
 #   docs/window-zoom2.png  the window at --zoom 2 with a rectangle preset,
 #                      stopped the same way
-#   docs/window-en.png the window in English (--lang en), stopped the same way
+#   docs/window-en.png, docs/window-ro.png, docs/window-uk.png  the window in
+#                      English, Romanian and Ukrainian (--lang), stopped the
+#                      same way
 #   docs/web-and-window.png  the web page in headless Chromium (build-web,
 #                      scripts/build-web.sh), stopped on frame 5, beside
 #                      docs/window.png
@@ -44,18 +46,21 @@ xvfb-run -a -s "-screen 0 640x480x24" bash -c '
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 ' _ "$APP"
-# In English: the same window and picture with English captions and labels.
-xvfb-run -a -s "-screen 0 640x480x24" bash -c '
-  set -euo pipefail
-  "$1" -geometry +0+0 --lang en &
-  pid=$!
-  sleep 2
-  xdotool mousemove 134 54 click 1
-  sleep 0.3
-  import -window root -crop 517x398+0+0 +repage docs/window-en.png
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-' _ "$APP"
+# In other languages: the same window and picture with their captions and
+# labels.
+for lang in en ro uk; do
+  xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+    set -euo pipefail
+    "$1" -geometry +0+0 --lang "$2" &
+    pid=$!
+    sleep 2
+    xdotool mousemove 134 54 click 1
+    sleep 0.3
+    import -window root -crop 517x398+0+0 +repage "docs/window-$2.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  ' _ "$APP" "$lang"
+done
 # The projector: zoom 2, a preset, stopped; "Egy lépés" is at twice its place.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
@@ -82,6 +87,6 @@ for screen in 125:800x600@1.25 150:700x500@1.5 phone:390x844@3m; do
   node tests/web/engines/screenshot.mjs "$PAGE" "docs/web-${screen%%:*}.png" 5 \
     "shape=rectangle&x-nodes=2&y-nodes=1&amplitude=80" "${screen#*:}"
 done
-echo "docs/window.png, docs/window-en.png, docs/window-zoom2.png, docs/membrane.gif, docs/drum-designed.png," \
-  "docs/drum-exact.png, docs/web-and-window.png" \
+echo "docs/window.png, docs/window-en.png, docs/window-ro.png, docs/window-uk.png, docs/window-zoom2.png," \
+  "docs/membrane.gif, docs/drum-designed.png, docs/drum-exact.png, docs/web-and-window.png" \
   "and docs/web-125.png, docs/web-150.png, docs/web-phone.png written"

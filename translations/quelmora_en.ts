@@ -2,6 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>Keys</name>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Húr választása</source>
+        <translation>choose the string (String)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Kör választása</source>
+        <translation>choose the circular membrane (Circle)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Téglalap választása</source>
+        <translation>choose the rectangular membrane (Rectangle)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>x csomóvonal / csomópont fel</source>
+        <translation>one more x node line (node on the string)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>x csomóvonal / csomópont le</source>
+        <translation>one x node line fewer</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>y csomóvonal fel</source>
+        <translation>one more y node line</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>y csomóvonal le</source>
+        <translation>one y node line fewer</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Körcsomók fel</source>
+        <translation>one more circular node</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Körcsomók le</source>
+        <translation>one circular node fewer</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Amplitudó fel</source>
+        <translation>larger amplitude</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Amplitudó le</source>
+        <translation>smaller amplitude</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Lassítás fel (lassabb)</source>
+        <translation>more slowdown (slower)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Lassítás le (gyorsabb)</source>
+        <translation>less slowdown (faster)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Folyamatos lejátszás</source>
+        <translation>play continuously (Play)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Egy lépés (megállít, majd léptet)</source>
+        <translation>one step (Step): stops, then steps</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>Kilépés</source>
+        <translation>quit (Quit)</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>a billentyűk listája</source>
+        <translation>this list of keys</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>nagyítás</source>
+        <translation>zoom in</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>kicsinyítés</source>
+        <translation>zoom out</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>eredeti méret</source>
+        <translation>original size</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>a kép másolása</source>
+        <translation>copy the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>a kép mentése</source>
+        <translation>save the picture</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <location filename="../web/page.js"/>
@@ -90,8 +203,8 @@
     </message>
     <message>
         <location filename="../web/page.js"/>
-        <source>hu vagy en</source>
-        <translation>hu or en</translation>
+        <source>%1 vagy %2</source>
+        <translation>%1 or %2</translation>
     </message>
     <message>
         <location filename="../web/page.js"/>

@@ -180,10 +180,19 @@ void Click(int control, SpinHalf half) {
 
 extern "C" {
 
-// language: 0 Hungarian, 1 English (the picture's labels).
+// language: the language of the picture's labels, as qw_language numbers it
+// (0 Hungarian).
 EMSCRIPTEN_KEEPALIVE void qw_start(int language) {
   g_session.reset();  // the old player's memory goes first
-  g_session = std::make_unique<Session>(language == 1 ? PictureLanguage::English : PictureLanguage::Hungarian);
+  g_session = std::make_unique<Session>(
+      language > 0 && language < PictureLanguageCount() ? PictureLanguageAt(language) : PictureLanguage::Hungarian);
+}
+
+// The number of the language with this code ("hu", "de", "sr@latin", ...),
+// or -1 when there is none.
+EMSCRIPTEN_KEEPALIVE int qw_language(const char* code) {
+  PictureLanguage language;
+  return ParsePictureLanguage(code, language) ? static_cast<int>(language) : -1;
 }
 
 // Room for `size` bytes that the script writes before the call that reads

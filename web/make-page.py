@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the web page as one HTML file: the template with the styles, the
-body, the English texts (from translations/quelmora_en.ts), the WebAssembly
+body, the translations (from translations/quelmora_CODE.ts), the WebAssembly
 core (Emscripten's JavaScript; the module it carries as a data address is
 taken out and put in as base64 of its own, which the page compiles as soon
 as it is read), the page's script and a subset of Liberation Sans with the
@@ -35,7 +35,7 @@ def read(path):
 
 
 def translations(ts_path):
-    """{context: {Hungarian source: English}} from a Qt .ts file."""
+    """{context: {Hungarian source: translation}} from a Qt .ts file."""
     table = {}
     for context in ET.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name")
@@ -45,6 +45,17 @@ def translations(ts_path):
             if source is not None and text:
                 table.setdefault(name, {})[source] = text
     return table
+
+
+def all_translations():
+    """{code: {context: {Hungarian source: translation}}} of every
+    translations/quelmora_CODE.ts, English first, then by code: the order
+    the core numbers the languages in."""
+    folder = os.path.join(ROOT, "translations")
+    codes = sorted(f[len("quelmora_"):-len(".ts")] for f in os.listdir(folder)
+                   if f.startswith("quelmora_") and f.endswith(".ts"))
+    codes.sort(key=lambda c: c != "en")
+    return {c: translations(os.path.join(folder, "quelmora_%s.ts" % c)) for c in codes}
 
 
 def subset(font_file, text, out_dir):
@@ -75,7 +86,7 @@ def subset(font_file, text, out_dir):
 
 def main():
     core_js, out_html = sys.argv[1], sys.argv[2]
-    table = translations(os.path.join(ROOT, "translations", "quelmora_en.ts"))
+    table = all_translations()
     body = read(os.path.join(HERE, "body.html"))
     page = read(os.path.join(HERE, "page.js"))
     style = read(os.path.join(HERE, "page.css"))
@@ -88,18 +99,25 @@ def main():
     wasm = modules[0]
     core = core.replace(WASM_ADDRESS + wasm + '"', WASM_ADDRESS + '"')
 
-    # Every character the page can show: its markup and script, both
-    # languages' texts, the key table and the core's messages.
+    # Every character the page can show: its markup and script, every
+    # language's texts, the key table and the core's messages.
     shown = body + page + json.dumps(table, ensure_ascii=False)
     for src in ["src/anim/KeyActions.cpp", "src/anim/Panel.cpp", "src/anim/PanelControls.cpp",
                 "src/options/PictureOptions.cpp",
                 "web/QuelmoraWeb.cpp"]:
         shown += read(os.path.join(ROOT, src))
     shown += "".join(chr(c) for c in range(0x20, 0x7F))
-    for context in table.values():
-        for source, text in context.items():
-            shown += source + text
+    for language in table.values():
+        for context in language.values():
+            for source, text in context.items():
+                shown += source + text
     chars = "".join(sorted(set(c for c in shown if c >= " ")))
+    # No character the page can show falls back to another font.
+    for name in ("LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"):
+        cmap = TTFont(os.path.join(FONTS, name)).getBestCmap()
+        missing = [c for c in chars if ord(c) not in cmap and c not in "\n\r\t"]
+        if missing:
+            sys.exit("make-page.py: %s has no glyph for %s" % (name, " ".join("U+%04X" % ord(c) for c in missing)))
 
     faces = []
     with tempfile.TemporaryDirectory() as tmp:

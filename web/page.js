@@ -22,19 +22,22 @@ for (const [name] of params) given.set(name, (given.get(name) || 0) + 1);
 // A parameter's value when the address gives it exactly once, else null (a
 // repeated parameter keeps its default and is named in a notice).
 function once(name) { return given.get(name) === 1 ? params.get(name) : null; }
-const english = once("lang") === "en";
-const table = window.QuelmoraTranslations || {};
-// The page's texts are Hungarian; English comes from translations/ (the
+// Every translation, by language code (translations/*.ts); Hungarian is
+// the language of the page's texts.
+const translations = window.QuelmoraTranslations || {};
+const LANGUAGES = ["hu", ...Object.keys(translations)];
+const language = LANGUAGES.includes(once("lang")) ? once("lang") : "hu";
+const table = translations[language] || {};
+// A text in the page's language: the Hungarian one or its translation (the
 // page's own texts under the context "Page").
 function tr(context, text) {
-  if (!english) return text;
   const t = table[context] && table[context][text];
   return t === undefined ? text : t;
 }
 // A translated text with %1, %2, ... filled in one pass (a value that
 // contains "%2" or "$&" stays as it is).
 function fill(template, ...args) { return template.replace(/%([1-9])/g, (m, d) => args[d - 1]); }
-if (english) document.documentElement.lang = "en";
+document.documentElement.lang = language.replace("@latin", "-Latn");  // sr@latin: sr-Latn
 
 // ---------------------------------------------------------------- the core
 let M = null;  // the module
@@ -79,6 +82,7 @@ function bind(m) {
     key: c("qw_key", "number", ["string", "number", "number"]),
     keyCount: c("qw_key_count", "number", []),
     keyText: c("qw_key_text", "string", ["number", "number"]),
+    language: c("qw_language", "number", ["string"]),
     frame: c("qw_frame", "number", []),
     frameWidth: c("qw_frame_width", "number", []),
     frameHeight: c("qw_frame_height", "number", []),
@@ -492,7 +496,7 @@ function showHelp() {
   rows.textContent = "";
   for (let i = 0; i < core.keyCount(); ++i) {
     const tr_ = document.createElement("tr");
-    for (const text of [core.keyText(i, 0), core.keyText(i, english ? 2 : 1)]) {
+    for (const text of [core.keyText(i, 0), tr("Keys", core.keyText(i, 1))]) {
       const td = document.createElement("td");
       td.textContent = text;
       tr_.appendChild(td);
@@ -636,11 +640,14 @@ const TAKES = {
   "amplitude": "1 vagy 5 és 500 közötti, öttel osztható szám",
   "slowdown": "10 és 200 közötti, tízzel osztható szám (ezredmásodperc)",
   "zoom": "1 és %1 közötti egész szám vagy fit",  // %1: the largest zoom
-  "lang": "hu vagy en",
+  "lang": "%2",  // %2: the languages' codes
   "modes": "designed vagy exact",
 };
 // What a parameter takes, in the page's language.
-function takes(name) { return fill(tr("Page", TAKES[name]), MAX_ZOOM); }
+function takes(name) {
+  const codes = fill(tr("Page", "%1 vagy %2"), LANGUAGES.slice(0, -1).join(", "), LANGUAGES[LANGUAGES.length - 1]);
+  return fill(tr("Page", TAKES[name]), MAX_ZOOM, codes);
+}
 // Text from the address as a notice quotes it: at most QUOTED_CHARS
 // characters; control, format and direction characters (a newline, NUL,
 // U+202E, ...) written as escapes such as \u{202E}, and the quote and the
@@ -684,7 +691,7 @@ function readAddress() {
     } else if (name === "zoom") {
       if (chosen === null && params.get(name) !== "fit") note(bad(name, params.get(name)));
     } else if (name === "lang") {
-      if (!["hu", "en"].includes(params.get(name))) note(bad(name, params.get(name)));
+      if (!LANGUAGES.includes(params.get(name))) note(bad(name, params.get(name)));
     } else if (name === "modes") {
       if (core.modes(params.get(name)) !== 0) note(bad(name, params.get(name)));
     } else {
@@ -706,7 +713,7 @@ function readAddress() {
 // ---------------------------------------------------------------- start and stop
 // A fresh controller, as a new window: presets, then the first activation.
 function startSession() {
-  core.start(english ? 1 : 0);  // the picture's labels in the page's language
+  core.start(core.language(language));  // the picture's labels in the page's language
   for (let i = 0; i < core.wordCount(); ++i) core.setWord(i, tr("Picture", core.word(i)));
   const notices = readAddress();
   stats.framesShown = 0;

@@ -25,13 +25,14 @@ const char* ModeModelName(ModeModel modes) { return modes == ModeModel::Exact ? 
 
 namespace {
 
-const char* const kLangTakes = "hu or en";
+// Every language's code, as the messages list them.
+const std::string kLangTakes = PictureLanguageChoices();
 
 // The shared options beside the picture options, in the order of `seen`
 // after them.
 enum class Shared { Zoom, Lang, Modes, Count };
 const char* const kSharedNames[] = {"--zoom", "--lang", "--modes"};
-const char* const kSharedTakes[] = {kZoomTakes, kLangTakes, kModesTakes};
+const char* const kSharedTakes[] = {kZoomTakes, kLangTakes.c_str(), kModesTakes};
 constexpr std::size_t kPictureCount = 6;
 constexpr std::size_t kSharedCount = static_cast<std::size_t>(Shared::Count);
 

@@ -1,12 +1,14 @@
 // The picture's label texts, pre-rendered in the label font (the 11-pixel
-// regular pixel font) as data: cell size and glyph pixels per text. The data
-// is written at build time by quelmora_label_cells (src/text) from
-// LabelTexts.txt; builds without Qt compile the committed copy
+// regular pixel font) as data: cell size and glyph pixels per text, and each
+// language's set of labels. The data is written at build time by
+// quelmora_label_cells (src/text) from the translations (translations/*.ts);
+// builds without Qt compile the committed copy
 // LabelCells.generated.cpp, and a test keeps the two identical.
 #pragma once
 
 #include <cstdint>
 
+#include "PictureLanguage.h"
 #include "Raster.h"
 
 namespace quelmora {
@@ -18,9 +20,13 @@ struct LabelCellData {
   std::int32_t dotCount;
 };
 
-// Every pre-rendered text, in the order of LabelTexts.txt.
+// Every pre-rendered text, each once.
 extern const LabelCellData kLabelCells[];
 extern const std::int32_t kLabelCellCount;
+
+// Every language's labels: Hungarian, English, then the others by code.
+extern const PictureLabelSet kPictureLabelSets[];
+extern const std::int32_t kPictureLabelSetCount;
 
 // The pre-rendered cell of a UTF-8 text, or null when there is none.
 const LabelCellData* FindLabelCell(const char* text);

@@ -2,7 +2,7 @@
 // as a multiple of the shape's fundamental, "(0, 2) módus — f = 2,295 f₁" or
 // "3rd harmonic — f = 3 f₁", and the note "nem valós idejű" / "not to
 // scale" where the mode cannot move at its true speed. The label is a row
-// of pieces, each pre-rendered in the label font (LabelTexts.txt); the
+// of pieces, each pre-rendered in the label font (ModeLabelTexts.h); the
 // font has no kerning and whole-pixel advances, so the row draws as the
 // whole text would.
 #pragma once

@@ -1,35 +1,36 @@
 #include "PictureLanguage.h"
 
+#include "LabelCells.h"
+
 namespace quelmora {
 
-namespace {
+int PictureLanguageCount() { return kPictureLabelSetCount; }
 
-// Every text here has a line in LabelTexts.txt, and the Hungarian formulas
-// are the wave parameters' captions (tests check both).
-const PictureLabelSet kHungarian = {"Kitérés", "X", "Y", "Kitérés = f ( x , t )", "Kitérés = f ( x , y , t )"};
-const PictureLabelSet kEnglish = {"Displacement", "X", "Y", "Displacement = f ( x , t )",
-                                  "Displacement = f ( x , y , t )"};
-
-}  // namespace
+PictureLanguage PictureLanguageAt(int index) { return static_cast<PictureLanguage>(index); }
 
 const PictureLabelSet& PictureLabelsIn(PictureLanguage language) {
-  return language == PictureLanguage::English ? kEnglish : kHungarian;
+  const int i = static_cast<int>(language);
+  return kPictureLabelSets[i >= 0 && i < kPictureLabelSetCount ? i : 0];
 }
 
 bool ParsePictureLanguage(const std::string& code, PictureLanguage& out) {
-  if (code == "hu") {
-    out = PictureLanguage::Hungarian;
-    return true;
-  }
-  if (code == "en") {
-    out = PictureLanguage::English;
-    return true;
-  }
+  for (int i = 0; i < kPictureLabelSetCount; ++i)
+    if (code == kPictureLabelSets[i].code) {
+      out = PictureLanguageAt(i);
+      return true;
+    }
   return false;
 }
 
-const char* PictureLanguageCode(PictureLanguage language) {
-  return language == PictureLanguage::English ? "en" : "hu";
+const char* PictureLanguageCode(PictureLanguage language) { return PictureLabelsIn(language).code; }
+
+std::string PictureLanguageChoices() {
+  std::string out;
+  for (int i = 0; i < kPictureLabelSetCount; ++i) {
+    if (i > 0) out += i + 1 == kPictureLabelSetCount ? " or " : ", ";
+    out += kPictureLabelSets[i].code;
+  }
+  return out;
 }
 
 }  // namespace quelmora

@@ -1,10 +1,20 @@
-// quelmora_label_cells TEXTS OUTPUT
-// Pre-renders every text of TEXTS (one a line in double quotes, UTF-8;
-// lines starting with # and blank lines are skipped) in the label font and
-// writes the cells as C++ data for LabelCells.h to OUTPUT. The output
-// depends only on the texts and the font, so the committed copy of it can
-// be compared byte for byte.
+// quelmora_label_cells OUTPUT TS...
+// Pre-renders the picture's label texts of every language in the label font
+// and writes them as C++ data for LabelCells.h to OUTPUT: the cells, and
+// each language's set of labels. Hungarian, the language of the design, has
+// the wave parameters' formulas and kAxisLabel; every other language is one
+// Qt Linguist file translations/quelmora_CODE.ts, whose context "Picture"
+// translates those three texts. The languages come in the order Hungarian,
+// English, then the others by code. A text with a character the label font
+// lacks is refused (it would be drawn in another font). The output depends
+// only on the texts and the font, so the committed copy of it can be
+// compared byte for byte.
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "ModeLabelTexts.h"
+#include "PictureLanguage.h"
 #include "TextCells.h"
+#include "WaveParameters.h"
 
 namespace {
 
@@ -35,32 +48,71 @@ std::string Literal(const std::string& s) {
   return out + "\"";
 }
 
-bool ReadTexts(const char* path, std::vector<std::string>& texts) {
-  std::ifstream in(path);
-  if (!in) {
+struct LabelSet {
+  std::string code, axis, stringFormula, membraneFormula;
+};
+
+// The label set of one .ts file: its code from the file's name, each text
+// the translation of its Hungarian source in the context "Picture".
+bool ReadLanguage(const char* path, const LabelSet& hungarian, LabelSet& out) {
+  const QString base = QFileInfo(QString::fromLocal8Bit(path)).completeBaseName();
+  if (!base.startsWith(QStringLiteral("quelmora_"))) {
+    std::fprintf(stderr, "quelmora_label_cells: %s: a translation is named quelmora_CODE.ts\n", path);
+    return false;
+  }
+  out = LabelSet{base.mid(9).toStdString(), "", "", ""};
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "quelmora_label_cells: cannot read %s\n", path);
     return false;
   }
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (line.size() < 2 || line.front() != '"' || line.back() != '"') {
-      std::fprintf(stderr, "quelmora_label_cells: %s:%d: a text is written in double quotes\n", path, number);
+  QXmlStreamReader xml(&file);
+  QString context, source, translation;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      if (xml.name() == QLatin1String("context")) context.clear();
+      else if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+      else if (xml.name() == QLatin1String("message")) source.clear(), translation.clear();
+      else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+      else if (xml.name() == QLatin1String("translation")) translation = xml.readElementText();
+    } else if (xml.isEndElement() && xml.name() == QLatin1String("message") &&
+               context == QLatin1String("Picture")) {
+      const std::string s = source.toStdString(), t = translation.toStdString();
+      if (s == hungarian.axis) out.axis = t;
+      else if (s == hungarian.stringFormula) out.stringFormula = t;
+      else if (s == hungarian.membraneFormula) out.membraneFormula = t;
+    }
+  }
+  if (xml.hasError()) {
+    std::fprintf(stderr, "quelmora_label_cells: %s: %s\n", path, xml.errorString().toUtf8().constData());
+    return false;
+  }
+  for (const std::string* t : {&out.axis, &out.stringFormula, &out.membraneFormula})
+    if (t->empty()) {
+      std::fprintf(stderr, "quelmora_label_cells: %s: a label of the picture is not translated\n", path);
       return false;
     }
-    texts.push_back(line.substr(1, line.size() - 2));
-  }
+  return true;
+}
+
+// Whether the label font draws every character of `text` itself.
+bool FontHasGlyphs(const QFont& font, const std::string& text) {
+  const QFontMetrics fm(font);
+  for (char32_t c : QString::fromStdString(text).toUcs4())
+    if (!fm.inFontUcs4(c)) {
+      std::fprintf(stderr, "quelmora_label_cells: the label font has no glyph for U+%04X in \"%s\"\n",
+                   static_cast<unsigned>(c), text.c_str());
+      return false;
+    }
   return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: quelmora_label_cells TEXTS OUTPUT\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: quelmora_label_cells OUTPUT TS...\n");
     return 2;
   }
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -70,14 +122,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quelmora_label_cells: %s\n", problem.c_str());
     return 1;
   }
+  const LabelSet hungarian{"hu", quelmora::kAxisLabel, quelmora::kFormulaString, quelmora::kFormulaMembrane};
+  std::vector<LabelSet> sets;
+  for (int i = 2; i < argc; ++i) {
+    LabelSet set;
+    if (!ReadLanguage(argv[i], hungarian, set)) return 1;
+    sets.push_back(set);
+  }
+  std::sort(sets.begin(), sets.end(), [](const LabelSet& a, const LabelSet& b) {
+    return (a.code != "en") != (b.code != "en") ? a.code == "en" : a.code < b.code;
+  });
+  sets.insert(sets.begin(), hungarian);
+  // Every text once: "X", "Y" and "" (the formula before the first shape)
+  // after the Hungarian axis, as the picture's labels come.
   std::vector<std::string> texts;
-  if (!ReadTexts(argv[1], texts)) return 1;
+  auto add = [&texts](const std::string& t) {
+    if (std::find(texts.begin(), texts.end(), t) == texts.end()) texts.push_back(t);
+  };
+  add(hungarian.axis);
+  add("X");
+  add("Y");
+  add(hungarian.stringFormula);
+  add(hungarian.membraneFormula);
+  add("");
+  for (const LabelSet& s : sets)
+    for (const std::string& t : {s.axis, s.stringFormula, s.membraneFormula}) add(t);
+  for (const char* t : quelmora::kModeLabelTexts) add(t);
 
   const QFont font = quelmora::LabelFont();
+  for (const std::string& t : texts)
+    if (!FontHasGlyphs(font, t)) return 1;
   std::ostringstream out;
-  out << "// Generated by quelmora_label_cells from src/render/LabelTexts.txt in the\n"
-         "// label font. Do not edit: change the texts and rebuild, then copy the\n"
-         "// build's file over this one.\n"
+  out << "// Generated by quelmora_label_cells from the picture's texts in\n"
+         "// translations/*.ts, in the label font. Do not edit: change the texts and\n"
+         "// rebuild, then copy the build's file over this one.\n"
          "#include \"LabelCells.h\"\n\n"
          "namespace quelmora {\n\nnamespace {\n";
   std::ostringstream table;
@@ -98,13 +176,17 @@ int main(int argc, char** argv) {
           << cell.dots().size() << "},\n";
   }
   out << "\n}  // namespace\n\nconst LabelCellData kLabelCells[] = {\n"
-      << table.str() << "};\nconst std::int32_t kLabelCellCount = " << texts.size()
-      << ";\n\n}  // namespace quelmora\n";
+      << table.str() << "};\nconst std::int32_t kLabelCellCount = " << texts.size() << ";\n\n"
+      << "const PictureLabelSet kPictureLabelSets[] = {\n";
+  for (const LabelSet& s : sets)
+    out << "    {" << Literal(s.code) << ", " << Literal(s.axis) << ", \"X\", \"Y\", " << Literal(s.stringFormula)
+        << ", " << Literal(s.membraneFormula) << "},\n";
+  out << "};\nconst std::int32_t kPictureLabelSetCount = " << sets.size() << ";\n\n}  // namespace quelmora\n";
 
-  std::ofstream file(argv[2], std::ios::binary);
+  std::ofstream file(argv[1], std::ios::binary);
   file << out.str();
   if (!file.flush()) {
-    std::fprintf(stderr, "quelmora_label_cells: cannot write %s\n", argv[2]);
+    std::fprintf(stderr, "quelmora_label_cells: cannot write %s\n", argv[1]);
     return 1;
   }
   return 0;

@@ -28,14 +28,13 @@ QWidget* NewKeyHelpWindow() {
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const bool english = CurrentLanguage() == Language::English;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const KeyBinding& b = keys[i];
     auto* key = new QTableWidgetItem(QString::fromUtf8(b.keyName));
     QFont bold = key->font();
     bold.setBold(true);
     key->setFont(bold);
-    auto* does = new QTableWidgetItem(QString::fromUtf8(english ? b.english : b.hungarian));
+    auto* does = new QTableWidgetItem(KeyText(b.hungarian));
     for (QTableWidgetItem* item : {key, does}) item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     const int row = static_cast<int>(i);
     table->setItem(row, 0, key);

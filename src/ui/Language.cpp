@@ -10,18 +10,20 @@ namespace {
 
 Language g_language = Language::Hungarian;
 
-// The English translation: embedded in the program, else the installed one
-// beside it (../share/quelmora/translations).
-bool LoadEnglish(QTranslator& t) {
-  if (t.load(QStringLiteral(":/i18n/quelmora_en.qm"))) return true;
+// The translation into `language`: embedded in the program, else the
+// installed one beside it (../share/quelmora/translations).
+bool LoadTranslation(QTranslator& t, Language language) {
+  const QString name = QStringLiteral("quelmora_") + QString::fromUtf8(PictureLanguageCode(language));
+  if (t.load(QStringLiteral(":/i18n/") + name + QStringLiteral(".qm"))) return true;
   const QString installed =
       QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quelmora/translations");
-  return t.load(QStringLiteral("quelmora_en"), QDir::cleanPath(installed));
+  return t.load(name, QDir::cleanPath(installed));
 }
 
 // The picture's texts, marked for lupdate; the Hungarian ones are those the
 // frames are drawn with.
 const char* const kAxis = QT_TRANSLATE_NOOP("Picture", "Kitérés");
+static_assert(sizeof kAxisLabel == sizeof "Kitérés", "the axis label the core draws");
 const char* const kStringFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f ( x , t )");
 const char* const kMembraneFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f ( x , y , t )");
 
@@ -39,7 +41,7 @@ bool UseLanguage(Language language) {
   g_language = Language::Hungarian;
   if (language == Language::Hungarian) return true;
   auto* t = new QTranslator;
-  if (!LoadEnglish(*t)) {
+  if (!LoadTranslation(*t, language)) {
     delete t;
     return false;
   }
@@ -56,7 +58,7 @@ PictureLabelTexts PictureLabels(Language language) {
                           QString::fromUtf8(kMembraneFormula), QString::fromUtf8(kMembraneFormula)};
   if (language == Language::Hungarian) return texts;
   QTranslator t;
-  if (!LoadEnglish(t)) return texts;
+  if (!LoadTranslation(t, language)) return texts;
   auto tr = [&t](const char* source) {
     const QString s = t.translate("Picture", source);
     return s.isEmpty() ? QString::fromUtf8(source) : s;
@@ -65,5 +67,7 @@ PictureLabelTexts PictureLabels(Language language) {
 }
 
 QString WindowText(const char* hungarian) { return QCoreApplication::translate("TForm1", hungarian); }
+
+QString KeyText(const char* hungarian) { return QCoreApplication::translate("Keys", hungarian); }
 
 }  // namespace quelmora

@@ -1,7 +1,8 @@
-// The language of the window: Hungarian, as designed, unless English is
-// asked for on the command line (--lang en). The locale of the desktop
-// changes nothing. English comes through Qt's translations, embedded in
-// the program (and installed beside it in share/quelmora/translations).
+// The language of the window: Hungarian, as designed, unless another is
+// asked for on the command line (--lang en, de, ...). The locale of the
+// desktop changes nothing. The other languages come through Qt's
+// translations, embedded in the program (and installed beside it in
+// share/quelmora/translations).
 #pragma once
 
 #include <QString>
@@ -15,18 +16,22 @@ namespace quelmora {
 // frames' labels.
 using Language = PictureLanguage;
 
-// "hu" or "en"; false for anything else.
+// A language's code (PictureLanguageChoices); false for anything else.
 bool ParseLanguage(const std::string& code, Language& out);
 
 // Installs the translation of `language` into the running application
 // (nothing for Hungarian, the language of the source) and makes it the
-// current one. False when the English translation cannot be loaded.
+// current one. False when its translation cannot be loaded.
 bool UseLanguage(Language language);
 Language CurrentLanguage();
 
 // A text of the window in its language (the Hungarian source text, or its
 // translation in the translations' context "TForm1").
 QString WindowText(const char* hungarian);
+
+// What a key does, in the window's language: the translation of the key
+// table's Hungarian text in the context "Keys" (KeyActions.h).
+QString KeyText(const char* hungarian);
 
 // The texts the picture carries, in a language: the displacement axis and
 // the formula caption of each shape (string, circle, rectangle).

@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
   if (!quelmora::LabelFontAvailable(fontProblem)) std::fprintf(stderr, "quelmora: %s\n", fontProblem.c_str());
 
   if (!quelmora::UseLanguage(cl.language))
-    std::fprintf(stderr, "quelmora: the English translation cannot be loaded; the window stays Hungarian\n");
+    std::fprintf(stderr, "quelmora: the translation '%s' cannot be loaded; the window stays Hungarian\n",
+                 quelmora::PictureLanguageCode(cl.language));
   quelmora::Form1 = new quelmora::TForm1(cl.position);
   if (cl.HasPreset) quelmora::Form1->SetPreset(cl.preset);
   quelmora::Form1->SetStartModes(cl.modes);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -74,9 +75,18 @@ struct LanguageTexts {
 const LanguageTexts kLanguages[] = {
     {PictureLanguage::Hungarian, "hu", "Kitérés", "Kitérés = f ( x , t )", "Kitérés = f ( x , y , t )"},
     {PictureLanguage::English, "en", "Displacement", "Displacement = f ( x , t )", "Displacement = f ( x , y , t )"},
+    {PictureLanguageAt(2), "de", "Auslenkung", "Auslenkung = f ( x , t )", "Auslenkung = f ( x , y , t )"},
+    {PictureLanguageAt(3), "hr", "Elongacija", "Elongacija = f ( x , t )", "Elongacija = f ( x , y , t )"},
+    {PictureLanguageAt(4), "ro", "Deplasare", "Deplasare = f ( x , t )", "Deplasare = f ( x , y , t )"},
+    {PictureLanguageAt(5), "sk", "Výchylka", "Výchylka = f ( x , t )", "Výchylka = f ( x , y , t )"},
+    {PictureLanguageAt(6), "sl", "Odmik", "Odmik = f ( x , t )", "Odmik = f ( x , y , t )"},
+    {PictureLanguageAt(7), "sr", "Елонгација", "Елонгација = f ( x , t )", "Елонгација = f ( x , y , t )"},
+    {PictureLanguageAt(8), "sr@latin", "Elongacija", "Elongacija = f ( x , t )", "Elongacija = f ( x , y , t )"},
+    {PictureLanguageAt(9), "uk", "Зміщення", "Зміщення = f ( x , t )", "Зміщення = f ( x , y , t )"},
 };
 
 TEST(PictureLanguages, EveryLabelOfEveryLanguageHasItsTextAndACell) {
+  ASSERT_EQ(PictureLanguageCount(), static_cast<int>(std::size(kLanguages))) << "a language not written out here";
   for (const LanguageTexts& t : kLanguages) {
     SCOPED_TRACE(t.code);
     const PictureLabelSet& set = PictureLabelsIn(t.language);
@@ -88,7 +98,7 @@ TEST(PictureLanguages, EveryLabelOfEveryLanguageHasItsTextAndACell) {
     for (const char* text : {set.axis, set.x, set.y, set.stringFormula, set.membraneFormula}) {
       SCOPED_TRACE(text);
       const LabelCellData* d = FindLabelCell(text);
-      ASSERT_NE(d, nullptr) << "a line of LabelTexts.txt is missing";
+      ASSERT_NE(d, nullptr) << "a label without its pre-rendered cell";
       EXPECT_GT(d->dotCount, 0);
     }
   }
@@ -97,7 +107,7 @@ TEST(PictureLanguages, EveryLabelOfEveryLanguageHasItsTextAndACell) {
   EXPECT_STREQ(PictureLabelsIn(PictureLanguage::Hungarian).membraneFormula, kFormulaMembrane);
 }
 
-TEST(PictureLanguages, CodesAreHuAndEnExactly) {
+TEST(PictureLanguages, CodesAreTheTranslationsCodesExactly) {
   for (const LanguageTexts& t : kLanguages) {
     SCOPED_TRACE(t.code);
     PictureLanguage parsed = t.language == PictureLanguage::English ? PictureLanguage::Hungarian
@@ -106,12 +116,13 @@ TEST(PictureLanguages, CodesAreHuAndEnExactly) {
     EXPECT_EQ(parsed, t.language);
     EXPECT_STREQ(PictureLanguageCode(t.language), t.code);
   }
-  for (const char* bad : {"", "EN", "Hu", "eng", "en ", " hu", "de", "hu-HU", "en_GB"}) {
+  for (const char* bad : {"", "EN", "Hu", "eng", "en ", " hu", "fr", "hu-HU", "en_GB", "sr_Latn", "sr-Latn", "DE", "srlatin"}) {
     SCOPED_TRACE(bad);
     PictureLanguage unchanged = PictureLanguage::English;
     EXPECT_FALSE(ParsePictureLanguage(bad, unchanged));
     EXPECT_EQ(unchanged, PictureLanguage::English);
   }
+  EXPECT_EQ(PictureLanguageChoices(), "hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk");
 }
 
 }  // namespace

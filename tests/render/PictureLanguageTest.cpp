@@ -1,8 +1,9 @@
 // The picture in English next to its Hungarian twin: the same frame pixel
 // for pixel outside the label cells; inside them the English texts, drawn
-// straight from the label font; every English cell inside the picture,
-// clear of the other cells, over the same lines of the scene as the
-// Hungarian one, and clear of the surface up to amplitude 60.
+// straight from the label font; every English cell, and every other
+// translation's, inside the picture, clear of the other cells, over the same
+// lines of the scene as the Hungarian one, and clear of the surface up to
+// amplitude 60.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -165,13 +166,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnglishTwin, ::testing::ValuesIn(kCases),
 // Every cell of each language lies inside the picture and clear of the
 // other cells, and covers the same lines of the scene (the top of the
 // displacement axis) as the Hungarian cell at its corner.
-TEST(EnglishLabels, FitThePictureAndCoverNoMoreOfTheScene) {
+void ExpectFitsAsHungarian(const Texts& texts) {
   Raster scene;
   DrawScene(scene);
   for (const char* formula : {kFormulaString, kFormulaMembrane, ""}) {
     SCOPED_TRACE(formula);
     const std::vector<Label> hu = LabelsOf(kHungarian, formula);
-    const std::vector<Label> en = LabelsOf(kEnglish, formula);
+    const std::vector<Label> en = LabelsOf(texts, formula);
     for (std::size_t i = 0; i < en.size(); ++i) {
       const Rect& r = en[i].rect;
       SCOPED_TRACE(en[i].text);
@@ -195,6 +196,8 @@ TEST(EnglishLabels, FitThePictureAndCoverNoMoreOfTheScene) {
     }
   }
 }
+
+TEST(EnglishLabels, FitThePictureAndCoverNoMoreOfTheScene) { ExpectFitsAsHungarian(kEnglish); }
 
 // The surface of a frame without its labels: the scene, then every row of
 // samples through the renderer's own segment stepper.
@@ -224,11 +227,11 @@ struct Shape {
 };
 
 // Over the 16 frames of a shape at an amplitude: the surface's pixels, and
-// those of them that lie under an English cell.
+// those of them that lie under a cell of `texts` (English by default).
 struct SurfaceCount {
   int surface = 0, underEnglish = 0;
 };
-SurfaceCount CountSurface(const Shape& s, int amplitude) {
+SurfaceCount CountSurface(const Shape& s, int amplitude, const Texts& texts = kEnglish) {
   WaveParameters p;
   p.ResetParameters();
   p.XNodes = s.x;
@@ -238,7 +241,7 @@ SurfaceCount CountSurface(const Shape& s, int amplitude) {
   p.SelectShape(s.mode);
   p.ApplyShape();
   FrameRenderer r(p);
-  const std::vector<Label> en = LabelsOf(kEnglish, p.FormulaText);
+  const std::vector<Label> en = LabelsOf(texts, p.FormulaText);
   SurfaceCount n;
   for (int k = 0; k <= kLastFrame; ++k) {
     const Raster surface = SurfaceOnly(r, p, k);
@@ -258,10 +261,12 @@ SurfaceCount CountSurface(const Shape& s, int amplitude) {
 // count and amplitude, the surface first meets the cells of either language
 // at amplitude 65; beyond that the longer English words hide a little more
 // of a high crest than the Hungarian ones, as any longer word would.)
+const Shape kNearestShapes[] = {{wmString, 0, 0, 0},     {wmString, 10, 0, 0},   {wmCircle, 0, 0, 0},
+                                {wmCircle, 0, 0, 2},     {wmRectangle, 2, 1, 0}, {wmRectangle, 5, 10, 0},
+                                {wmRectangle, 10, 10, 0}};
+
 TEST(EnglishLabels, MeetNoSurfaceUpToAmplitudeSixty) {
-  const Shape shapes[] = {{wmString, 0, 0, 0},     {wmString, 10, 0, 0},   {wmCircle, 0, 0, 0},
-                          {wmCircle, 0, 0, 2},     {wmRectangle, 2, 1, 0}, {wmRectangle, 5, 10, 0},
-                          {wmRectangle, 10, 10, 0}};
+  const auto& shapes = kNearestShapes;
   for (const Shape& s : shapes)
     for (int amplitude : {50, 60}) {
       const SurfaceCount n = CountSurface(s, amplitude);
@@ -272,6 +277,21 @@ TEST(EnglishLabels, MeetNoSurfaceUpToAmplitudeSixty) {
   // The count can see it: at amplitude 65 the crests of the 5 x 10
   // rectangle run under the English axis label.
   EXPECT_GT(CountSurface({wmRectangle, 5, 10, 0}, 65).underEnglish, 0);
+}
+
+// Every translation's labels as the English ones: inside the picture, clear
+// of each other, over the same lines of the scene as the Hungarian cells,
+// and clear of the surface up to amplitude 60.
+TEST(EveryLanguagesLabels, FitThePictureAndMeetNoSurfaceUpToAmplitudeSixty) {
+  for (int i = 1; i < PictureLanguageCount(); ++i) {
+    const PictureLabelSet& set = PictureLabelsIn(PictureLanguageAt(i));
+    SCOPED_TRACE(set.code);
+    const Texts texts = {set.axis, set.stringFormula, set.membraneFormula};
+    ExpectFitsAsHungarian(texts);
+    for (const Shape& s : kNearestShapes)
+      EXPECT_EQ(CountSurface(s, 60, texts).underEnglish, 0)
+          << "shape " << s.mode << " x " << s.x << " y " << s.y << " ring " << s.ring;
+  }
 }
 
 }  // namespace

@@ -101,12 +101,12 @@ inline const std::vector<BadArgumentCase>& BadArgumentCases() {
       {"Zoom7", {"--zoom", "7", "--frame", "0", "--png", "@"}, "--zoom", "1 to 6"},
       {"ZoomFitIsTheWindowsOnly", {"--zoom", "fit", "--gif", "@"}, "--zoom", "1 to 6"},
       {"ZoomTwice", {"--zoom", "2", "--zoom", "2", "--gif", "@"}, "--zoom", "twice"},
-      // The language of the labels: hu or en, in lower case, once.
-      {"UnknownLanguage", {"--lang", "de", "--gif", "@"}, "--lang", "hu or en"},
-      {"CapitalisedLanguage", {"--lang", "EN", "--frame", "0", "--png", "@"}, "--lang", "hu or en"},
-      {"LanguageWithRegion", {"--lang=en_GB", "--gif", "@"}, "--lang", "hu or en"},
-      {"EmptyLanguage", {"--lang=", "--gif", "@"}, "--lang", "hu or en"},
-      {"MissingLanguage", {"--gif", "@", "--lang"}, "--lang", "hu or en"},
+      // The language of the labels: a translation's code, in lower case, once.
+      {"UnknownLanguage", {"--lang", "fr", "--gif", "@"}, "--lang", "hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk"},
+      {"CapitalisedLanguage", {"--lang", "EN", "--frame", "0", "--png", "@"}, "--lang", "hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk"},
+      {"LanguageWithRegion", {"--lang=en_GB", "--gif", "@"}, "--lang", "hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk"},
+      {"EmptyLanguage", {"--lang=", "--gif", "@"}, "--lang", "hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk"},
+      {"MissingLanguage", {"--gif", "@", "--lang"}, "--lang", "hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk"},
       {"LanguageTwice", {"--lang", "en", "--lang", "hu", "--gif", "@"}, "--lang", "twice"},
       // The circle's cap, whichever order the options come in.
       {"CircleByDefaultXNodes2", {"--x-nodes", "2", "--gif", "@"}, "--x-nodes", "0 or 1 with the circle"},

@@ -2,6 +2,7 @@
 // command lines and targets it cannot write, the pictures it writes compared
 // with the renderer's, the animated GIF decoded again, a full disk, --help
 // and --version.
+#include <deque>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <deque>
 #include <cstring>
 
 #include "BadArguments.h"
@@ -290,6 +292,31 @@ const Picture kPngs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PngFromTheProgram, ::testing::ValuesIn(kPngs),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Every translation's labels, both formulas: the string and the rectangle.
+std::vector<Picture> EveryLanguagesPngs() {
+  static std::deque<std::string> labels;
+  std::vector<Picture> out;
+  for (int i = 1; i < PictureLanguageCount(); ++i) {
+    const PictureLanguage language = PictureLanguageAt(i);
+    std::string name = PictureLanguageCode(language);
+    for (char& c : name)
+      if (c == '@') c = '_';
+    labels.push_back(name + "_string");
+    out.push_back({labels.back().c_str(),
+                   {"--lang", PictureLanguageCode(language), "--shape", "string", "--x-nodes", "1", "--frame", "5"},
+                   wmString, 1, 0, 0, 50, 5, 0, language});
+    labels.push_back(name + "_rectangle");
+    out.push_back({labels.back().c_str(),
+                   {"--shape", "rectangle", "--y-nodes", "2", "--amplitude", "300", "--frame", "12",
+                    std::string("--lang=") + PictureLanguageCode(language)},
+                   wmRectangle, 0, 2, 0, 300, 12, 0, language});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PngFromTheProgram, ::testing::ValuesIn(EveryLanguagesPngs()),
                          [](const auto& info) { return std::string(info.param.label); });
 
 class GifFromTheProgram : public ::testing::TestWithParam<Picture> {

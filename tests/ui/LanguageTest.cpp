@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "KeyActions.h"
 #include "Language.h"
 #include "UiRig.h"
 
@@ -152,7 +153,8 @@ TEST_F(EnglishFixture, ThePictureShowsTheEnglishFrames) {
 // The texts Qt's translation gives the picture are the ones the core draws
 // in each language.
 TEST(PictureLabels, QtsTextsAreTheOnesTheCoreDraws) {
-  for (Language language : {Language::Hungarian, Language::English}) {
+  for (int i = 0; i < PictureLanguageCount(); ++i) {
+    const Language language = PictureLanguageAt(i);
     SCOPED_TRACE(PictureLanguageCode(language));
     const PictureLabelTexts qt = PictureLabels(language);
     const PictureLabelSet& core = PictureLabelsIn(language);
@@ -194,6 +196,24 @@ TEST(DefaultLanguage, AnEnglishLocaleLeavesTheWindowHungarian) {
   EXPECT_EQ(f.Label3->Caption(), "Körcsomók: ");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f.RadioButton2)->text(QAccessible::Name), "Téglalap");
   QLocale::setDefault(before);
+}
+
+}  // namespace
+}  // namespace quelmora::testing
+
+namespace quelmora::testing {
+namespace {
+
+// The key table's English texts (for --help and the manual page) are the
+// English translation's, row for row.
+TEST(KeyTexts, TheEnglishTranslationIsTheKeyTablesEnglish) {
+  ASSERT_TRUE(UseLanguage(Language::English));
+  for (const KeyRow& row : KeyRows()) {
+    SCOPED_TRACE(row.hungarian);
+    EXPECT_EQ(KeyText(row.hungarian), QString::fromUtf8(row.english));
+  }
+  UseLanguage(Language::Hungarian);
+  for (const KeyRow& row : KeyRows()) EXPECT_EQ(KeyText(row.hungarian), QString::fromUtf8(row.hungarian));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignedLayout.h"
 #include "Form1.h"
 #include "UiRig.h"
 
@@ -32,29 +33,6 @@ class DesignFixture : public ::testing::Test {
   }
   std::unique_ptr<TForm1> form;
 };
-
-// One piece of the designed layout (tests/data/designed-layout.txt, which
-// the page's layout test reads too).
-struct Placement {
-  std::string name;  // the window's
-  std::string where;  // "window", "panel" or "label"
-  int left, top, width, height;
-};
-
-std::vector<Placement> DesignedLayout() {
-  std::vector<Placement> rows;
-  std::ifstream in(QUELMORA_SOURCE_DIR "/tests/data/designed-layout.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    Placement p;
-    std::string pageId;
-    fields >> p.name >> pageId >> p.where >> p.left >> p.top >> p.width >> p.height;
-    if (fields) rows.push_back(p);
-  }
-  return rows;
-}
 
 class DesignedPlace : public DesignFixture, public ::testing::WithParamInterface<Placement> {};
 

@@ -108,7 +108,7 @@ TEST(ParseCommandLine, TakesOutTheGeometryOptionsAndLeavesTheRest) {
       {"stray argument refused before Qt", {"picture.png"}, A::Error, false, 0, 0, {}},
       {"language taken out", {"--lang", "en", "-geometry", "+1+2"}, A::Run, true, 1, 2, {}},
       {"language inline", {"--lang=hu"}, A::Run, false, 0, 0, {}},
-      {"unknown language", {"--lang", "de"}, A::Error, false, 0, 0, {}},
+      {"unknown language", {"--lang", "fr"}, A::Error, false, 0, 0, {}},
       {"language missing", {"--lang"}, A::Error, false, 0, 0, {}},
   };
   for (const ArgvCase& c : cases) {
@@ -511,11 +511,11 @@ const std::vector<BothCase>& BothCases() {
         "--slowdown", "60", "--zoom", "3", "--lang", "en"},
        O::Run, ""},
       {"language twice", {"--lang", "en", "--lang", "hu"}, O::Error,
-       "--lang is given twice; give it once, with hu or en"},
+       "--lang is given twice; give it once, with hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk"},
       {"language with one dash", {"-lang", "en"}, O::Error, "unknown option '-lang'; options take two dashes: --lang"},
       {"zoom with one dash", {"-zoom", "2"}, O::Error, "unknown option '-zoom'; options take two dashes: --zoom"},
       {"help with one dash long", {"-help"}, O::Error, "unknown option '-help'; options take two dashes: --help"},
-      {"unknown language", {"--lang", "de"}, O::Error, "--lang takes hu or en, not 'de'"},
+      {"unknown language", {"--lang", "fr"}, O::Error, "--lang takes hu, en, de, hr, ro, sk, sl, sr, sr@latin or uk, not 'fr'"},
       {"mistyped option", {"--x-node", "3"}, O::Error, "unknown option '--x-node' (see --help)"},
       {"stray word", {"--shape", "string", "3"}, O::Error,
        "unexpected argument '3'; every value follows its option (see --help)"},
@@ -656,7 +656,7 @@ TEST(BothPrograms, TheRealProgramsAnswerAlike) {
   ASSERT_TRUE(dir.isValid());
   const std::vector<std::vector<std::string>> cases = {
       {"--lang", "en", "--lang", "hu"}, {"-lang", "en"},           {"--x-node", "3"},
-      {"--x-nodes", "99", "--help"},    {"--lang", "de"},           {"--shape", "\x1b]0;pwned\a\x1b[2J"},
+      {"--x-nodes", "99", "--help"},    {"--lang", "fr"},           {"--shape", "\x1b]0;pwned\a\x1b[2J"},
       {"--amplitude", "5\n0"},          {"--version", "-h"},        {"-h", "--version"},
       {"--shape", std::string(100000, 'A')},
   };

@@ -2,8 +2,8 @@
 // each on a free display it picks): its window at the start-up position,
 // frameless and stay-on-top, the picture on screen equal to the frames the
 // core renders, the panel colour, single steps through real clicks, and
-// "Kilépés" ending the program with status 0; in English (--lang en) the
-// picture's frames with the English labels. Then the same window
+// "Kilépés" ending the program with status 0; in every other language
+// (--lang CODE) the picture's frames with that language's labels. Then the same window
 // identical at every DPI and scale a desktop may announce, right on a
 // 16-bit screen, and refused in one line on an 8-bit one.
 //
@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QDir>
@@ -345,20 +346,23 @@ TEST_F(XvfbWindow, KeysTypedOnTheServerDriveTheWindow) {
   EXPECT_EQ(program_.exitCode(), 0);
 }
 
-// The window in English: the picture on screen is a frame the core renders
-// with the English labels, never a Hungarian one.
-class XvfbEnglishWindow : public XvfbWindow {
+// The window in another language: the picture on screen is a frame the core
+// renders with that language's labels, never a Hungarian one.
+class XvfbTranslatedWindow : public XvfbWindow, public ::testing::WithParamInterface<int> {
  protected:
-  QStringList ExtraArguments() const override { return {QStringLiteral("--lang"), QStringLiteral("en")}; }
+  PictureLanguage Lang() const { return PictureLanguageAt(GetParam()); }
+  QStringList ExtraArguments() const override {
+    return {QStringLiteral("--lang"), QString::fromUtf8(PictureLanguageCode(Lang()))};
+  }
 };
 
-TEST_F(XvfbEnglishWindow, PictureCarriesTheEnglishLabels) {
+TEST_P(XvfbTranslatedWindow, PictureCarriesTheLanguagesLabels) {
   ASSERT_EQ(Field(WaitForWindowInfo(), QStringLiteral("Absolute upper-left X")), kX);
-  static ReferenceFrames english(PictureLanguage::English);
+  const auto english = std::make_unique<ReferenceFrames>(Lang());
   WaveParameters p;
   p.ResetParameters();
   p.ApplyShape();
-  ReferenceFrames::Set& frames = english.For(p);
+  ReferenceFrames::Set& frames = english->For(p);
   const QPoint picture(kX + kPictureLeft, kY + kPictureTop);
   QImage screen;
   std::set<int> shown;
@@ -368,9 +372,9 @@ TEST_F(XvfbEnglishWindow, PictureCarriesTheEnglishLabels) {
       if (Matches(screen, picture, frames.Frame(k))) shown.insert(k);
   }
   ASSERT_FALSE(screen.isNull()) << "import (package imagemagick) is needed";
-  EXPECT_FALSE(shown.empty()) << "no English frame of the period on screen";
+  EXPECT_FALSE(shown.empty()) << "no frame of the period in the language on screen";
   EXPECT_TRUE(FramesOnScreen(screen).empty()) << "a Hungarian frame on screen";
-  screen.copy(kX, kY, 517, 398).save(QStringLiteral("xvfb-window-en.png"));
+  screen.copy(kX, kY, 517, 398).save(QStringLiteral("xvfb-window-%1.png").arg(ExtraArguments()[1]));
 
   // "Quit" ends it as "Kilépés" does; the translation loaded without a word.
   Click(8 + 2 + 52 + 24, 24 + 2 + 324 + 12);
@@ -379,6 +383,20 @@ TEST_F(XvfbEnglishWindow, PictureCarriesTheEnglishLabels) {
   const QString err = QString::fromLocal8Bit(program_.readAllStandardError());
   EXPECT_FALSE(err.contains(QStringLiteral("translation"))) << err.toStdString();
 }
+
+std::vector<int> Translations() {
+  std::vector<int> out;
+  for (int i = 1; i < PictureLanguageCount(); ++i) out.push_back(i);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, XvfbTranslatedWindow, ::testing::ValuesIn(Translations()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           std::string code = PictureLanguageCode(PictureLanguageAt(info.param));
+                           for (char& c : code)
+                             if (c == '@') c = '_';
+                           return code;
+                         });
 
 // ---------------------------------------------------------------- every desktop
 
@@ -834,6 +852,50 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
     const QByteArray saved = FileBytes(savedPath);
     EXPECT_FALSE(saved.isEmpty()) << name.toStdString() << program.Err().toStdString();
     EXPECT_EQ(saved, FileBytes(exported));
+  }
+}
+
+// In every language the window at zoom 2, stopped, is its window at zoom 1
+// enlarged: each block one colour, the panel pixel for pixel the same, and
+// the picture a frame the core renders with that language's labels.
+TEST(XvfbZoom, EveryLanguageAtZoomTwoIsItsWindowEnlarged) {
+  OwnXServer server(24, QStringLiteral("1280x1024"));
+  ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
+  WaveParameters p;
+  p.ResetParameters();
+  p.ApplyShape();
+  for (int i = 1; i < PictureLanguageCount(); ++i) {
+    const QString code = QString::fromUtf8(PictureLanguageCode(PictureLanguageAt(i)));
+    SCOPED_TRACE(code.toStdString());
+    const auto frames = std::make_unique<ReferenceFrames>(PictureLanguageAt(i));
+    ReferenceFrames::Set& set = frames->For(p);
+    QImage panelAtOne;
+    for (int zoom : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+      QTemporaryDir home;
+      ZoomedProgram program(server, {QStringLiteral("--lang"), code, QStringLiteral("--zoom"), QString::number(zoom)},
+                            home.path());
+      ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+      // Stopped with the step button, the pointer off the window.
+      ASSERT_TRUE(program.Click(zoom, 8 + 2 + 92 + 32, 24 + 2 + 16 + 12)) << "xdotool (package xdotool) is needed";
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023")}));
+      int shown = -1;
+      const QImage window = WaitForScreen(server.Env(), [&](const QImage& screen) {
+                              const QImage reduced = Reduced(screen.copy(0, 0, 517 * zoom, 398 * zoom), zoom);
+                              for (int k = 0; k < kFrameCount && shown < 0; ++k)
+                                if (Matches(reduced, QPoint(kPictureLeft, kPictureTop), set.Frame(k))) shown = k;
+                              return shown >= 0;
+                            }).copy(0, 0, 517 * zoom, 398 * zoom);
+      ASSERT_GE(shown, 0) << "no frame of the language's labels on screen";
+      QPoint at;
+      EXPECT_TRUE(BlocksUniform(window, zoom, &at)) << at.x() << "," << at.y();
+      QImage panel = Reduced(window, zoom);
+      QPainter(&panel).fillRect(kPicture, Qt::black);  // the frames may differ
+      if (zoom == 1)
+        panelAtOne = panel;
+      else
+        EXPECT_EQ(panel, panelAtOne) << "the panel at zoom 2 is not the panel at zoom 1 enlarged";
+    }
   }
 }
 

@@ -6,9 +6,13 @@ accessibility bus (at-spi-bus-launcher) on demand. Starts Xvfb and the
 program with Qt's accessibility on, then checks each control's role, name
 and value, the spin buttons' actions, what the picture says after a step,
 and that the picture announces changes of its parameters and steps but not
-the replay's ticks.
+the replay's ticks. Then the same window in every translation
+(translations/quelmora_CODE.ts, --lang CODE): every control's name is the
+translation's, and so are the picture's description and the spin buttons'
+actions.
 
-Usage: atspi_test.py PATH-TO-QUELMORA
+Usage: atspi_test.py PATH-TO-QUELMORA [CODE]
+(with CODE: only that translation, on the display DISPLAY names)
 """
 import os
 import re
@@ -18,8 +22,12 @@ import sys
 import tempfile
 import time
 
+import xml.etree.ElementTree as ET
+
 import pyatspi
 from gi.repository import GLib
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 
 FAILURES = []
 
@@ -105,6 +113,59 @@ class Events:
             if len(self.seen) == before:
                 break
         self.seen = []
+
+
+def translation(code):
+    """{(context, Hungarian source): translation} of translations/quelmora_CODE.ts."""
+    table = {}
+    for context in ET.parse(os.path.join(TRANSLATIONS, "quelmora_%s.ts" % code)).getroot().iter("context"):
+        for m in context.iter("message"):
+            table[(context.findtext("name"), m.findtext("source"))] = m.findtext("translation")
+    return table
+
+
+def check_language(binary, env, code):
+    """The window in one translation: each control's role and name."""
+    tr = translation(code)
+    ui = lambda text: tr[("TForm1", text)].strip()  # the design's padding is no part of a name
+    prog = subprocess.Popen([binary, "-geometry", "+0+0", "--lang", code], env=env)
+    try:
+        app = find_app("quelmora")
+        check(app is not None, "%s: the program is on the accessibility bus" % code)
+        if app is None:
+            return
+        panel = ui("Beállítások")
+        deadline = time.time() + 20
+        objs = list(walk(app))
+        while not [o for o in objs if o.getRoleName() == "panel" and o.name == panel] and time.time() < deadline:
+            time.sleep(0.1)
+            objs = list(walk(app))
+        names = {(o.getRoleName(), o.name) for o in objs}
+        table = [("push button", ui("Folyamatos")), ("push button", ui("Egy lépés")), ("push button", ui("Kilépés")),
+                 ("radio button", ui("Húr")), ("radio button", ui("Kör")), ("radio button", ui("Téglalap           ")),
+                 ("spin button", ui("Lassítás")), ("spin button", ui("Amplitudó")),
+                 ("spin button", ui("x csomóvonal")), ("spin button", ui("y csomóvonal")),
+                 ("spin button", ui("Körcsomók")), ("label", ui("Lassítás")), ("label", ui("Lassítás") + ": 20"),
+                 ("image", tr[("Picture", "Kép")]), ("panel", panel)]
+        for role, name in table:
+            check((role, name) in names, "%s: %s %r exists" % (code, role, name))
+        hungarian = {"Folyamatos", "Egy lépés", "Kilépés", "Lassítás", "Amplitudó", "Kép", "Beállítások", "Téglalap"}
+        check(not [n for _, n in names if n in hungarian], "%s: no Hungarian name" % code)
+        picture = [o for o in objs if o.getRoleName() == "image"]
+        standing = tr[("Picture", "Állóhullám, %1; %2; amplitudó: %3; %7. kép (0–%8); %6")].split(",")[0]
+        deadline = time.time() + 10
+        while picture and not picture[0].description and time.time() < deadline:
+            time.sleep(0.1)
+        check(picture and picture[0].description.startswith(standing + ", " + tr[("Picture", "kör alakú membrán")]),
+              "%s: the picture says %r" % (code, picture[0].description if picture else None))
+        spin = [o for o in objs if o.getRoleName() == "spin button" and o.name == ui("Amplitudó")]
+        actions = spin[0].queryAction() if spin else None
+        got = [actions.getName(i) for i in range(2)] if actions else []
+        check(got == [tr[("TSpinButton", "fel")], tr[("TSpinButton", "le")]],
+              "%s: the spin button's actions are %r" % (code, got))
+    finally:
+        prog.kill()
+        prog.wait()
 
 
 def main():
@@ -277,14 +338,30 @@ def main():
     finally:
         prog.kill()
         prog.wait()
+    try:
+        # Each language in a process of its own, on the same display and bus
+        # (the listeners above stay with this one).
+        for name in sorted(os.listdir(TRANSLATIONS)):
+            m = re.fullmatch(r"quelmora_(.+)\.ts", name)
+            if m:
+                r = subprocess.run([sys.executable, os.path.abspath(__file__), binary, m.group(1)],
+                                   env=dict(os.environ, DISPLAY=display))
+                check(r.returncode == 0, "%s: every name in the language (status %d)" % (m.group(1), r.returncode))
+    finally:
         xvfb.kill()
         xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    main()
-    if FAILURES:
-        print("%d failed" % len(FAILURES))
-        sys.exit(1)
-    print("all passed")
+    if len(sys.argv) == 3:
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment.pop("QT_QPA_PLATFORM", None)
+        check_language(sys.argv[1], environment, sys.argv[2])
+    else:
+        main()
+    print("%d failed" % len(FAILURES) if FAILURES else "all passed", flush=True)
+    # Straight out: the accessibility bindings may crash while the
+    # interpreter tears them down, after every check has run.
+    sys.stderr.flush()
+    os._exit(1 if FAILURES else 0)

@@ -1100,7 +1100,8 @@ const TESTS = {
         ["?x-nodes=2&shape=rectangle&x-nodes=3&lang=en&lang=en&y-nodes=1", "ShapeRectangle",
           {XNodesValue: "0", YNodesValue: "1", PlayButton: "Folyamatos"},
           ["x-nodes= többször szerepel; egyszer adja meg, értéke 0 és 10 közötti egész szám (körnél 0 vagy 1) lehet; az alapérték marad",
-            "lang= többször szerepel; egyszer adja meg, értéke hu vagy en lehet; az alapérték marad"]],
+            "lang= többször szerepel; egyszer adja meg, értéke hu, en, de, hr, ro, sk, sl, sr, sr@latin vagy uk " +
+            "lehet; az alapérték marad"]],
         // Control and direction characters are shown as escapes, the quote
         // and the backslash escaped.
         ["?shape=%0Astring%E2%80%AEelgnatcer%09&ring-nodes=%27%5C", "ShapeCircle", {},
@@ -1110,9 +1111,9 @@ const TESTS = {
         ["?--shape=string&ring-nodes=1", "ShapeCircle", {RingNodesValue: "1"},
           ["ismeretlen paraméter: '--shape'; a paraméterek: " + PARAMETERS]],
         ["?zoom=fit&shape=string", "ShapeString", {}, []],
-        ["?zoom=0&lang=de", "ShapeCircle", {},
+        ["?zoom=0&lang=fr", "ShapeCircle", {},
           ["zoom= értéke 1 és 6 közötti egész szám vagy fit lehet, nem '0'; az alapérték marad",
-            "lang= értéke hu vagy en lehet, nem 'de'; az alapérték marad"]],
+            "lang= értéke hu, en, de, hr, ro, sk, sl, sr, sr@latin vagy uk lehet, nem 'fr'; az alapérték marad"]],
         ["?lang=en&shape=hexagon&x-nodes=2", "ShapeCircle", {XNodesValue: "0", PlayButton: "Play"},
           ["shape= takes string, circle or rectangle, not 'hexagon'; its default is used",
             "x-nodes= takes 0 or 1 with the circle (0 to 10 with string or rectangle), not '2'; its default is used"]],
