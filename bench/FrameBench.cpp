@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "Frame.h"
 #include "LiteralFrame.h"
@@ -43,7 +44,7 @@ void BM_Frame(benchmark::State& state) {
   for (auto _ : state) {
     r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
     r.DrawFrame();
-    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
     benchmark::ClobberMemory();
     k = (k + 1) % kFrameCount;
   }
@@ -70,7 +71,7 @@ void BM_FrameNodes(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     r.RenderFrame(k);
-    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
     benchmark::ClobberMemory();
     k = (k + 1) % kFrameCount;
   }
@@ -86,7 +87,7 @@ void BM_FrameAfterNodeChange(benchmark::State& state) {
     std::int32_t& nodes = p.Mode == wmCircle ? p.RingNodes : p.XNodes;
     nodes = 1 - nodes;
     r.RenderFrame(k);
-    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
     benchmark::ClobberMemory();
     k = (k + 1) % kFrameCount;
   }
@@ -110,7 +111,7 @@ void BM_Pass(benchmark::State& state) {
     for (int k = 0; k < kFrameCount; ++k) {
       r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
       r.DrawFrame();
-      benchmark::DoNotOptimize(r.WorkBitmap.bits());
+      benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
       benchmark::ClobberMemory();
     }
   }

@@ -296,7 +296,9 @@ void DrawScene(Raster& c) {
 }
 
 FrameRenderer::FrameRenderer(const WaveParameters& params, PictureLanguage language)
-    : params_(params), view_(TheViewAngle()) {
+    : params_(params),
+      view_(TheViewAngle()),
+      surfacePixels_(new std::uint32_t[static_cast<std::size_t>(kFrameWidth) * kFrameHeight]) {
   DrawScene(scene_);
   const PictureLabelSet& labels = PictureLabelsIn(language);
   axis_ = LabelCell(labels.axis);
@@ -321,6 +323,8 @@ void FrameRenderer::ComputeSurface(double F) {
 }
 
 void FrameRenderer::DrawSurface() {
+  // The record has room for the pixels of a raster of the scene's size.
+  const bool record = WorkBitmap.width() == scene_.width() && WorkBitmap.height() == scene_.height();
   WorkBitmap.BrushColor = clWhite;
   double previousY = kFirstPreviousY;
   const TWavePoint* p = Buffer.Points.get();
@@ -351,24 +355,49 @@ void FrameRenderer::DrawSurface() {
       const TWavePoint& q = p[first + j];
       const bool same = q.Y == previousY;
       previousY = q.Y;
-      if (same)
-        DrawSegment(projected[j].x, projected[j].y, q.Color);
-      else
+      if (!same)
         WorkBitmap.MoveTo(projected[j].x, projected[j].y);
+      else if (record)
+        quelmora::DrawSegment(WorkBitmap, Horizons, projected[j].x, projected[j].y, q.Color, surfaceEnd_);
+      else
+        DrawSegment(projected[j].x, projected[j].y, q.Color);
     }
   }
 }
 
+void FrameRenderer::RestoreScene() {
+  if (undoable_ && WorkBitmap.PixelWrites() == writesAfterFrame_) {
+    std::uint32_t* out = WorkBitmap.bits();
+    const std::uint32_t* in = scene_.bits();
+    for (const std::uint32_t* at = surfacePixels_.get(); at != surfaceEnd_.end; ++at) out[*at] = in[*at];
+    for (int i = 0; i < labelCount_; ++i) {
+      const Cell& c = labelCells_[i];
+      WorkBitmap.CopyRect(scene_, c.left, c.top, c.right, c.bottom);
+    }
+  } else {
+    WorkBitmap.Draw(0, 0, scene_);
+  }
+  surfaceEnd_.end = surfacePixels_.get();
+  labelCount_ = 0;
+}
+
+void FrameRenderer::Label(int x, int y, const TextCell& cell) {
+  WorkBitmap.TextOut(x, y, cell);
+  labelCells_[labelCount_++] = Cell{x, y, x + cell.width(), y + cell.height()};
+}
+
 void FrameRenderer::DrawFrame() {
   // Everything before the surface is the same in every frame.
-  WorkBitmap.Draw(0, 0, scene_);
+  RestoreScene();
   DrawSurface();
   WorkBitmap.BrushColor = clBackdrop;
   WorkBitmap.FontColor = clWindowText;
-  WorkBitmap.TextOut(kAnchorX - 8, kAnchorY - 10, axis_);
-  WorkBitmap.TextOut(kAnchorX + 222, kAnchorY + 95, labelX_);
-  WorkBitmap.TextOut(kAnchorX - 10, kAnchorY + 215, labelY_);
-  WorkBitmap.TextOut(kAnchorX + 100, kAnchorY - 10, FormulaCell());
+  Label(kAnchorX - 8, kAnchorY - 10, axis_);
+  Label(kAnchorX + 222, kAnchorY + 95, labelX_);
+  Label(kAnchorX - 10, kAnchorY + 215, labelY_);
+  Label(kAnchorX + 100, kAnchorY - 10, FormulaCell());
+  undoable_ = WorkBitmap.width() == scene_.width() && WorkBitmap.height() == scene_.height();
+  writesAfterFrame_ = WorkBitmap.PixelWrites();
 }
 
 // FormulaText names the shape's caption as the wave parameters hold it; the

@@ -29,18 +29,28 @@ void Horizon::Reset() {
 // rows outside the raster or hidden by the span are never visited.
 namespace {
 
+// kRecord: each raster pixel written is also appended to a WrittenPixels.
+template <bool kRecord>
 class Stepper {
  public:
-  Stepper(Raster& canvas, Horizon& h, TColor colour)
-      : bits_(canvas.bits()), width_(canvas.width()), height_(canvas.height()), h_(h), rgb_(ToRgb32(colour)) {}
+  Stepper(Raster& canvas, Horizon& h, TColor colour, WrittenPixels* written)
+      : bits_(canvas.bits()),
+        width_(canvas.width()),
+        height_(canvas.height()),
+        h_(h),
+        rgb_(ToRgb32(colour)),
+        written_(written) {}
 
   // One pixel of a column that has a horizon entry.
   void Pixel(std::int32_t c, std::int32_t row) {
     std::int32_t& upper = h_.UpperHorizon[c];
     std::int32_t& lower = h_.LowerHorizon[c];
     if (row > upper || row < lower) {
-      if (c < width_ && static_cast<std::uint32_t>(row) < static_cast<std::uint32_t>(height_))
-        bits_[static_cast<std::size_t>(row) * width_ + c] = rgb_;
+      if (c < width_ && static_cast<std::uint32_t>(row) < static_cast<std::uint32_t>(height_)) {
+        const std::size_t at = static_cast<std::size_t>(row) * width_ + c;
+        bits_[at] = rgb_;
+        if (kRecord) *written_->end++ = static_cast<std::uint32_t>(at);
+      }
       if (row > upper) upper = row;
       if (row < lower) lower = row;
     }
@@ -74,14 +84,18 @@ class Stepper {
     if (c >= width_) return;
     lo = std::max<std::int64_t>(lo, 0);
     hi = std::min<std::int64_t>(hi, height_ - 1);
-    std::uint32_t* p = bits_ + static_cast<std::size_t>(lo) * width_ + c;
-    for (std::int64_t row = lo; row <= hi; ++row, p += width_) *p = rgb_;
+    std::size_t at = static_cast<std::size_t>(lo) * width_ + c;
+    for (std::int64_t row = lo; row <= hi; ++row, at += width_) {
+      bits_[at] = rgb_;
+      if (kRecord) *written_->end++ = static_cast<std::uint32_t>(at);
+    }
   }
 
   std::uint32_t* bits_;
   std::int32_t width_, height_;
   Horizon& h_;
   std::uint32_t rgb_;
+  WrittenPixels* written_;
 };
 
 // The steps i in [0, n) whose column c0 + i * step lies in 0..kHorizonColumns - 1.
@@ -96,14 +110,13 @@ void ColumnSteps(std::int64_t c0, int step, std::int64_t n, std::int64_t* first,
   }
 }
 
-}  // namespace
-
-void DrawSegment(Raster& canvas, Horizon& h, std::int32_t x, std::int32_t y, TColor colour) {
+template <bool kRecord>
+void Walk(Raster& canvas, Horizon& h, std::int32_t x, std::int32_t y, TColor colour, WrittenPixels* written) {
   const std::int64_t x0 = canvas.PenX(), y0 = canvas.PenY();
   canvas.MoveTo(x, y);
   const std::int64_t dx = std::abs(x - x0), dy = std::abs(y - y0);
   const int stepX = x0 < x ? 1 : -1, stepY = y0 < y ? 1 : -1;
-  Stepper s(canvas, h, colour);
+  Stepper<kRecord> s(canvas, h, colour, written);
   // Most segments of a frame are short and lie within the columns that have
   // an entry: they are walked a pixel at a time, which costs less than
   // working out where each column's run begins.
@@ -171,6 +184,16 @@ void DrawSegment(Raster& canvas, Horizon& h, std::int32_t x, std::int32_t y, TCo
       cx += stepX;
     }
   }
+}
+
+}  // namespace
+
+void DrawSegment(Raster& canvas, Horizon& h, std::int32_t x, std::int32_t y, TColor colour) {
+  Walk<false>(canvas, h, x, y, colour, nullptr);
+}
+
+void DrawSegment(Raster& canvas, Horizon& h, std::int32_t x, std::int32_t y, TColor colour, WrittenPixels& written) {
+  Walk<true>(canvas, h, x, y, colour, &written);
 }
 
 }  // namespace quelmora
