@@ -52,6 +52,47 @@ std::string GifError(const char* what, int code) {
   return std::string("GIF encoder: ") + what + " failed" + (text != nullptr ? std::string(": ") + text : "");
 }
 
+// A frame's rectangle: left..right-1 by top..bottom-1.
+struct FrameRect {
+  int left, top, right, bottom;
+};
+
+// The smallest rectangle that holds every pixel where the two frames differ;
+// one pixel at the corner when none does, for a GIF frame cannot be empty.
+FrameRect ChangedRect(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height) {
+  FrameRect r{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* p = a.data() + static_cast<std::size_t>(y) * width;
+    const std::uint8_t* q = b.data() + static_cast<std::size_t>(y) * width;
+    int x = 0;
+    while (x < width && p[x] == q[x]) ++x;
+    if (x == width) continue;
+    int last = width - 1;
+    while (p[last] == q[last]) --last;
+    r.left = std::min(r.left, x);
+    r.right = std::max(r.right, last + 1);
+    r.top = std::min(r.top, y);
+    r.bottom = y + 1;
+  }
+  if (r.left >= r.right) return FrameRect{0, 0, 1, 1};
+  return r;
+}
+
+// An index of the colour table that no changed pixel of the rectangle takes,
+// to stand for the pixels that stay; -1 when every index is taken.
+int UnusedIndex(const std::vector<std::uint8_t>& previous, const std::vector<std::uint8_t>& frame, int width,
+                const FrameRect& r, int tableSize) {
+  bool used[256] = {};
+  for (int y = r.top; y < r.bottom; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * width;
+    for (int x = r.left; x < r.right; ++x)
+      if (frame[at + x] != previous[at + x]) used[frame[at + x]] = true;
+  }
+  for (int k = 0; k < tableSize; ++k)
+    if (!used[k]) return k;
+  return -1;
+}
+
 }  // namespace
 
 bool GifBuilder::AddFrame(const Raster& frame, std::string& error) {
@@ -147,29 +188,47 @@ bool GifBuilder::Finish(int zoom, int delayCentiseconds, std::string& out, std::
     return fail("loop extension", gif->Error);
   }
 
+  // The first frame covers the whole picture; each later one only the
+  // rectangle where it differs from the frame before, with the pixels that
+  // did not change there in a colour index the rectangle does not use,
+  // marked transparent: long runs of one index, which LZW packs tightly.
+  // Every frame is left in place (no disposal), so after each one the
+  // picture is exactly that frame, in every viewer, and the loop starts
+  // again from the whole first frame.
   GraphicsControlBlock control;
-  control.DisposalMode = DISPOSE_DO_NOT;  // every frame covers the whole picture
+  control.DisposalMode = DISPOSE_DO_NOT;
   control.UserInputFlag = false;
   control.DelayTime = delayCentiseconds;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
-  GifByteType controlBytes[4];
-  const auto controlLength = static_cast<int>(EGifGCBToExtension(&control, controlBytes));
-
-  // One enlarged row, written zoom times.
-  std::vector<GifPixelType> row(static_cast<std::size_t>(width));
+  std::vector<GifPixelType> row;
+  const std::vector<std::uint8_t>* previous = nullptr;
   for (const std::vector<std::uint8_t>& frame : indexed_) {
+    const FrameRect r = previous != nullptr ? ChangedRect(*previous, frame, width_, height_)
+                                            : FrameRect{0, 0, width_, height_};
+    const int transparent = previous != nullptr ? UnusedIndex(*previous, frame, width_, r, tableSize) : -1;
+    control.TransparentColor = transparent >= 0 ? transparent : NO_TRANSPARENT_COLOR;
+    GifByteType controlBytes[4];
+    const auto controlLength = static_cast<int>(EGifGCBToExtension(&control, controlBytes));
+    const int rectWidth = (r.right - r.left) * zoom;
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, controlLength, controlBytes) == GIF_ERROR ||
-        EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_ERROR) {
+        EGifPutImageDesc(gif, r.left * zoom, r.top * zoom, rectWidth, (r.bottom - r.top) * zoom, false, nullptr) ==
+            GIF_ERROR) {
       return fail("frame header", gif->Error);
     }
-    for (int y = 0; y < height_; ++y) {
-      const std::uint8_t* from = frame.data() + static_cast<std::size_t>(y) * width_;
-      for (int x = 0; x < width_; ++x)
-        std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * zoom, zoom, from[x]);
+    // One enlarged row, written zoom times.
+    row.resize(static_cast<std::size_t>(rectWidth));
+    for (int y = r.top; y < r.bottom; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * width_;
+      for (int x = r.left; x < r.right; ++x) {
+        const std::uint8_t index = frame[at + x];
+        const bool kept = transparent >= 0 && (*previous)[at + x] == index;
+        std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x - r.left) * zoom, zoom,
+                    kept ? static_cast<GifPixelType>(transparent) : index);
+      }
       for (int i = 0; i < zoom; ++i) {
-        if (EGifPutLine(gif, row.data(), width) == GIF_ERROR) return fail("frame data", gif->Error);
+        if (EGifPutLine(gif, row.data(), rectWidth) == GIF_ERROR) return fail("frame data", gif->Error);
       }
     }
+    previous = &frame;
   }
 
   writer.gif = nullptr;
