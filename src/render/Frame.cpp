@@ -366,24 +366,29 @@ void FrameRenderer::DrawSurface() {
 }
 
 void FrameRenderer::RestoreScene() {
-  if (undoable_ && WorkBitmap.PixelWrites() == writesAfterFrame_) {
+  if (undoable_ && drawnCount_ <= kDrawnCells && WorkBitmap.PixelWrites() == writesAfterFrame_) {
     std::uint32_t* out = WorkBitmap.bits();
     const std::uint32_t* in = scene_.bits();
     for (const std::uint32_t* at = surfacePixels_.get(); at != surfaceEnd_.end; ++at) out[*at] = in[*at];
-    for (int i = 0; i < labelCount_; ++i) {
-      const Cell& c = labelCells_[i];
+    for (int i = 0; i < drawnCount_; ++i) {
+      const Cell& c = drawnCells_[i];
       WorkBitmap.CopyRect(scene_, c.left, c.top, c.right, c.bottom);
     }
   } else {
     WorkBitmap.Draw(0, 0, scene_);
   }
   surfaceEnd_.end = surfacePixels_.get();
-  labelCount_ = 0;
+  drawnCount_ = 0;
+}
+
+void FrameRenderer::NoteDrawn(int left, int top, int right, int bottom) {
+  if (drawnCount_ < kDrawnCells) drawnCells_[drawnCount_] = Cell{left, top, right, bottom};
+  ++drawnCount_;
 }
 
 void FrameRenderer::Label(int x, int y, const TextCell& cell) {
   WorkBitmap.TextOut(x, y, cell);
-  labelCells_[labelCount_++] = Cell{x, y, x + cell.width(), y + cell.height()};
+  NoteDrawn(x, y, x + cell.width(), y + cell.height());
 }
 
 void FrameRenderer::DrawFrame() {

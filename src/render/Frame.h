@@ -94,6 +94,11 @@ class FrameRenderer {
   void DrawSurface();
   // WorkBitmap back to the scene, by undoing the last frame where possible.
   void RestoreScene();
+  // Notes a rectangle (left..right-1 by top..bottom-1) that the frame drew
+  // over the scene other than through the stepper, to be put back before
+  // the next frame: whatever DrawFrame draws besides the surface must be
+  // noted here.
+  void NoteDrawn(int left, int top, int right, int bottom);
   void Label(int x, int y, const TextCell& cell);
 
   const WaveParameters& params_;
@@ -107,9 +112,9 @@ class FrameRenderer {
   struct Cell {
     int left, top, right, bottom;
   };
-  static constexpr int kLabels = 4;
-  Cell labelCells_[kLabels] = {};
-  int labelCount_ = 0;
+  static constexpr int kDrawnCells = 8;
+  Cell drawnCells_[kDrawnCells] = {};
+  int drawnCount_ = 0;  // more than kDrawnCells: the whole scene is copied
   bool undoable_ = false;
   std::uint64_t writesAfterFrame_ = 0;
   TextCell axis_, labelX_, labelY_, formulaString_, formulaMembrane_, noFormula_;
