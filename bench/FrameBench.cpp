@@ -1,14 +1,21 @@
 // Speed of one frame: sampling plus drawing (labels included), one frame
 // at a time cycling through a period, a whole pass of 16 frames, and the
 // literal sampling and drawing that the fast path replaces, side by side.
+// Beside them: frames over node counts, the first frame after the node
+// count changes, and the floor every frame is measured against (writing
+// the frame's bytes once).
 //
 //   quelmora_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
-// Arguments: shape (0 string, 1 circle, 2 rectangle), amplitude.
+// Arguments: shape (0 string, 1 circle, 2 rectangle), amplitude; for
+// BM_FrameNodes shape, node count, amplitude (the string's and the
+// rectangle's x and y nodes, the circle's ring nodes).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "Frame.h"
 #include "LiteralFrame.h"
@@ -37,7 +44,7 @@ void BM_Frame(benchmark::State& state) {
   for (auto _ : state) {
     r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
     r.DrawFrame();
-    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
     benchmark::ClobberMemory();
     k = (k + 1) % kFrameCount;
   }
@@ -53,7 +60,34 @@ void BM_ExactFrame(benchmark::State& state) {
   for (auto _ : state) {
     r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
     r.DrawFrame();
-    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
+    benchmark::ClobberMemory();
+    k = (k + 1) % kFrameCount;
+  }
+}
+
+// The default parameters with the given shape, node count and amplitude.
+WaveParameters NodeParamsFor(const benchmark::State& state) {
+  WaveParameters p;
+  p.ResetParameters();
+  p.SelectShape(static_cast<TWaveMode>(state.range(0)));
+  const auto nodes = static_cast<std::int32_t>(state.range(1));
+  if (p.Mode == wmCircle)
+    p.RingNodes = nodes;
+  else
+    p.XNodes = p.YNodes = nodes;
+  p.ApplyShape();
+  p.Amplitude = static_cast<std::int32_t>(state.range(2));
+  return p;
+}
+
+void BM_FrameNodes(benchmark::State& state) {
+  const WaveParameters p = NodeParamsFor(state);
+  FrameRenderer r(p);
+  int k = 0;
+  for (auto _ : state) {
+    r.RenderFrame(k);
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
     benchmark::ClobberMemory();
     k = (k + 1) % kFrameCount;
   }
@@ -73,7 +107,34 @@ void BM_ModeChangeFrame(benchmark::State& state) {
   for (auto _ : state) {
     p.RingNodes = p.RingNodes == 10 ? 9 : 10;
     r.RenderFrame(0);
-    benchmark::DoNotOptimize(r.WorkBitmap.bits());
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
+    benchmark::ClobberMemory();
+  }
+}
+
+// Every frame the first after a node change: the node count alternates
+// between 0 and 1 (the circle's ring nodes, the others' x nodes).
+void BM_FrameAfterNodeChange(benchmark::State& state) {
+  WaveParameters p = ParamsFor(state);
+  FrameRenderer r(p);
+  int k = 0;
+  for (auto _ : state) {
+    std::int32_t& nodes = p.Mode == wmCircle ? p.RingNodes : p.XNodes;
+    nodes = 1 - nodes;
+    r.RenderFrame(k);
+    benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
+    benchmark::ClobberMemory();
+    k = (k + 1) % kFrameCount;
+  }
+}
+
+// The floor: the frame's bytes written once.
+void BM_MemsetFrame(benchmark::State& state) {
+  Raster canvas;
+  std::uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(canvas.bits(), value++, static_cast<std::size_t>(canvas.bytesPerLine()) * canvas.height());
+    benchmark::DoNotOptimize(canvas.bits());
     benchmark::ClobberMemory();
   }
 }
@@ -85,7 +146,7 @@ void BM_Pass(benchmark::State& state) {
     for (int k = 0; k < kFrameCount; ++k) {
       r.ComputeSurface(PhaseFactor(k, kLastFrame, p.Amplitude));
       r.DrawFrame();
-      benchmark::DoNotOptimize(r.WorkBitmap.bits());
+      benchmark::DoNotOptimize(std::as_const(r.WorkBitmap).bits());
       benchmark::ClobberMemory();
     }
   }
@@ -112,6 +173,9 @@ void BM_FrameLiteral(benchmark::State& state) {
 BENCHMARK(BM_Frame)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExactFrame)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModeChangeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameNodes)->ArgsProduct({{0, 1, 2}, {0, 5, 10}, {50, 500}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAfterNodeChange)->ArgsProduct({{0, 1, 2}, {50}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemsetFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pass)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLiteral)->ArgsProduct({{0, 1, 2}, {50, 500}})->Unit(benchmark::kMicrosecond);
 

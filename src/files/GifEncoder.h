@@ -13,8 +13,10 @@ namespace quelmora {
 // NETSCAPE2.0 application extension with loop count 0); each frame shows
 // for delayCentiseconds hundredths of a second. One global colour table
 // holds exactly the colours that occur, so decoding gives back every pixel
-// unchanged; more than 256 distinct colours is an error. All frames must
-// have the size of the first. Memory running out throws std::bad_alloc.
+// unchanged; more than 256 distinct colours is an error. The first frame
+// covers the picture; each later one only the rectangle where it differs
+// from the one before, its unchanged pixels transparent, every frame left in
+// place. All frames must have the size of the first. Memory running out throws std::bad_alloc.
 bool EncodeGif(const std::vector<Raster>& frames, int delayCentiseconds, std::string& out, std::string& error);
 
 // The same GIF built one frame at a time, each frame enlarged by a zoom

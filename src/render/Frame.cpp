@@ -297,7 +297,10 @@ void DrawScene(Raster& c) {
 }
 
 FrameRenderer::FrameRenderer(const WaveParameters& params, PictureLanguage language)
-    : params_(params), view_(TheViewAngle()), language_(language) {
+    : params_(params),
+      view_(TheViewAngle()),
+      surfacePixels_(new std::uint32_t[static_cast<std::size_t>(kFrameWidth) * kFrameHeight]),
+      language_(language) {
   DrawScene(scene_);
   const PictureLabelSet& labels = PictureLabelsIn(language);
   axis_ = LabelCell(labels.axis);
@@ -323,6 +326,8 @@ void FrameRenderer::ComputeSurface(double F) {
 }
 
 void FrameRenderer::DrawSurface() {
+  // The record has room for the pixels of a raster of the scene's size.
+  const bool record = WorkBitmap.width() == scene_.width() && WorkBitmap.height() == scene_.height();
   WorkBitmap.BrushColor = clWhite;
   double previousY = kFirstPreviousY;
   const TWavePoint* p = Buffer.Points.get();
@@ -353,31 +358,68 @@ void FrameRenderer::DrawSurface() {
       const TWavePoint& q = p[first + j];
       const bool same = q.Y == previousY;
       previousY = q.Y;
-      if (same)
-        DrawSegment(projected[j].x, projected[j].y, q.Color);
-      else
+      if (!same)
         WorkBitmap.MoveTo(projected[j].x, projected[j].y);
+      else if (record)
+        quelmora::DrawSegment(WorkBitmap, Horizons, projected[j].x, projected[j].y, q.Color, surfaceEnd_);
+      else
+        DrawSegment(projected[j].x, projected[j].y, q.Color);
     }
   }
 }
 
+void FrameRenderer::RestoreScene() {
+  if (undoable_ && drawnCount_ <= kDrawnCells && WorkBitmap.PixelWrites() == writesAfterFrame_) {
+    std::uint32_t* out = WorkBitmap.bits();
+    const std::uint32_t* in = scene_.bits();
+    for (const std::uint32_t* at = surfacePixels_.get(); at != surfaceEnd_.end; ++at) out[*at] = in[*at];
+    for (int i = 0; i < drawnCount_; ++i) {
+      const Cell& c = drawnCells_[i];
+      WorkBitmap.CopyRect(scene_, c.left, c.top, c.right, c.bottom);
+    }
+  } else {
+    WorkBitmap.Draw(0, 0, scene_);
+  }
+  surfaceEnd_.end = surfacePixels_.get();
+  drawnCount_ = 0;
+}
+
+void FrameRenderer::NoteDrawn(int left, int top, int right, int bottom) {
+  if (drawnCount_ < kDrawnCells) drawnCells_[drawnCount_] = Cell{left, top, right, bottom};
+  ++drawnCount_;
+}
+
+void FrameRenderer::Label(int x, int y, const TextCell& cell) {
+  WorkBitmap.TextOut(x, y, cell);
+  NoteDrawn(x, y, x + cell.width(), y + cell.height());
+}
+
 void FrameRenderer::DrawFrame() {
   // Everything before the surface is the same in every frame.
-  WorkBitmap.Draw(0, 0, scene_);
+  RestoreScene();
   DrawSurface();
   WorkBitmap.BrushColor = clBackdrop;
   WorkBitmap.FontColor = clWindowText;
-  WorkBitmap.TextOut(kAnchorX - 8, kAnchorY - 10, axis_);
-  WorkBitmap.TextOut(kAnchorX + 222, kAnchorY + 95, labelX_);
-  WorkBitmap.TextOut(kAnchorX - 10, kAnchorY + 215, labelY_);
-  WorkBitmap.TextOut(kAnchorX + 100, kAnchorY - 10, FormulaCell());
+  Label(kAnchorX - 8, kAnchorY - 10, axis_);
+  Label(kAnchorX + 222, kAnchorY + 95, labelX_);
+  Label(kAnchorX - 10, kAnchorY + 215, labelY_);
+  Label(kAnchorX + 100, kAnchorY - 10, FormulaCell());
   if (params_.Modes == ModeModel::Exact) DrawModeLabel();
+  undoable_ = WorkBitmap.width() == scene_.width() && WorkBitmap.height() == scene_.height();
+  writesAfterFrame_ = WorkBitmap.PixelWrites();
 }
 
+// The exact modes' label and, where the mode cannot move at its true
+// speed, the note under it; each noted, so that the next frame puts the
+// scene back there.
 void FrameRenderer::DrawModeLabel() {
   modeLine_.Compose(ModeLabelPieces(params_, language_));
   modeLine_.Draw(WorkBitmap, kModeLabelLeft, kModeLabelTop);
-  if (!TrueSpeedShown(params_)) noteLine_.Draw(WorkBitmap, kModeLabelLeft, kScaleNoteTop);
+  NoteDrawn(kModeLabelLeft, kModeLabelTop, kModeLabelLeft + modeLine_.width(), kModeLabelTop + modeLine_.height());
+  if (!TrueSpeedShown(params_)) {
+    noteLine_.Draw(WorkBitmap, kModeLabelLeft, kScaleNoteTop);
+    NoteDrawn(kModeLabelLeft, kScaleNoteTop, kModeLabelLeft + noteLine_.width(), kScaleNoteTop + noteLine_.height());
+  }
 }
 
 // FormulaText names the shape's caption as the wave parameters hold it; the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Horizon.h"
 #include "ModeLabel.h"
@@ -62,7 +63,10 @@ void DrawScene(Raster& canvas);
 // Owns the sample buffer, the horizons and the work bitmap, and turns the
 // current parameters into frame pictures. Everything is allocated in the
 // constructor, which copies the label cells (LabelCells.h); sampling and
-// drawing a frame allocate nothing. The labels are in `language`; every
+// drawing a frame allocate nothing. A frame starts from the scene: where
+// nothing but the renderer's last frame has changed the work bitmap since
+// (Raster::PixelWrites), only the pixels that frame drew are put back,
+// otherwise the whole scene is copied. The labels are in `language`; every
 // language's cells sit at the same corners, only their texts differ.
 class FrameRenderer {
  public:
@@ -89,11 +93,31 @@ class FrameRenderer {
 
  private:
   void DrawSurface();
+  // WorkBitmap back to the scene, by undoing the last frame where possible.
+  void RestoreScene();
+  // Notes a rectangle (left..right-1 by top..bottom-1) that the frame drew
+  // over the scene other than through the stepper, to be put back before
+  // the next frame: whatever DrawFrame draws besides the surface must be
+  // noted here.
+  void NoteDrawn(int left, int top, int right, int bottom);
+  void Label(int x, int y, const TextCell& cell);
 
   const WaveParameters& params_;
   SurfaceSampler sampler_;
   ViewAngle view_;
   Raster scene_;  // the picture before the surface
+  // What the last frame drew over the scene: the surface's pixels and the
+  // label cells; and WorkBitmap's write count when it was done.
+  std::unique_ptr<std::uint32_t[]> surfacePixels_;
+  WrittenPixels surfaceEnd_{nullptr};
+  struct Cell {
+    int left, top, right, bottom;
+  };
+  static constexpr int kDrawnCells = 8;
+  Cell drawnCells_[kDrawnCells] = {};
+  int drawnCount_ = 0;  // more than kDrawnCells: the whole scene is copied
+  bool undoable_ = false;
+  std::uint64_t writesAfterFrame_ = 0;
   TextCell axis_, labelX_, labelY_, formulaString_, formulaMembrane_, noFormula_;
   const TextCell& FormulaCell() const;
   // The exact modes' label and note (ModeLabel.h), drawn after the designed

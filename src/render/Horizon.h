@@ -25,4 +25,15 @@ struct Horizon {
 // widens that span. The pen ends at (x, y).
 void DrawSegment(Raster& canvas, Horizon& horizon, std::int32_t x, std::int32_t y, TColor colour);
 
+// The raster pixels a series of walks wrote, as indices (row * width +
+// column) appended at `end`. While the horizons are not reset, a walk
+// writes a pixel at most once (it lies on its column's span afterwards), so
+// room for every pixel of the raster is enough.
+struct WrittenPixels {
+  std::uint32_t* end;
+};
+// DrawSegment that also records each raster pixel it writes.
+void DrawSegment(Raster& canvas, Horizon& horizon, std::int32_t x, std::int32_t y, TColor colour,
+                 WrittenPixels& written);
+
 }  // namespace quelmora

@@ -20,6 +20,7 @@ Raster::Raster(const Raster& other) : Raster(other.width_, other.height_, Unwrit
 
 Raster& Raster::operator=(const Raster& other) {
   if (this != &other) {
+    ++writes_;
     if (other.width_ == width_ && other.height_ == height_)
       std::memcpy(bits_.get(), other.bits_.get(), static_cast<std::size_t>(width_) * height_ * 4);
     else
@@ -60,6 +61,7 @@ void Raster::FillRect(int left, int top, int right, int bottom) {
   right = std::min(right, width_);
   bottom = std::min(bottom, height_);
   if (left >= right || top >= bottom) return;
+  ++writes_;
   const std::uint32_t v = ToRgb32(BrushColor);
   // The first row word by word, the others as copies of it: a block copy
   // is one instruction in WebAssembly, where a word loop run once (the 17
@@ -75,6 +77,7 @@ void Raster::FloodFill(int x, int y, TColor through) {
   if (!Contains(x, y)) return;
   const std::uint32_t from = ToRgb32(through), to = ToRgb32(BrushColor);
   if (bits_[static_cast<std::size_t>(y) * width_ + x] != from || from == to) return;
+  ++writes_;
   // Scan-line fill: each span is painted whole, then the rows above and
   // below are searched for spans still of the old colour.
   std::vector<std::pair<int, int>> stack;
@@ -106,6 +109,7 @@ void Raster::TextOut(int x, int y, const TextCell& text) {
 }
 
 void Raster::Draw(int x, int y, const Raster& src) {
+  ++writes_;
   if (x == 0 && y == 0 && src.width_ == width_ && src.height_ == height_) {
     std::memcpy(bits_.get(), src.bits_.get(), static_cast<std::size_t>(width_) * height_ * 4);
     return;
@@ -119,6 +123,19 @@ void Raster::Draw(int x, int y, const Raster& src) {
                 src.bits_.get() + static_cast<std::size_t>(sy) * src.width_ + (x0 - x),
                 static_cast<std::size_t>(x1 - x0) * 4);
   }
+}
+
+void Raster::CopyRect(const Raster& src, int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min({right, width_, src.width_});
+  bottom = std::min({bottom, height_, src.height_});
+  if (left >= right || top >= bottom) return;
+  ++writes_;
+  for (int y = top; y < bottom; ++y)
+    std::memcpy(bits_.get() + static_cast<std::size_t>(y) * width_ + left,
+                src.bits_.get() + static_cast<std::size_t>(y) * src.width_ + left,
+                static_cast<std::size_t>(right - left) * 4);
 }
 
 bool Raster::SamePixels(const Raster& other) const {

@@ -55,8 +55,16 @@ class Raster {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  std::uint32_t* bits() { return bits_.get(); }
+  // Non-const access counts as a write (PixelWrites).
+  std::uint32_t* bits() {
+    ++writes_;
+    return bits_.get();
+  }
   const std::uint32_t* bits() const { return bits_.get(); }
+  // A count that every operation that may change the pixels advances,
+  // non-const bits() included: while it stands still, so do the pixels
+  // (writes through a pointer taken before are not seen).
+  std::uint64_t PixelWrites() const { return writes_; }
   int bytesPerLine() const { return width_ * 4; }
 
   // Pen, brush and font colours, as on a fresh canvas.
@@ -77,6 +85,7 @@ class Raster {
   }
   // Sets one pixel; a pixel outside the raster is ignored.
   void SetPixel(int x, int y, TColor c) {
+    ++writes_;
     if (Contains(x, y)) bits_[static_cast<std::size_t>(y) * width_ + x] = ToRgb32(c);
   }
   // The pixel's colour; outside the raster, 0xFFFFFFFF (no colour).
@@ -102,6 +111,9 @@ class Raster {
 
   // Copies the whole of `src` with its top-left corner at (x, y), clipped.
   void Draw(int x, int y, const Raster& src);
+  // Copies src's pixels left..right-1 by top..bottom-1 to the same place,
+  // clipped to both rasters.
+  void CopyRect(const Raster& src, int left, int top, int right, int bottom);
 
   bool SamePixels(const Raster& other) const;
 
@@ -111,6 +123,7 @@ class Raster {
   std::unique_ptr<std::uint32_t[]> bits_;
   int penX_ = 0;
   int penY_ = 0;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace quelmora

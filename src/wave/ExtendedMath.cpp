@@ -137,6 +137,36 @@ Fixed<N> Mul(const Fixed<N>& a, const Fixed<N>& b) {
   return r;
 }
 
+// The two-word product, which carries nearly all of a sine's cost, written
+// out: the same truncated value as the loop above, in straight-line code
+// the compiler keeps in registers.
+template <>
+QUELMORA_EXTENDED_INLINE Fixed<2> Mul<2>(const Fixed<2>& a, const Fixed<2>& b) {
+  // The four partial products of the 256-bit product p3:p2:p1:p0.
+  const U128 ll = Mul64(a.w[0], b.w[0]);
+  const U128 lh = Mul64(a.w[0], b.w[1]);
+  const U128 hl = Mul64(a.w[1], b.w[0]);
+  const U128 hh = Mul64(a.w[1], b.w[1]);
+  // Word 1: ll.hi + lh.lo + hl.lo, with its carries into word 2.
+  uint64_t p1 = ll.hi + lh.lo;
+  uint64_t c2 = p1 < lh.lo;
+  p1 += hl.lo;
+  c2 += p1 < hl.lo;
+  // Word 2: lh.hi + hl.hi + hh.lo + carries, with its carries into word 3.
+  uint64_t p2 = lh.hi + hl.hi;
+  uint64_t c3 = p2 < hl.hi;
+  p2 += hh.lo;
+  c3 += p2 < hh.lo;
+  p2 += c2;
+  c3 += p2 < c2;
+  const uint64_t p3 = hh.hi + c3;  // the product is below 2^256: no overflow
+  // Shift right by 120 bits: one word and 56 bits.
+  Fixed<2> r;
+  r.w[0] = (p1 >> 56) | (p2 << 8);
+  r.w[1] = (p2 >> 56) | (p3 << 8);
+  return r;
+}
+
 // a / d truncated, for 0 < d < 2^32: in 32-bit digits, so that every step
 // divides a 64-bit number.
 template <int N>

@@ -87,10 +87,10 @@ struct Stored {
 // Grid and sine terms of the shape and node counts last prepared.
 template <class E>
 struct BasicSurfaceSampler<E>::Tables {
-  bool valid = false;
-  TWaveMode mode = wmString;
-  ModeModel modes = ModeModel::Designed;
-  std::int32_t xNodes = -1, yNodes = -1, ringNodes = -1;
+  // The node count each table of sine terms holds, -1 before the first.
+  std::int32_t sxNodes = -1, syNodes = -1, circleSxNodes = -1, circleSrNodes = -1;
+  // The node counts the exact circle's table holds, -1 before the first.
+  std::int32_t exactXNodes = -1, exactYNodes = -1, exactRingNodes = -1;
 
   // Geometry, fixed for the life of the sampler.
   double rowY[kRows];
@@ -139,31 +139,37 @@ BasicSurfaceSampler<E>::~BasicSurfaceSampler() = default;
 
 template <class E>
 void BasicSurfaceSampler<E>::Prepare(const WaveParameters& p) {
+  // Each table is made again only when the node count it depends on
+  // changes: a new ring count on the circle costs its radial sines alone.
   Tables& t = *t_;
-  const bool same = t.valid && t.mode == p.Mode && t.modes == p.Modes && t.xNodes == p.XNodes &&
-                    (p.Mode == wmString || t.yNodes == p.YNodes) &&
-                    (p.Mode != wmCircle || t.ringNodes == p.RingNodes);
-  if (same) return;
-  t.mode = p.Mode;
-  t.modes = p.Modes;
-  t.xNodes = p.XNodes;
-  t.yNodes = p.YNodes;
-  t.ringNodes = p.RingNodes;
-  if (p.Mode == wmString || p.Mode == wmRectangle)
+  if ((p.Mode == wmString || p.Mode == wmRectangle) && t.sxNodes != p.XNodes) {
     for (int j = 0; j < kColumns; ++j) t.sx[j] = EnvelopeSine<E>(p.XNodes, t.column[j]);
-  if (p.Mode == wmRectangle || p.Mode == wmCircle)
+    t.sxNodes = p.XNodes;
+  }
+  if ((p.Mode == wmRectangle || p.Mode == wmCircle) && t.syNodes != p.YNodes) {
     for (int row = 0; row < kRows; ++row) t.sy[row] = EnvelopeSine<E>(p.YNodes, t.rowY[row]);
+    t.syNodes = p.YNodes;
+  }
   if (p.Mode == wmCircle && p.Modes == ModeModel::Exact) {
-    for (int row = 0; row < kRows; ++row)
-      for (int k = t.circleRowStart[row]; k < t.circleRowStart[row + 1]; ++k)
-        t.circleExact[k] = ExactCircleShape<E>(p.XNodes, p.YNodes, p.RingNodes, t.circleX[k], t.rowY[row], t.circleR[k]);
+    if (t.exactXNodes != p.XNodes || t.exactYNodes != p.YNodes || t.exactRingNodes != p.RingNodes) {
+      for (int row = 0; row < kRows; ++row)
+        for (int k = t.circleRowStart[row]; k < t.circleRowStart[row + 1]; ++k)
+          t.circleExact[k] =
+              ExactCircleShape<E>(p.XNodes, p.YNodes, p.RingNodes, t.circleX[k], t.rowY[row], t.circleR[k]);
+      t.exactXNodes = p.XNodes;
+      t.exactYNodes = p.YNodes;
+      t.exactRingNodes = p.RingNodes;
+    }
   } else if (p.Mode == wmCircle) {
-    for (int k = 0; k < t.circleRowStart[kRows]; ++k) {
-      t.circleSx[k] = EnvelopeSine<E>(p.XNodes, t.circleX[k]);
-      t.circleSr[k] = RadialSine<E>(p.RingNodes, t.circleR[k]);
+    if (t.circleSxNodes != p.XNodes) {
+      for (int k = 0; k < t.circleRowStart[kRows]; ++k) t.circleSx[k] = EnvelopeSine<E>(p.XNodes, t.circleX[k]);
+      t.circleSxNodes = p.XNodes;
+    }
+    if (t.circleSrNodes != p.RingNodes) {
+      for (int k = 0; k < t.circleRowStart[kRows]; ++k) t.circleSr[k] = RadialSine<E>(p.RingNodes, t.circleR[k]);
+      t.circleSrNodes = p.RingNodes;
     }
   }
-  t.valid = true;
 }
 
 template <class E>

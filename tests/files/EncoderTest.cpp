@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <set>
 
+#include <gif_lib.h>
 #include "Enlarge.h"
 #include "GifDecode.h"
 #include "GifEncoder.h"
@@ -137,6 +140,122 @@ TEST(GifBuilder, EnlargesRowByRowToTheBytesOfTheEnlargedFrames) {
     EXPECT_EQ(gif.width, w * zoom);
     ASSERT_EQ(gif.frames.size(), 3u);
     for (int f = 0; f < 3; ++f) EXPECT_EQ(gif.frames[f], Pixels(big[static_cast<std::size_t>(f)])) << f;
+  }
+}
+
+// Later frames are the rectangle that changed, the pixels that stayed
+// transparent, each frame left in place: decoded in order, every frame is
+// the source frame, pixel for pixel, at every zoom.
+struct ChangeCase {
+  const char* label;
+  int colours;  // of the base picture; 255 and one more fill the table
+  // Per later frame: (pixel, colour number) set in turn; pixel -1 shifts
+  // every pixel's colour number by that much instead.
+  std::vector<std::vector<std::pair<int, int>>> changes;
+  std::vector<DecodedGif::Rect> rects;  // of the later frames, at zoom 1
+  int opaque;      // a later frame that has no index to spare, or -1
+  int seeThrough;  // a later frame that packs tighter with transparency, or -1
+};
+
+// On a 23 x 13 picture.
+const ChangeCase kChangeCases[] = {
+    {"OnePixel", 4, {{{40, 9}}}, {{17, 1, 1, 1}}, -1, -1},
+    {"Corners", 4, {{{0, 9}}, {{22, 9}}, {{298, 9}}, {{276, 9}}},
+     {{0, 0, 1, 1}, {22, 0, 1, 1}, {22, 12, 1, 1}, {0, 12, 1, 1}}, -1, -1},
+    // Between the two, 58 unchanged pixels of four colours: one index packs tighter.
+    {"TwoApart", 4, {{{14, 9}, {120, 8}}}, {{5, 0, 10, 6}}, -1, 1},
+    {"Unchanged", 4, {{}, {}}, {{0, 0, 1, 1}, {0, 0, 1, 1}}, -1, -1},
+    {"BackAgain", 4, {{{50, 9}}, {{50, 2}}}, {{4, 2, 1, 1}, {4, 2, 1, 1}}, -1, -1},
+    {"EveryPixel", 5, {{{-1, 1}}}, {{0, 0, 23, 13}}, -1, -1},
+    {"FullTable", 255, {{{-1, 45}, {0, 255}}, {{17, 9}, {18, 255}}}, {{0, 0, 23, 13}, {17, 0, 2, 1}}, 1, -1},
+};
+
+class GifChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(GifChanges, LaterFramesAreTheChangedRectangleAndDecodeToEveryFrame) {
+  const ChangeCase& c = GetParam();
+  const int w = 23, h = 13;
+  std::vector<Raster> frames;
+  frames.push_back(MakeRaster(w, h, 0, [&](int i, int) { return ColourNumber(i % c.colours); }));
+  for (const auto& change : c.changes) {
+    Raster next = frames.back();
+    for (const auto& [pixel, colour] : change) {
+      if (pixel < 0) {
+        for (int i = 0; i < w * h; ++i) next.bits()[i] = 0xFF000000u | ColourNumber((i + colour) % c.colours);
+      } else {
+        next.bits()[pixel] = 0xFF000000u | ColourNumber(colour);
+      }
+    }
+    frames.push_back(next);
+  }
+  for (int zoom : {1, 3}) {
+    SCOPED_TRACE(zoom);
+    GifBuilder builder;
+    std::string bytes, error;
+    for (const Raster& f : frames) ASSERT_TRUE(builder.AddFrame(f, error)) << error;
+    ASSERT_TRUE(builder.Finish(zoom, 5, bytes, error)) << error;
+    const DecodedGif gif = DecodeGif(bytes);
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.frames.size(), frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+      EXPECT_EQ(gif.frames[f], Pixels(Enlarge(frames[f], zoom))) << "frame " << f;
+      EXPECT_EQ(gif.disposals[f], DISPOSE_DO_NOT) << "frame " << f;
+      EXPECT_EQ(gif.delays[f], 5) << "frame " << f;
+    }
+    // The first frame whole and opaque, so that each pass starts afresh.
+    EXPECT_EQ(gif.rects[0].width, w * zoom);
+    EXPECT_EQ(gif.rects[0].height, h * zoom);
+    EXPECT_EQ(gif.transparent[0], -1);
+    for (std::size_t f = 1; f < frames.size(); ++f) {
+      const DecodedGif::Rect& want = c.rects[f - 1];
+      const DecodedGif::Rect& got = gif.rects[f];
+      EXPECT_EQ(std::vector<int>({got.left, got.top, got.width, got.height}),
+                std::vector<int>({want.left * zoom, want.top * zoom, want.width * zoom, want.height * zoom}))
+          << "frame " << f;
+      if (static_cast<int>(f) == c.opaque) {
+        EXPECT_LT(gif.transparent[f], 0) << "frame " << f;
+      }
+      if (static_cast<int>(f) == c.seeThrough) {
+        EXPECT_GE(gif.transparent[f], 0) << "frame " << f;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GifChanges, ::testing::ValuesIn(kChangeCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Pictures large enough to fill the code table many times over: noise,
+// where a full table packs badly and is started afresh, and stripes, where it
+// keeps packing well and is kept; each decodes to its frames exactly.
+TEST(GifBuilder, FullCodeTablesDecodeExactly) {
+  std::mt19937 rng(32);
+  const int w = 160, h = 120;
+  struct Case {
+    const char* label;
+    std::function<std::uint32_t(int, int)> pattern;
+  };
+  const Case cases[] = {
+      {"noise", [&](int, int) { return ColourNumber(static_cast<int>(rng() % 7)); }},
+      {"stripes", [](int i, int f) { return ColourNumber((i / 7 + f) % 3); }},
+      {"noise_in_stripes", [&](int i, int f) { return ColourNumber(i % 97 == 0 ? 5 : (i / 11 + f) % 4); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (int zoom : {1, 2}) {
+      GifBuilder builder;
+      std::vector<Raster> frames;
+      std::string bytes, error;
+      for (int f = 0; f < 3; ++f) {
+        frames.push_back(MakeRaster(w, h, f, c.pattern));
+        ASSERT_TRUE(builder.AddFrame(frames.back(), error)) << error;
+      }
+      ASSERT_TRUE(builder.Finish(zoom, 3, bytes, error)) << error;
+      const DecodedGif gif = DecodeGif(bytes);
+      ASSERT_EQ(gif.error, "");
+      ASSERT_EQ(gif.frames.size(), 3u);
+      for (int f = 0; f < 3; ++f) EXPECT_EQ(gif.frames[f], Pixels(Enlarge(frames[f], zoom))) << "frame " << f;
+    }
   }
 }
 

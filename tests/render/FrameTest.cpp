@@ -680,6 +680,88 @@ TEST_F(Composer, DrawFrameNeedsNoStateFromThePreviousFrame) {
   EXPECT_TRUE(fresh.WorkBitmap.SamePixels(again));
 }
 
+// Between two frames, whatever happens to the work bitmap or the parameters,
+// the second frame is the one a fresh renderer draws: the scene is put back
+// whole wherever the last frame's record does not cover what changed.
+struct Between {
+  const char* name;
+  void (*change)(FrameRenderer& r, WaveParameters& p);
+};
+
+const Between kBetween[] = {
+    {"nothing", [](FrameRenderer&, WaveParameters&) {}},
+    {"shape_with_another_caption",
+     [](FrameRenderer&, WaveParameters& p) {
+       p.SelectShape(wmString);
+       p.ApplyShape();
+     }},
+    {"caption_gone", [](FrameRenderer&, WaveParameters& p) { p.FormulaText = ""; }},
+    {"larger_amplitude", [](FrameRenderer&, WaveParameters& p) { p.Amplitude = 500; }},
+    {"set_pixel_on_the_backdrop", [](FrameRenderer& r, WaveParameters&) { r.WorkBitmap.SetPixel(300, 330, clRed); }},
+    {"write_through_bits", [](FrameRenderer& r, WaveParameters&) { r.WorkBitmap.bits()[5] = 0xFF123456u; }},
+    {"fill", [](FrameRenderer& r, WaveParameters&) {
+       r.WorkBitmap.BrushColor = clBlue;
+       r.WorkBitmap.FillRect(0, 0, 40, 40);
+     }},
+    {"flood", [](FrameRenderer& r, WaveParameters&) {
+       r.WorkBitmap.BrushColor = clRed;
+       r.WorkBitmap.FloodFill(300, 330, clBackdrop);
+     }},
+    {"line", [](FrameRenderer& r, WaveParameters&) {
+       r.WorkBitmap.MoveTo(0, 300);
+       r.WorkBitmap.LineTo(308, 0);
+     }},
+    {"another_raster_assigned", [](FrameRenderer& r, WaveParameters&) { r.WorkBitmap = Raster(); }},
+    {"segment_through_the_renderer", [](FrameRenderer& r, WaveParameters&) {
+       r.WorkBitmap.MoveTo(2, 300);
+       r.DrawSegment(300, 310, clRed);
+     }},
+    {"frame_drawn_again_without_sampling", [](FrameRenderer& r, WaveParameters&) { r.DrawFrame(); }},
+};
+
+class ComposerBetweenFrames : public ::testing::TestWithParam<Between> {};
+
+TEST_P(ComposerBetweenFrames, TheNextFrameIsTheFreshRenderersFrame) {
+  WaveParameters p;
+  p.ResetParameters();
+  p.RingNodes = 2;
+  p.Amplitude = 200;
+  p.ApplyShape();
+  FrameRenderer r(p);
+  r.RenderFrame(0);
+  r.RenderFrame(5);
+  GetParam().change(r, p);
+  r.RenderFrame(9);
+  FrameRenderer fresh(p);
+  fresh.RenderFrame(9);
+  EXPECT_EQ(Changed(fresh.WorkBitmap, r.WorkBitmap), std::vector<Px>{});
+  // And the frame after that, from the record of this one.
+  r.RenderFrame(12);
+  fresh.RenderFrame(12);
+  EXPECT_EQ(Changed(fresh.WorkBitmap, r.WorkBitmap), std::vector<Px>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ComposerBetweenFrames, ::testing::ValuesIn(kBetween),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A frame puts back only what the last one drew: a pixel written through a
+// pointer taken before the last frame (which the write count cannot see)
+// outlives the next frame where that frame draws nothing.
+TEST_F(Composer, AFrameUndoesOnlyWhatTheLastFrameDrew) {
+  Render(0);
+  std::uint32_t* stale = r.WorkBitmap.bits();
+  Render(1);
+  const std::size_t corner = static_cast<std::size_t>(kFrameHeight - 1) * kFrameWidth + kFrameWidth - 1;
+  ASSERT_EQ(r.WorkBitmap.Pixel(kFrameWidth - 1, kFrameHeight - 1), clBackdrop);
+  stale[corner] = 0xFF123456u;
+  Render(2);
+  EXPECT_EQ(r.WorkBitmap.bits()[corner], 0xFF123456u);
+  // Through the write count, the whole scene comes back.
+  r.WorkBitmap.bits()[corner] = 0xFF123456u;
+  Render(3);
+  EXPECT_EQ(r.WorkBitmap.Pixel(kFrameWidth - 1, kFrameHeight - 1), clBackdrop);
+}
+
 // ---------------------------------------------------------------------------
 // Fast against literal
 

@@ -378,5 +378,141 @@ TEST_F(Segment, SteepSegmentThroughTheTopEdge) {
   EXPECT_EQ(Upper(60), 2);
 }
 
+
+// ---------------------------------------------------------------------------
+// DrawSegment against a model that visits every pixel of the walk
+
+// The floating horizon applied to each pixel of the closed-form walk in
+// turn: the definition that the stepper's shortcuts (columns without an
+// entry skipped, a column's run of rows decided at once) must reproduce,
+// pixel for pixel and horizon value for horizon value.
+struct WalkModel {
+  Raster canvas;
+  std::vector<int> upper = std::vector<int>(kHorizonColumns, -1000);
+  std::vector<int> lower = std::vector<int>(kHorizonColumns, 1000);
+
+  void Reset() {
+    canvas.BrushColor = clWhite;
+    canvas.Clear();
+    std::fill(upper.begin(), upper.end(), -1000);
+    std::fill(lower.begin(), lower.end(), 1000);
+  }
+  void Segment(Px from, Px to, TColor colour) {
+    for (const Px& p : ExpectedWalk(from, to)) {
+      if (p.x < 0 || p.x >= kHorizonColumns) continue;
+      int& u = upper[static_cast<std::size_t>(p.x)];
+      int& l = lower[static_cast<std::size_t>(p.x)];
+      if (p.y > u || p.y < l) {
+        canvas.SetPixel(p.x, p.y, colour);
+        u = std::max(u, p.y);
+        l = std::min(l, p.y);
+      }
+    }
+  }
+};
+
+class SegmentAgainstModel : public Segment {
+ protected:
+  // Walks from -> to in both, then compares every pixel and every horizon
+  // entry; the first difference is reported.
+  void Both(Px from, Px to, TColor colour) {
+    Walk(from, to, colour);
+    model.Segment(from, to, colour);
+    const std::vector<Px> diff = Changed(model.canvas, r->WorkBitmap);
+    ASSERT_TRUE(diff.empty()) << from << " -> " << to << ": " << diff.size() << " pixels differ, first " << diff[0];
+    for (int c = 0; c < kHorizonColumns; ++c) {
+      ASSERT_EQ(Upper(c), model.upper[static_cast<std::size_t>(c)]) << from << " -> " << to << " column " << c;
+      ASSERT_EQ(Lower(c), model.lower[static_cast<std::size_t>(c)]) << from << " -> " << to << " column " << c;
+    }
+    ASSERT_EQ(r->WorkBitmap.PenX(), to.x);
+    ASSERT_EQ(r->WorkBitmap.PenY(), to.y);
+  }
+  // Spans in the columns around the raster's edges and the arrays' ends,
+  // so that the segments below meet runs hidden on one side, on both, and
+  // spans that reach beyond the raster.
+  void Scenery() {
+    for (Px a : {Px{-4, 100}, Px{150, 120}, Px{300, -40}, Px{990, 200}})
+      Both(a, {a.x + 30, a.y + 37}, clRed);
+    Both({-10, 300}, {320, 280}, clRed);
+    Both({100, -20}, {140, -30}, clRed);
+    Both({20, 160}, {20, 60}, clRed);
+  }
+  WalkModel model;
+};
+
+struct EdgeCase {
+  const char* name;
+  Px from, to;
+};
+
+const EdgeCase kEdges[] = {
+    {"steep_across_the_left_edge", {-3, -2000}, {4, 3000}},
+    {"steep_across_the_left_edge_upwards", {5, 3000}, {-6, -2500}},
+    {"steep_across_the_right_edge", {305, 400}, {312, -60}},
+    {"steep_across_the_arrays_end", {996, -700}, {1004, 900}},
+    {"steep_from_beyond_the_arrays", {1010, 800}, {998, -300}},
+    {"steep_from_far_left", {-300, -5000}, {10, 5000}},
+    {"column_through_the_whole_raster", {20, -5000}, {20, 5000}},
+    {"column_upwards_through_the_raster", {21, 5000}, {21, -5000}},
+    {"column_into_the_top_edge", {22, -900}, {22, 5}},
+    {"column_into_the_bottom_edge", {23, 1200}, {23, 330}},
+    {"steep_wholly_below", {40, 500}, {45, 4000}},
+    {"steep_wholly_above", {46, -500}, {41, -4000}},
+    {"shallow_across_everything", {-50, 100}, {1100, 140}},
+    {"shallow_leftwards_across_everything", {1100, 300}, {-50, 10}},
+    {"shallow_from_far_right", {3000, -200}, {290, 500}},
+    {"shallow_below_the_raster", {-20, 350}, {400, 360}},
+    // One step outside: the walk's first visible step already carries error.
+    {"shallow_from_just_left", {-1, 50}, {10, 58}},
+    {"shallow_from_just_beyond_the_arrays", {1001, 50}, {990, 58}},
+    {"steep_from_just_left", {-1, 50}, {3, 70}},
+    {"diagonal_across_the_corner", {-20, 20}, {20, -20}},
+    {"diagonal_across_the_bottom_right", {290, 320}, {330, 360}},
+};
+
+class SegmentEdges : public SegmentAgainstModel, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(SegmentEdges, OnFreshHorizonsAsTheModel) {
+  const EdgeCase& c = GetParam();
+  Both(c.from, c.to, clBlue);
+}
+
+TEST_P(SegmentEdges, AmongHiddenRunsAsTheModel) {
+  const EdgeCase& c = GetParam();
+  Scenery();
+  Both(c.from, c.to, clBlue);
+  // Back again, over what the walk just drew: hidden except where the
+  // reversed walk's pixels differ.
+  Both(c.to, c.from, clRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, SegmentEdges, ::testing::ValuesIn(kEdges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Polylines of random segments in one frame, reaching far beyond the raster
+// and the arrays: long runs in a column, most of them outside the raster or
+// behind spans the polylines drew before.
+TEST_F(SegmentAgainstModel, RandomPolylinesAsTheModel) {
+  std::mt19937 rng(32);
+  auto in = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+  for (int frame = 0; frame < 12; ++frame) {
+    SetUp();
+    model.Reset();
+    for (int line = 0; line < 6; ++line) {
+      Px at{in(-200, 1200), in(-400, 700)};
+      From(at.x, at.y);
+      for (int n = 0; n < 10; ++n) {
+        // Steep and tall, shallow and wide, or short.
+        const int kind = in(0, 2);
+        const Px to = kind == 0   ? Px{at.x + in(-8, 8), at.y + in(-1500, 1500)}
+                      : kind == 1 ? Px{at.x + in(-900, 900), at.y + in(-300, 300)}
+                                  : Px{at.x + in(-6, 6), at.y + in(-6, 6)};
+        Both(at, to, n % 2 ? clRed : clBlue);
+        at = to;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelmora

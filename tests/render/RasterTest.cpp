@@ -487,6 +487,78 @@ TEST(RasterDraw, CopiesAreIndependent) {
   EXPECT_TRUE(b.SamePixels(a));
 }
 
+TEST(RasterDraw, CopyRectCopiesTheRectangleInPlaceClipped) {
+  Raster src(6, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) src.SetPixel(x, y, static_cast<TColor>(0x010000 * (x + 1) + 0x0100 * (y + 1) + 7));
+  struct Case {
+    int left, top, right, bottom;
+  };
+  // Inside, over every edge of the smaller source, empty, and inverted.
+  for (Case c : {Case{1, 1, 3, 2}, Case{-2, -3, 4, 2}, Case{4, 2, 12, 9}, Case{0, 0, 10, 8}, Case{2, 2, 2, 5},
+                 Case{3, 3, 1, 1}}) {
+    Raster dst(10, 8);
+    dst.BrushColor = clBackdrop;
+    dst.Clear();
+    dst.CopyRect(src, c.left, c.top, c.right, c.bottom);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom && src.Contains(x, y);
+        ASSERT_EQ(dst.Pixel(x, y), inside ? src.Pixel(x, y) : clBackdrop)
+            << c.left << "," << c.top << "," << c.right << "," << c.bottom << ": (" << x << ", " << y << ")";
+      }
+  }
+}
+
+// Every operation that may change the pixels advances the write count, so
+// that a reader who noted the count knows when the pixels may differ; reading
+// leaves it alone.
+TEST(RasterWrites, EveryPixelWriteAdvancesTheCountAndReadsDoNot) {
+  struct Op {
+    const char* name;
+    void (*run)(Raster& r);
+    bool writes;
+  };
+  static const TextCell cell(3, 2, {{0, 0}});
+  const Op ops[] = {
+      {"SetPixel", [](Raster& r) { r.SetPixel(1, 1, clRed); }, true},
+      {"SetPixel_outside", [](Raster& r) { r.SetPixel(-1, 1, clRed); }, true},
+      {"bits", [](Raster& r) { r.bits()[0] = 0xFF000000u; }, true},
+      {"LineTo", [](Raster& r) { r.LineTo(5, 5); }, true},
+      {"FillRect", [](Raster& r) { r.FillRect(0, 0, 2, 2); }, true},
+      {"Clear", [](Raster& r) { r.Clear(); }, true},
+      {"FloodFill", [](Raster& r) {
+         r.BrushColor = clRed;
+         r.FloodFill(3, 3, clWhite);
+       }, true},
+      {"TextOut", [](Raster& r) { r.TextOut(1, 1, cell); }, true},
+      {"Draw", [](Raster& r) { r.Draw(2, 2, Raster(3, 3)); }, true},
+      {"CopyRect", [](Raster& r) { r.CopyRect(Raster(8, 8), 1, 1, 4, 4); }, true},
+      {"assigned", [](Raster& r) { r = Raster(8, 8); }, true},
+      {"const_reads", [](Raster& r) {
+         const Raster& c = r;
+         (void)c.bits();
+         (void)c.Pixel(1, 1);
+         (void)c.SamePixels(Raster(8, 8));
+         const Raster copy = c;
+         (void)copy;
+       }, false},
+      {"pen_and_colours", [](Raster& r) {
+         r.MoveTo(3, 3);
+         r.PenColor = clRed;
+         r.BrushColor = clBlue;
+       }, false},
+      {"empty_fill", [](Raster& r) { r.FillRect(4, 4, 4, 9); }, false},
+      {"flood_of_another_colour", [](Raster& r) { r.FloodFill(3, 3, clRed); }, false},
+  };
+  for (const Op& op : ops) {
+    Raster r(8, 8);
+    const std::uint64_t before = r.PixelWrites();
+    op.run(r);
+    EXPECT_EQ(r.PixelWrites() != before, op.writes) << op.name;
+  }
+}
+
 TEST(RasterColours, StoredAsRgb32AndReadBack) {
   struct Case {
     TColor c;

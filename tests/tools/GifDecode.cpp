@@ -68,11 +68,27 @@ DecodedGif DecodeGif(const std::string& bytes) {
   FindLoopBlock(gif->ExtensionBlocks, gif->ExtensionBlockCount, out);
 
   std::vector<std::uint32_t> canvas(static_cast<std::size_t>(out.width) * out.height, 0xFF000000u);
+  auto colourOf = [](const ColorMapObject* map, int index) {
+    const GifColorType& c = map->Colors[index];
+    return 0xFF000000u | (std::uint32_t{c.Red} << 16) | (std::uint32_t{c.Green} << 8) | c.Blue;
+  };
+  const std::uint32_t background =
+      gif->SColorMap != nullptr && gif->SBackGroundColor < gif->SColorMap->ColorCount
+          ? colourOf(gif->SColorMap, gif->SBackGroundColor)
+          : 0xFF000000u;
+  // What the frame before asks to be done once it has been shown.
+  int pendingDisposal = DISPOSAL_UNSPECIFIED;
+  GifImageDesc pendingRect{};
+  std::vector<std::uint32_t> beneath;
   for (int f = 0; f < gif->ImageCount; ++f) {
     const SavedImage& image = gif->SavedImages[f];
     FindLoopBlock(image.ExtensionBlocks, image.ExtensionBlockCount, out);
     GraphicsControlBlock control;
-    out.delays.push_back(DGifSavedExtensionToGCB(gif, f, &control) == GIF_OK ? control.DelayTime : -1);
+    const bool hasControl = DGifSavedExtensionToGCB(gif, f, &control) == GIF_OK;
+    out.delays.push_back(hasControl ? control.DelayTime : -1);
+    const int transparent = hasControl ? control.TransparentColor : NO_TRANSPARENT_COLOR;
+    out.transparent.push_back(transparent);
+    out.disposals.push_back(hasControl ? control.DisposalMode : DISPOSAL_UNSPECIFIED);
     const ColorMapObject* map = image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif->SColorMap;
     if (image.ImageDesc.ColorMap != nullptr) out.anyLocalColourMap = true;
     if (map == nullptr) {
@@ -80,10 +96,22 @@ DecodedGif DecodeGif(const std::string& bytes) {
       break;
     }
     const GifImageDesc& d = image.ImageDesc;
+    out.rects.push_back({d.Left, d.Top, d.Width, d.Height});
     if (d.Interlace) {
       out.error = "interlaced frame";
       break;
     }
+    if (pendingDisposal == DISPOSE_BACKGROUND || pendingDisposal == DISPOSE_PREVIOUS) {
+      for (int y = pendingRect.Top; y < pendingRect.Top + pendingRect.Height; ++y)
+        for (int x = pendingRect.Left; x < pendingRect.Left + pendingRect.Width; ++x) {
+          if (x < 0 || y < 0 || x >= out.width || y >= out.height) continue;
+          const std::size_t at = static_cast<std::size_t>(y) * out.width + x;
+          canvas[at] = pendingDisposal == DISPOSE_BACKGROUND ? background : beneath[at];
+        }
+    }
+    pendingDisposal = hasControl ? control.DisposalMode : DISPOSAL_UNSPECIFIED;
+    pendingRect = d;
+    if (pendingDisposal == DISPOSE_PREVIOUS) beneath = canvas;
     for (int y = 0; y < d.Height; ++y) {
       for (int x = 0; x < d.Width; ++x) {
         const int cx = d.Left + x, cy = d.Top + y;
@@ -92,10 +120,9 @@ DecodedGif DecodeGif(const std::string& bytes) {
           out.error = "colour index outside the table";
           break;
         }
+        if (index == transparent) continue;
         if (cx < 0 || cy < 0 || cx >= out.width || cy >= out.height) continue;
-        const GifColorType& c = map->Colors[index];
-        canvas[static_cast<std::size_t>(cy) * out.width + cx] =
-            0xFF000000u | (std::uint32_t{c.Red} << 16) | (std::uint32_t{c.Green} << 8) | c.Blue;
+        canvas[static_cast<std::size_t>(cy) * out.width + cx] = colourOf(map, index);
       }
     }
     out.frames.push_back(canvas);

@@ -1,10 +1,12 @@
 // The sampler's grid, counts, colours and numeric values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "LiteralSampler.h"
@@ -250,6 +252,36 @@ TEST(SurfaceSamplerFast, BitIdenticalToTheLiteralAlgorithm) {
         mismatches += DifferingSamples(a, b);
       });
   EXPECT_EQ(mismatches, 0);
+}
+
+// One sampler through parameters in random order: each table of sine terms
+// is made again when its own node count changes, whatever the shape was in
+// between, so that a table left from another shape is never taken for the
+// current one.
+TEST(SurfaceSamplerFast, AnyOrderOfChangesMatchesTheLiteralAlgorithm) {
+  SurfaceSampler fast;
+  SampleBuffer a, b;
+  std::mt19937 rng(32);
+  WaveParameters p;
+  p.ResetParameters();
+  for (int n = 0; n < 120; ++n) {
+    // Mostly one change at a time, as the keys make them.
+    switch (rng() % 4) {
+      case 0: p.Mode = static_cast<TWaveMode>(rng() % 3); break;
+      case 1: p.XNodes = static_cast<std::int32_t>(rng() % 11); break;
+      case 2: p.YNodes = static_cast<std::int32_t>(rng() % 11); break;
+      default: p.RingNodes = static_cast<std::int32_t>(rng() % 11); break;
+    }
+    WaveParameters q = p;
+    if (q.Mode == wmCircle) q.XNodes = std::min(q.XNodes, 1), q.YNodes = std::min(q.YNodes, 1);
+    const double F = PhaseFactor(static_cast<std::int32_t>(rng() % kFrameCount), kLastFrame, 50);
+    a.PointCount = b.PointCount = 0;
+    reference::SampleSurface(q, F, a);
+    fast.Sample(q, F, b);
+    ASSERT_EQ(a.PointCount, b.PointCount) << n;
+    ASSERT_EQ(DifferingSamples(a, b), 0) << "change " << n << ": shape " << q.Mode << " nodes " << q.XNodes << " "
+                                         << q.YNodes << " " << q.RingNodes;
+  }
 }
 
 // The same stored samples and phase factors from the portable type and the
