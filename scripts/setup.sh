@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake make ninja-build g++ pkg-config dpkg-dev file
-  qt6-base-dev libgif-dev libpng-dev
+  qt6-base-dev libgif-dev libpng-dev libxcb1-dev
   # translations: lupdate and lrelease, and their CMake functions
   qt6-l10n-tools qt6-tools-dev
   # the font of every label and control

@@ -4,11 +4,13 @@
 #include <cstring>
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <memory>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -122,6 +124,10 @@ void ZoomHost::TakeForm() {
 }
 
 void ZoomHost::SetZoom(int zoom) {
+  if (zoom < zoom_) {
+    scratch_ = QImage();
+    scratchPixels_.Keep(static_cast<std::size_t>(form_->width()) * zoom * form_->height() * zoom * 4);
+  }
   zoom_ = zoom;
   setTransform(QTransform::fromScale(zoom, zoom));
   setFixedSize(form_->width() * zoom, form_->height() * zoom);
@@ -170,12 +176,17 @@ ZoomHost::PixelStore::~PixelStore() {
   if (bytes_) munmap(bytes_, capacity_);
 }
 
+void ZoomHost::PixelStore::Keep(std::size_t bytes) {
+  if (capacity_ <= bytes) return;
+  munmap(bytes_, capacity_);
+  bytes_ = nullptr;
+  capacity_ = 0;
+}
+
 void ZoomHost::PixelStore::Grow(std::size_t bytes) {
   if (bytes <= capacity_) return;
   // The old pixels are not needed: no copy.
-  if (bytes_) munmap(bytes_, capacity_);
-  bytes_ = nullptr;
-  capacity_ = 0;
+  Keep(0);
   void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (at == MAP_FAILED) throw std::bad_alloc();
   // Large pages where the system gives them: a fault per 2 MiB, not per
@@ -298,6 +309,12 @@ void ZoomHost::StopHolding() {
 
 bool ZoomHost::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) StopHolding();
+  if (!proxy_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+    QWidget* to = form_->focusWidget() ? form_->focusWidget() : form_;
+    const std::unique_ptr<QEvent> key(e->clone());
+    QCoreApplication::sendEvent(to, key.get());
+    return true;
+  }
   return QGraphicsView::event(e);
 }
 

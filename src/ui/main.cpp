@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Form1.h"
+#include "LostDisplay.h"
 #include "Frame.h"
 #include "TextCells.h"
 #include "Language.h"

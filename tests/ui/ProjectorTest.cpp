@@ -24,6 +24,7 @@
 #include "ExportOptions.h"
 #include "Frame.h"
 #include "Language.h"
+#include "LostDisplay.h"
 #include "ManualClock.h"
 #include "PictureOptions.h"
 #include "StartupOptions.h"
