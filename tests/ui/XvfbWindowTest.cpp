@@ -35,12 +35,14 @@
 #include "Raster.h"
 #include "ReferenceFrames.h"
 #include "WaveParameters.h"
+#include "XvfbServer.h"
 
 namespace quelmora {
 namespace {
 
 using testing::ReferenceFrames;
 using testing::SharedReferenceFrames;
+using testing::XvfbServer;
 
 constexpr int kX = 300, kY = 200;
 
@@ -126,51 +128,6 @@ bool Matches(const QImage& screen, QPoint at, const Raster& frame, bool reduce16
   return true;
 }
 
-// An X server of the test's own: Xvfb with one screen of the given depth,
-// which reports its display number on stdout once it accepts clients.
-// -noreset keeps the resources xrdb sets after xrdb has disconnected.
-class OwnXServer {
- public:
-  explicit OwnXServer(int depth, const QString& size = QStringLiteral("1024x768")) {
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("%1x%2").arg(size).arg(depth),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    if (!xvfb_.waitForStarted(5000)) return;
-    QElapsedTimer t;
-    t.start();
-    QByteArray out;
-    while (!out.contains('\n') && t.elapsed() < 10000 && xvfb_.state() == QProcess::Running) {
-      xvfb_.waitForReadyRead(100);
-      out += xvfb_.readAllStandardOutput();
-    }
-    if (out.contains('\n')) display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
-  }
-  ~OwnXServer() {
-    if (xvfb_.state() != QProcess::NotRunning) {
-      xvfb_.terminate();
-      if (!xvfb_.waitForFinished(5000)) {
-        xvfb_.kill();
-        xvfb_.waitForFinished(5000);
-      }
-    }
-  }
-  OwnXServer(const OwnXServer&) = delete;
-  OwnXServer& operator=(const OwnXServer&) = delete;
-
-  bool Ready() const { return !display_.isEmpty(); }
-  QString Display() const { return display_; }
-  // The environment of a client of this server.
-  QProcessEnvironment Env() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display_);
-    return env;
-  }
-
- private:
-  QProcess xvfb_;
-  QString display_;
-};
-
 class XvfbWindow : public ::testing::Test {
  protected:
   // The frames of the default picture values, which the program starts with.
@@ -184,7 +141,6 @@ class XvfbWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server_.Ready()) << "Xvfb (package xvfb) did not start";
     QProcessEnvironment env = server_.Env();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     program_.setProcessEnvironment(env);
     program_.start(QStringLiteral(QUELMORA_BINARY), QStringList{QStringLiteral("-geometry"), QStringLiteral("+300+200")} + ExtraArguments());
@@ -230,7 +186,7 @@ class XvfbWindow : public ::testing::Test {
     ASSERT_EQ(r.exitCode, 0) << "xdotool (package xdotool) is needed: " << r.out.toStdString();
   }
 
-  OwnXServer server_{24};
+  XvfbServer server_{24};
   QProcess program_;
 };
 
@@ -421,10 +377,9 @@ class XvfbDesktops : public ::testing::Test {
   // Starts the program on `server` with `extra` in its environment, waits
   // for its first frame and photographs it; two photographs in a row must
   // agree outside the picture, which animates.
-  static WindowShot ShowAndGrab(const OwnXServer& server, const QProcessEnvironment& extra = {}) {
+  static WindowShot ShowAndGrab(const XvfbServer& server, const QProcessEnvironment& extra = {}) {
     WindowShot shot;
     QProcessEnvironment env = server.Env();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     for (const QString& k : extra.keys()) env.insert(k, extra.value(k));
     QProcess program;
@@ -465,7 +420,7 @@ class XvfbDesktops : public ::testing::Test {
   // The window at default settings on a 24-bit screen, photographed once.
   static const WindowShot& Reference() {
     if (!reference_) {
-      OwnXServer server(24);
+      XvfbServer server(24);
       reference_ = new WindowShot(server.Ready() ? ShowAndGrab(server) : WindowShot());
     }
     return *reference_;
@@ -516,7 +471,7 @@ TEST_F(XvfbDesktops, WindowIsPixelForPixelTheSameAtEveryDpiAndScale) {
   };
   for (const Desktop& d : desktops) {
     SCOPED_TRACE(d.name);
-    OwnXServer server(24);
+    XvfbServer server(24);
     ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
     if (d.xftDpi) {
       const QByteArray resource = QByteArray("Xft.dpi: ") + d.xftDpi + "\n";
@@ -546,7 +501,7 @@ TEST_F(XvfbDesktops, WindowIsPixelForPixelTheSameAtEveryDpiAndScale) {
 TEST_F(XvfbDesktops, SixteenBitScreenShowsTheSameWindowInFewerColours) {
   const WindowShot& reference = Reference();
   ASSERT_FALSE(reference.window.isNull()) << reference.err.toStdString();
-  OwnXServer server(16);
+  XvfbServer server(16);
   ASSERT_TRUE(server.Ready());
   const WindowShot shot = ShowAndGrab(server);
   ASSERT_FALSE(shot.window.isNull()) << shot.err.toStdString();
@@ -562,10 +517,9 @@ TEST_F(XvfbDesktops, SixteenBitScreenShowsTheSameWindowInFewerColours) {
 // An 8-bit screen: Qt cannot paint the window there. One line says so, the
 // program ends with status 2 and nothing floods the terminal.
 TEST_F(XvfbDesktops, EightBitScreenIsRefusedInOneLine) {
-  OwnXServer server(8);
+  XvfbServer server(8);
   ASSERT_TRUE(server.Ready());
   QProcessEnvironment env = server.Env();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   QProcess program;
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(QUELMORA_BINARY), QStringList());
@@ -587,7 +541,7 @@ TEST_F(XvfbDesktops, EightBitScreenIsRefusedInOneLine) {
 // Without Liberation Sans the window still runs, and says once why its
 // captions look wrong.
 TEST_F(XvfbDesktops, WithoutItsFontTheWindowSaysSoOnceAndRuns) {
-  OwnXServer server(24);
+  XvfbServer server(24);
   ASSERT_TRUE(server.Ready());
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -623,11 +577,10 @@ TEST_F(XvfbDesktops, WithItsFontTheWindowSaysNothingAboutFonts) {
 class ZoomedProgram {
  public:
   // `at`: the -geometry position, none when empty.
-  ZoomedProgram(const OwnXServer& server, const QStringList& args, const QString& home,
+  ZoomedProgram(const XvfbServer& server, const QStringList& args, const QString& home,
                 const QString& at = QStringLiteral("+0+0"))
       : server_(server) {
     QProcessEnvironment env = server.Env();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -683,7 +636,7 @@ class ZoomedProgram {
   }
 
  private:
-  const OwnXServer& server_;
+  const XvfbServer& server_;
   QProcess program_;
   QString err_;
 };
@@ -718,7 +671,7 @@ QByteArray FileBytes(const QString& path) {
 // a controlled clock, so here a late release or repeat is allowed for);
 // Ctrl+C and Ctrl+S give the picture shown, enlarged.
 TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
   // What the steps below lead to: the circle with one line along x,
   // amplitude 90, stopped at frame 2.
@@ -844,7 +797,7 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
 // of the loop; a stale or mixed-up one, or one kept from another zoom,
 // shows here.
 TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
   WaveParameters p;
   p.ResetParameters();
@@ -979,7 +932,7 @@ TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.screen << " --zoom " << c.zoom);
-    OwnXServer server(24, QString::fromLatin1(c.screen));
+    XvfbServer server(24, QString::fromLatin1(c.screen));
     ASSERT_TRUE(server.Ready());
     QTemporaryDir home;
     ZoomedProgram program(server, {QStringLiteral("--zoom"), QString::fromLatin1(c.zoom)}, home.path(),
@@ -997,7 +950,7 @@ TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
 // F1 at zoom 2: the help window appears on the screen, and the enlarged
 // window still answers keys (Ctrl+0 back to zoom 1, E stops, Escape quits).
 TEST(XvfbZoom, HelpAppearsWhileZoomedAndTheWindowStaysUsable) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready());
   QTemporaryDir home;
   ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
@@ -1045,7 +998,7 @@ TEST(XvfbZoom, HelpAppearsWhileZoomedAndTheWindowStaysUsable) {
 // Dragging the banner moves the enlarged window by as much as the pointer
 // moved, in screen pixels.
 TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready());
   QTemporaryDir home;
   ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
@@ -1065,7 +1018,7 @@ TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
 // as far as it must to stay on the screen, and back at zoom 1 it is where
 // it was at zoom 1.
 TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
-  OwnXServer server(24, QStringLiteral("1280x1024"));
+  XvfbServer server(24, QStringLiteral("1280x1024"));
   ASSERT_TRUE(server.Ready());
   QTemporaryDir home;
   ZoomedProgram program(server, {}, home.path(), QStringLiteral("+600+500"));
