@@ -80,6 +80,9 @@ void ShowInWindowLists(QWidget* window, bool listed) {
     properties[i].name = atoms[i];
     cookies[i] = xcb_get_property(c, 0, id, atoms[i], XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16);
   }
+  // Taken away in the same stream of requests that reads them, with no
+  // wait in between in which another client could find them.
+  for (int i = 0; i < kFoundByCount; ++i) xcb_delete_property(c, id, atoms[i]);
   for (int i = 0; i < kFoundByCount; ++i) {
     Property& p = properties[i];
     xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookies[i], nullptr);
@@ -90,7 +93,6 @@ void ShowInWindowLists(QWidget* window, bool listed) {
       p.bytes.assign(value, value + xcb_get_property_value_length(reply));
     }
     std::free(reply);
-    if (p.type != XCB_ATOM_NONE) xcb_delete_property(c, id, p.name);
   }
   unlisted.emplace(id, std::move(properties));
 }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "Controls.h"
+#include "X11Windows.h"
 
 namespace quelmora {
 
@@ -137,6 +138,7 @@ void ZoomHost::SetZoom(int zoom) {
 void ZoomHost::Prepare(int zoom) {
   SetZoom(zoom);
   (void)winId();  // the window, not shown; its image comes with it
+  ShowInWindowLists(this, false);  // at once: the rest takes a while
   QBackingStore* store = backingStore();
   if (!store) return;
   // The size the view will paint at: the image made now is the one the

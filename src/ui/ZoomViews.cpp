@@ -141,6 +141,7 @@ void ZoomViews::SetZoom(int zoom) {
   }
   // The window shown before goes only now, under the one that replaces it.
   if (before != now && before != form_ && before->isVisible()) before->hide();
+  UpdateWindowLists();  // a window Qt made meanwhile
   if (focus) focus->setFocus(Qt::OtherFocusReason);
   if (visible && std::getenv("QUELMORA_TRACE_ZOOM"))
     TraceZoomChange(zoom_ > 1 ? host_->viewport() : form_, form_->size() * zoom_, zoom_, took);

@@ -28,6 +28,8 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "Frame.h"
@@ -1040,6 +1042,121 @@ TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
   EXPECT_EQ(key("ctrl+plus", "1034x796+246+228"), "1034x796+246+228");
   EXPECT_EQ(key("ctrl+0", "517x398+600+500"), "517x398+600+500");
   EXPECT_EQ(key("ctrl+minus", "517x398+600+500"), "517x398+600+500");
+}
+
+// The top-level windows of the server with their names and sizes, as
+// xwininfo lists them: "Quelmora" 1034x796, or an empty name.
+std::vector<std::pair<QString, QString>> TopLevelWindows(const XvfbServer& server) {
+  const ToolResult tree = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")},
+                               15000, server.Env());
+  std::vector<std::pair<QString, QString>> windows;
+  const QRegularExpression line(QStringLiteral("^\\s+0x[0-9a-f]+ (?:\"([^\"]*)\"|\\(has no name\\)).*\\s(\\d+x\\d+)\\+"));
+  for (const QString& l : tree.out.split(QLatin1Char('\n'))) {
+    const auto m = line.match(l);
+    if (m.hasMatch()) windows.emplace_back(m.captured(1), m.captured(2));
+  }
+  return windows;
+}
+
+// At --zoom 2 and, after Ctrl+Minus, at 1, with the next zoom's view made
+// ready beside it (the window of its size exists): only the window on the
+// screen is named "Quelmora" and carries the program's class, so whatever
+// finds the window by them finds that one.
+TEST(XvfbZoom, OnlyTheWindowOnTheScreenCarriesTheNameAndClass) {
+  XvfbServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  struct Step {
+    const char* keys;  // typed first, if any
+    const char* shown;
+    const char* prepared;  // the size of the view made ready meanwhile
+  };
+  for (const Step& step : {Step{"", "1034x796", "1551x1194"}, Step{"ctrl+minus", "517x398", "1034x796"}}) {
+    SCOPED_TRACE(step.shown);
+    if (*step.keys) {
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                   QStringLiteral("key"), QString::fromLatin1(step.keys)}));
+    }
+    auto sizes = [&] {
+      std::multiset<QString> named, all;
+      for (const auto& [name, size] : TopLevelWindows(server)) {
+        all.insert(size);
+        if (name == QStringLiteral("Quelmora")) named.insert(size);
+      }
+      return std::make_pair(named, all);
+    };
+    const bool prepared = QTest::qWaitFor(
+        [&] {
+          const auto [named, all] = sizes();
+          return named.count(QString::fromLatin1(step.shown)) == 1 && all.count(QString::fromLatin1(step.prepared)) == 1;
+        },
+        20000);
+    ASSERT_TRUE(prepared) << "no window of " << step.prepared << " made ready beside the one of " << step.shown;
+    const auto [named, all] = sizes();
+    EXPECT_EQ(named, std::multiset<QString>{QString::fromLatin1(step.shown)});
+    EXPECT_GE(all.size(), 3u) << "the designed window, the shown one and the one made ready";
+    const ToolResult byClass = Tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"),
+                                                                QStringLiteral("^quelmora$")},
+                                    15000, server.Env());
+    const QStringList ids = byClass.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(ids.size(), 1) << byClass.out.toStdString();
+    const ToolResult info = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ids[0]}, 15000, server.Env());
+    EXPECT_EQ(QStringLiteral("%1x%2").arg(Field(info.out, QStringLiteral("Width"))).arg(Field(info.out, QStringLiteral("Height"))),
+              QString::fromLatin1(step.shown));
+    EXPECT_TRUE(info.out.contains(QStringLiteral("IsViewable")));
+  }
+}
+
+// The key help closed with Escape, at zoom 2 and 1, without a window
+// manager and with the pointer off the window: the window takes the keys
+// again (Ctrl+Q, typed through the keyboard, quits), as no window manager
+// hands the keyboard back.
+TEST(XvfbZoom, AfterTheKeyHelpTheWindowTakesTheKeysAgain) {
+  for (const char* zoom : {"2", "1"}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    XvfbServer server(24, QStringLiteral("1600x1250"));
+    ASSERT_TRUE(server.Ready());
+    QTemporaryDir home;
+    ZoomedProgram program(server, {QStringLiteral("--zoom"), QString::fromLatin1(zoom)}, home.path());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1599"), QStringLiteral("1249")}));
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                 QStringLiteral("key"), QStringLiteral("F1")}));
+    const QString help = QStringLiteral("^Quelmora: billentyűk$");
+    ASSERT_FALSE(WaitForValue([&] { return program.Geometry(help).isEmpty(); }, false)) << "no help on the screen";
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(WaitForValue([&] { return program.Geometry(help).isEmpty(); }, true)) << "the help did not close";
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+    EXPECT_FALSE(WaitForValue([&] { return program.Running(); }, false)) << "Ctrl+Q went unanswered after the help";
+  }
+}
+
+// Zoom keys typed faster than any hand (no pause between them), again and
+// again: every one is carried out, in order, whatever window the X server
+// sent it to while the zoom changed: + - + + - + from zoom 1 ends at 3.
+TEST(XvfbZoom, ZoomKeysInABurstAreAllCarriedOut) {
+  XvfbServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
+  for (int burst = 0; burst < 12; ++burst) {
+    SCOPED_TRACE(::testing::Message() << "burst " << burst);
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                 QStringLiteral("ctrl+plus"), QStringLiteral("ctrl+minus"), QStringLiteral("ctrl+plus"),
+                                 QStringLiteral("ctrl+plus"), QStringLiteral("ctrl+minus"), QStringLiteral("ctrl+plus")}));
+    ASSERT_EQ(WaitForValue([&] { return program.Geometry(); }, QStringLiteral("1551x1194+0+0"), 5000),
+              QStringLiteral("1551x1194+0+0"));
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+0")}));
+    ASSERT_EQ(WaitForValue([&] { return program.Geometry(); }, QStringLiteral("517x398+0+0")),
+              QStringLiteral("517x398+0+0"));
+  }
 }
 
 }  // namespace
