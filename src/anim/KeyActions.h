@@ -32,6 +32,7 @@ enum class KeyAction {
   ZoomReset,
   CopyPicture,
   SavePicture,
+  None,  // no key: what a control without one has
 };
 
 struct KeyRow {

@@ -284,7 +284,7 @@ void PanelController::StepValue(Control spin, bool up) {
 // ---------------------------------------------------------------- direct keys
 
 bool PanelController::RunAction(KeyAction action) {
-  if (state_.closed || action == kNoKey) return false;
+  if (state_.closed || action == KeyAction::None) return false;
   for (const ControlRow& row : PanelControls()) {
     ControlEvent event;
     if (action == row.click) event = ControlEvent::Click;

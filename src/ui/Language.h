@@ -15,9 +15,6 @@ namespace quelmora {
 // frames' labels.
 using Language = PictureLanguage;
 
-// "hu" or "en"; false for anything else.
-bool ParseLanguage(const std::string& code, Language& out);
-
 // Installs the translation of `language` into the running application
 // (nothing for Hungarian, the language of the source) and makes it the
 // current one. False when the English translation cannot be loaded.
