@@ -17,7 +17,10 @@
 #include "Frame.h"
 #include "TextCells.h"
 #include "Language.h"
+#include "PlatformMessages.h"
+#include "ScreenPixels.h"
 #include "StartupOptions.h"
+#include "UsageText.h"
 
 namespace {
 
