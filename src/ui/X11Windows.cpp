@@ -102,25 +102,28 @@ void MoveKeyboardFocus(QWidget* from, QWidget* to) {
   const auto source = static_cast<xcb_window_t>(from->internalWinId());
   const auto id = static_cast<xcb_window_t>(to->internalWinId());
   if (!c || source == 0 || id == 0) return;
-  // Only the program's own keyboard: the server's record, which may be
-  // ahead of the activations Qt has heard of.
-  xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-  const bool had = focus && focus->focus == source;
-  std::free(focus);
-  if (!had) return;
-  // A window manager says it runs on the root window; where one does, the
-  // window it maps is not on the screen yet, and the focus is its to give.
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 24, "_NET_SUPPORTING_WM_CHECK"), nullptr);
-  bool managed = false;
-  if (atom && atom->atom != XCB_ATOM_NONE) {
-    xcb_get_property_reply_t* check =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    managed = check && xcb_get_property_value_length(check) > 0;
-    std::free(check);
+  // Asked together, answered in one wait: whether `from` has the keyboard
+  // (the server's record, which may be ahead of the activations Qt has
+  // heard of: only the program's own keyboard is passed on), and whether a
+  // window manager says it runs on the root window (where one does, the
+  // window it maps is not on the screen yet, and the focus is its to give).
+  static xcb_atom_t wmCheck = XCB_ATOM_NONE;
+  if (wmCheck == XCB_ATOM_NONE) {
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 24, "_NET_SUPPORTING_WM_CHECK"), nullptr);
+    if (atom) wmCheck = atom->atom;
+    std::free(atom);
   }
-  std::free(atom);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_get_input_focus_cookie_t focusCookie = xcb_get_input_focus(c);
+  const xcb_get_property_cookie_t checkCookie = xcb_get_property(c, 0, root, wmCheck, XCB_ATOM_WINDOW, 0, 1);
+  xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, focusCookie, nullptr);
+  xcb_get_property_reply_t* check = xcb_get_property_reply(c, checkCookie, nullptr);
+  const bool had = focus && focus->focus == source;
+  const bool managed = check && xcb_get_property_value_length(check) > 0;
+  std::free(focus);
+  std::free(check);
+  if (!had) return;
   if (!managed) xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
 }
 
