@@ -18,7 +18,7 @@ esac
 # Building and running the window and the exporter.
 RUN_PACKAGES=(
   cmake make ninja-build g++ pkg-config
-  qt6-base-dev libgif-dev libpng-dev
+  qt6-base-dev libgif-dev libpng-dev libxcb1-dev
   # translations: lupdate and lrelease, and their CMake functions
   qt6-l10n-tools qt6-tools-dev
   # the font of every label and control

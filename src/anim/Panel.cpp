@@ -308,7 +308,7 @@ void PanelController::SetModes(ModeModel modes) {
 }
 
 bool PanelController::RunAction(KeyAction action) {
-  if (state_.closed || action == kNoKey) return false;
+  if (state_.closed || action == KeyAction::None) return false;
   if (action == KeyAction::ToggleModes) {
     SetModes(Params.Modes == ModeModel::Exact ? ModeModel::Designed : ModeModel::Exact);
     return true;

@@ -11,19 +11,19 @@ using K = ControlKind;
 using A = KeyAction;
 
 constexpr ControlRow Push(C role, const char* name, ControlRect r, const char* caption, int tab, A key) {
-  return {role, name, K::PushButton, r, caption, tab, false, key, kNoKey, kNoKey, role, role, role};
+  return {role, name, K::PushButton, r, caption, tab, false, key, A::None, A::None, role, role, role};
 }
 constexpr ControlRow Radio(C role, const char* name, ControlRect r, const char* caption, int tab, bool textLeft,
                            A key) {
-  return {role, name, K::RadioButton, r, caption, tab, textLeft, key, kNoKey, kNoKey, role, role, role};
+  return {role, name, K::RadioButton, r, caption, tab, textLeft, key, A::None, A::None, role, role, role};
 }
 // A spin button's three rows: the spin button, its caption and its value.
 constexpr ControlRow Spin(C role, const char* name, ControlRect r, int tab, A up, A down, C caption, C value) {
-  return {role, name, K::SpinButton, r, "", tab, false, kNoKey, up, down, role, caption, value};
+  return {role, name, K::SpinButton, r, "", tab, false, A::None, up, down, role, caption, value};
 }
 constexpr ControlRow Label(C role, const char* name, K kind, ControlRect r, const char* caption, C spin, C cap,
                            C value) {
-  return {role, name, kind, r, caption, -1, false, kNoKey, kNoKey, kNoKey, spin, cap, value};
+  return {role, name, kind, r, caption, -1, false, A::None, A::None, A::None, spin, cap, value};
 }
 
 constexpr ControlRow kRows[kControlCount] = {

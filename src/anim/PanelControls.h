@@ -59,9 +59,6 @@ enum class ControlKind : int {
 constexpr int kSpinFirstRepeatMs = 400;
 constexpr int kSpinRepeatMs = 100;
 
-// The key that stands for no control (the help belongs to none).
-constexpr KeyAction kNoKey = KeyAction::Help;
-
 // What a control is asked to do: a click, or a spin button's halves.
 enum class ControlEvent : int { Click, Up, Down };
 
@@ -81,7 +78,8 @@ struct ControlRow {
   int tabPosition;  // in the panel's keyboard order; -1 for labels
   // A radio button whose text lies to the left of its circle.
   bool textLeft;
-  // The keys: a click's (push and radio buttons), the halves' (spin buttons).
+  // The keys: a click's (push and radio buttons), the halves' (spin
+  // buttons); KeyAction::None where the control has none.
   KeyAction click, up, down;
   // The group of a spin button: the spin button, its caption and its value
   // label, the same in each of the three rows; the control itself in all

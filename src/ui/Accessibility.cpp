@@ -1,10 +1,14 @@
 #include "Accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QWidget>
 
 #include "Controls.h"
 #include "SpinButton.h"
+#include "ZoomHost.h"
 
 namespace quelmora {
 
@@ -118,8 +122,44 @@ class PictureAccessible : public QAccessibleWidget {
   }
 };
 
+// The program's windows as a screen reader lists them: those shown, each
+// once. An enlarged view stands for the designed window it shows, whose
+// controls it carries: the designed window is listed in its place, and a
+// view kept hidden (made ready for another zoom) never is.
+class ApplicationAccessible : public QAccessibleApplication {
+ public:
+  static QList<QWidget*> Windows() {
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !dynamic_cast<ZoomHost*>(w) && w->windowType() != Qt::Popup &&
+          w->windowType() != Qt::Desktop)
+        windows.append(w);
+    return windows;
+  }
+  int childCount() const override { return static_cast<int>(Windows().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> windows = Windows();
+    return index >= 0 && index < windows.size() ? QAccessible::queryAccessibleInterface(windows[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Windows().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    QWidget* active = QApplication::activeWindow();
+    if (auto* view = dynamic_cast<ZoomHost*>(active)) active = view->Form();
+    return active && Windows().contains(active) ? QAccessible::queryAccessibleInterface(active) : nullptr;
+  }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (object && object == qApp) return new ApplicationAccessible;
   if (!object || !object->isWidgetType()) return nullptr;
+  // A plain window of the program (the designed window) is a frame, as
+  // screen readers list windows; Qt would make it a filler.
+  auto* widget = static_cast<QWidget*>(object);
+  if (widget->isWindow() && widget->windowType() == Qt::Window && !dynamic_cast<ZoomHost*>(widget) &&
+      widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+    return new QAccessibleWidget(widget, QAccessible::Window);
   // A bevel only frames: a separator, which screen readers pass over.
   if (auto* bevel = dynamic_cast<TBevel*>(object)) return new QAccessibleWidget(bevel, QAccessible::Separator);
   if (auto* spin = qobject_cast<TSpinButton*>(object)) return new SpinButtonAccessible(spin);

@@ -4,34 +4,18 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QScreen>
-#include <QTimer>
-#include <QKeyEvent>
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <cerrno>
-#include <cstring>
-#include <new>
 #include <utility>
-#include <signal.h>
-#include <unistd.h>
 
 #include "Enlarge.h"
 #include "Accessibility.h"
 #include "PixelFont.h"
 #include "KeyHelp.h"
 #include "Language.h"
-#include "ZoomHost.h"
-#include "ZoomTrace.h"
+#include "ZoomViews.h"
 
 namespace quelmora {
 
@@ -48,24 +32,13 @@ const char* const kDesignedNames[kControlCount] = {
     "Label7",      "RadioButton3", "RadioButton1", "RadioButton2", "SpinButton4", "Label4", "Label9",
     "SpinButton5", "Label5",  "Label10",     "SpinButton3", "Label3", "Label8",     "Button3"};
 
-// The corner nearest `corner` at which a window of `size` lies on the
-// screen's available area; a window larger than the area starts at its
-// top-left corner, which shows the banner and as much of the rest as fits.
-QPoint KeptOnScreen(QPoint corner, QSize size, const QScreen* screen) {
-  if (!screen) return corner;
-  const QRect area = screen->availableGeometry();
-  return QPoint(std::max(area.left(), std::min(corner.x(), area.left() + area.width() - size.width())),
-                std::max(area.top(), std::min(corner.y(), area.top() + area.height() - size.height())));
-}
-
 }  // namespace
 
 TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       startup_(startup),
       clock_(WindowClock()),
-      bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })),
-      prepareAlarm_(clock_.NewAlarm([this] { PrepareNextZoom(); })) {
+      bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })) {
   InstallAccessibility();
   connect(&saver_, &PictureSaver::Finished, this, [this](const QString& path, const QString& message) {
     ShowInBanner(message);
@@ -161,6 +134,7 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
                                                      {Bevel2, "Bevel2"},  {Bevel3, "Bevel3"}, {Bevel4, "Bevel4"},
                                                      {Picture, "Picture"}};
   for (const auto& [piece, name] : pieces) piece->setObjectName(QLatin1String(name));
+  views_ = std::make_unique<ZoomViews>(this, Panel2, Picture, clock_);
 
   // For assistive technology: each spin button is named by its caption and
   // shows its value label's number; names lose the captions' padding.
@@ -214,15 +188,11 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  if (keyHelp_) keyHelp_->removeEventFilter(this);
   delete keyHelp_;  // a window of its own
   keyHelp_ = nullptr;
   for (QWidget* w : tabOrder_) w->removeEventFilter(this);
-  for (ZoomHost** view : {&host_, &spare_, &retired_}) {
-    if (!*view) continue;
-    (*view)->ReleaseForm();
-    delete *view;
-    *view = nullptr;
-  }
+  views_.reset();
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -259,7 +229,7 @@ bool TForm1::event(QEvent* e) {
 
 void TForm1::FormActivate() {
   controller_->Activate();
-  prepareAlarm_->StartAt(clock_.NowNs() + std::int64_t{kPrepareZoomAfterMs} * 1000000);
+  views_->Activate();
   // The focus starts on the shape shown, which a preset may have changed:
   // a Space there then keeps the lesson's shape.
   CheckedShape()->setFocus(Qt::OtherFocusReason);
@@ -415,6 +385,10 @@ bool TForm1::HandleDirectKey(QKeyEvent* e) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == keyHelp_) {
+    if (e->type() == QEvent::Hide && !closed_ && ScreenWindow()->isVisible()) ScreenWindow()->activateWindow();
+    return QWidget::eventFilter(watched, e);
+  }
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
   auto* key = static_cast<QKeyEvent*>(e);
   auto* from = qobject_cast<QWidget*>(watched);
@@ -437,123 +411,29 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- the projector
 
-QWidget* TForm1::ScreenWindow() { return host_ && zoom_ > 1 ? static_cast<QWidget*>(host_) : this; }
-
-
-int TForm1::LargestZoom() const {
-  const QWidget* shown = host_ && zoom_ > 1 ? static_cast<const QWidget*>(host_) : this;
-  const QScreen* screen = shown->screen();
-  if (!screen) return kMaxZoom;
-  const QRect area = screen->availableGeometry();
-  return FitZoom(kClientWidth, kClientHeight, area.width(), area.height());
-}
-
+QWidget* TForm1::ScreenWindow() { return views_->ScreenWindow(); }
+int TForm1::Zoom() const { return views_->Zoom(); }
+int TForm1::LargestZoom() const { return views_->LargestZoom(); }
 void TForm1::StartZoom(const ZoomRequest& request) {
-  const int largest = LargestZoom();
-  int zoom = request.Fit ? largest : request.Factor;
-  if (zoom > largest) {
-    std::fprintf(stderr, "quelmora: zoom %d does not fit the screen; zoom %d is the largest that fits\n", zoom,
-                 largest);
-    zoom = largest;
-  }
-  SetZoom(zoom);
+  if (!closed_) views_->Start(request);
 }
-
-void TForm1::ZoomIn() { SetZoom(std::max(zoom_, std::min(zoom_ + 1, LargestZoom()))); }
-void TForm1::ZoomOut() { SetZoom(std::max(zoom_ - 1, 1)); }
+void TForm1::ZoomIn() {
+  if (!closed_) views_->ZoomIn();
+}
+void TForm1::ZoomOut() {
+  if (!closed_) views_->ZoomOut();
+}
 void TForm1::ZoomReset() { SetZoom(1); }
-
 void TForm1::SetZoom(int zoom) {
-  zoom = std::clamp(zoom, 1, kMaxZoom);
-  if (zoom == zoom_ || closed_) return;
-  QElapsedTimer took;
-  took.start();
-  QWidget* before = ScreenWindow();
-  // The corner asked for: where the window was put last, unless it has
-  // been moved since (dragged by its banner); so a zoom that had to move
-  // the window to keep it on the screen gives the place back on the way
-  // back.
-  if (!placed_ || before->pos() != *placed_) wanted_ = before->pos();
-  const bool visible = before->isVisible();
-  const bool active = before->isActiveWindow();
-  QWidget* focus = focusWidget();
-  QScreen* screen = before->screen();
-
-  if (zoom == 1) {
-    // Back to the window itself, as it is at start-up. A view waits,
-    // hidden, for the next zoom above 1, its window and memory kept (the
-    // one made ready for 2, if any, else the one shown until now); the
-    // other goes once the change is over.
-    zoom_ = 1;
-    Panel2->SetMovedWindow(nullptr);
-    host_->hide();
-    host_->ReleaseForm();
-    ZoomHost* keep = spare_ && spare_->Zoom() == 2 ? spare_ : host_;
-    if (retired_) retired_->deleteLater();
-    retired_ = keep == host_ ? spare_ : host_;
-    spare_ = keep;
-    host_ = nullptr;
-  } else {
-    // To the view made ready for this zoom when there is one (or from 1 to
-    // any view): the form moves into it; the view shown until now waits,
-    // hidden once the other is shown, to be made ready for the next zoom.
-    if (!host_ || (spare_ && spare_->Zoom() == zoom)) {
-      ZoomHost* to = spare_ ? spare_ : new ZoomHost(this, clock_);
-      spare_ = host_;
-      if (host_) host_->ReleaseForm();
-      else hide();
-      to->SetPicture(Picture);
-      to->TakeForm();
-      Panel2->SetMovedWindow(to);
-      host_ = to;
-    }
-    zoom_ = zoom;
-    host_->SetZoom(zoom);
-    show();  // in the view: shows the proxy, never a window of its own
-  }
-
-  QWidget* now = ScreenWindow();
-  // The whole window on the screen it was on, its corner kept where it can.
-  const QPoint at = KeptOnScreen(wanted_, zoom_ > 1 ? host_->size() : this->size(), screen);
-  now->move(at);
-  placed_ = at;
-  if (visible) {
-    if (now != before && now == host_ && active) host_->HoldPaintingUntilActive();
-    now->show();
-    now->activateWindow();
-    now->raise();
-  }
-  // The view shown before goes only now, under the one that replaces it.
-  if (spare_ && spare_->isVisible()) spare_->hide();
-  if (focus) focus->setFocus(Qt::OtherFocusReason);
-  if (visible && std::getenv("QUELMORA_TRACE_ZOOM"))
-    TraceZoomChange(zoom_ > 1 ? host_->viewport() : this, size() * zoom_, zoom_, took);
-  prepareAlarm_->StartAt(clock_.NowNs() + std::int64_t{kPrepareZoomAfterMs} * 1000000);
+  if (!closed_) views_->SetZoom(zoom);
 }
-
 void TForm1::PrepareZoom(int zoom) {
-  if (closed_ || zoom < 2 || zoom > kMaxZoom || zoom == zoom_) return;
-  if (!spare_) spare_ = new ZoomHost(this, clock_);
-  spare_->Prepare(zoom);
-}
-
-void TForm1::PrepareNextZoom() {
-  delete retired_;
-  retired_ = nullptr;
-  if (zoom_ < LargestZoom()) {
-    PrepareZoom(zoom_ + 1);
-  } else if (zoom_ > 2) {
-    // No larger zoom fits: the way back down is made ready instead.
-    PrepareZoom(zoom_ - 1);
-  } else if (spare_) {
-    spare_->deleteLater();
-    spare_ = nullptr;
-  }
+  if (!closed_) views_->Prepare(zoom);
 }
 
 QImage TForm1::PictureImage() const {
   if (!Picture->HasFrame()) return QImage();
-  const Raster enlarged = Enlarge(Picture->Shown(), zoom_);
+  const Raster enlarged = Enlarge(Picture->Shown(), Zoom());
   return QImage(reinterpret_cast<const uchar*>(enlarged.bits()), enlarged.width(), enlarged.height(),
                 enlarged.bytesPerLine(), QImage::Format_RGB32)
       .copy();
@@ -566,12 +446,12 @@ void TForm1::CopyPicture() {
 }
 
 QString TForm1::PictureFileName() const {
-  return QString::fromStdString(quelmora::PictureFileName(controller_->Shown(), zoom_));
+  return QString::fromStdString(quelmora::PictureFileName(controller_->Shown(), Zoom()));
 }
 
 bool TForm1::SavePicture() {
   if (!Picture->HasFrame() || closed_) return false;
-  saver_.Save(Picture->Shown(), zoom_, PictureFileName());
+  saver_.Save(Picture->Shown(), Zoom(), PictureFileName());
   return true;
 }
 
@@ -591,43 +471,6 @@ void TForm1::EndBannerMessage() {
   Panel2->SetCaption(QStringLiteral("Quelmora"));
   QAccessibleEvent back(Panel2, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&back);
-}
-
-namespace {
-
-QtMessageHandler gPassedOn = nullptr;
-std::string gDisplay;
-
-void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  // Qt's X11 platform says this when the connection fails, from its event
-  // reader's thread, and then exits with 1.
-  if (message.startsWith(QLatin1String("The X11 connection broke"))) {
-    // The event reader and the window's thread may both find it out: one
-    // line, from whichever comes first, while the other waits for the end.
-    static std::atomic<bool> reported{false};
-    if (reported.exchange(true))
-      for (;;) ::pause();
-    const std::string which = gDisplay.empty() ? std::string() : " " + gDisplay;
-    std::fprintf(stderr, "quelmora: the connection to the display%s was lost (%s)\n", which.c_str(),
-                 message.simplified().toLocal8Bit().constData());
-    std::fflush(stderr);
-    ::_exit(kExitDisplayLost);
-  }
-  if (gPassedOn != nullptr)
-    gPassedOn(type, context, message);
-  else
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
-}
-
-}  // namespace
-
-void ReportLostDisplay(const std::string& display) {
-  // A request written to a server that has gone would otherwise end the
-  // program silently by SIGPIPE; ignored, the write fails and the
-  // connection reports its error as above.
-  ::signal(SIGPIPE, SIG_IGN);
-  gDisplay = display;
-  gPassedOn = qInstallMessageHandler(WatchForLostDisplay);
 }
 
 void InstallProjectorKeys(TForm1* form) {
@@ -674,8 +517,14 @@ bool TForm1::RunKeyAction(KeyAction action) {
 }
 
 // The help is a window of its own (KeyHelp.h), made when first asked for.
+// Without a window manager nothing gives the keyboard back when it closes:
+// the focus would fall to the screen's root, and an enlarged view, no
+// longer active, passes no key on to the form.
 void TForm1::ShowKeyHelp() {
-  if (!keyHelp_) keyHelp_ = NewKeyHelpWindow();
+  if (!keyHelp_) {
+    keyHelp_ = NewKeyHelpWindow();
+    keyHelp_->installEventFilter(this);
+  }
   keyHelp_->show();
   keyHelp_->raise();
   keyHelp_->activateWindow();

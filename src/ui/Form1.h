@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "Controls.h"
@@ -21,7 +20,7 @@
 
 namespace quelmora {
 
-class ZoomHost;
+class ZoomViews;
 
 class TForm1 : public QWidget, private IPanelView {
   Q_OBJECT
@@ -30,10 +29,6 @@ class TForm1 : public QWidget, private IPanelView {
   static constexpr int kTop = 107;
   static constexpr int kClientWidth = 517;
   static constexpr int kClientHeight = 398;
-  // How long after a zoom change (or the first activation) the next zoom
-  // is made ready (PrepareZoom): the change's own painting is over by then,
-  // and a teacher's next Ctrl+Plus rarely comes sooner.
-  static constexpr int kPrepareZoomAfterMs = 300;
 
   explicit TForm1(const StartupPosition& startup = StartupPosition(), QWidget* parent = nullptr);
   ~TForm1() override;
@@ -101,31 +96,21 @@ class TForm1 : public QWidget, private IPanelView {
   // --modes: the model the window starts with (before its activation).
   void SetStartModes(ModeModel modes);
 
-  // The projector. At zoom N (1 to kMaxZoom) every pixel of the window is
-  // shown as an N x N block; at 1 the window is itself on the screen, above
-  // 1 an enlarged view of it. A change keeps the window's top-left corner
-  // where it can and the whole window on its screen.
-  // Ctrl+Plus stops at the largest zoom whose window fits the screen.
+  // The projector (ZoomViews.h): at zoom N (1 to kMaxZoom) every pixel of
+  // the window is shown as an N x N block; at 1 the window is itself on the
+  // screen, above 1 an enlarged view of it. Nothing changes once the window
+  // has closed.
   void ZoomIn();
   void ZoomOut();
   void ZoomReset();
   void SetZoom(int zoom);
-  // The largest zoom whose window fits the available area of the screen
-  // the window is on (1 when not even the window itself fits).
   int LargestZoom() const;
-  // The zoom of the command line: Fit takes the largest that fits; a
-  // factor larger than that gives the largest that fits, and one line on
-  // standard error says so.
   void StartZoom(const ZoomRequest& request);
-  int Zoom() const { return zoom_; }
-  // Makes a hidden view ready for `zoom` (2 or more, not the zoom shown),
-  // its window and memory made beforehand, so that a change to that zoom
-  // only shows it. A while after each change (kPrepareZoomAfterMs) the next
-  // larger zoom that fits the screen is made ready this way (at the largest,
-  // the next smaller one).
+  int Zoom() const;
   void PrepareZoom(int zoom);
   // The window on the screen: this one at zoom 1, else the enlarged view.
   QWidget* ScreenWindow();
+  const ZoomViews& Views() const { return *views_; }
   // The frame now shown, enlarged by the zoom; null before the first frame.
   QImage PictureImage() const;
   // Ctrl+C: the frame now shown to the clipboard, as an image.
@@ -158,7 +143,8 @@ class TForm1 : public QWidget, private IPanelView {
   // through the same handler; a key whose control is hidden or disabled
   // does nothing. True when the action was carried out.
   bool RunKeyAction(KeyAction action);
-  // The small window listing the keys (F1); null until first shown.
+  // The small window listing the keys (F1); null until first shown. When
+  // it closes, the window on the screen takes the keyboard again.
   QWidget* KeyHelpWindow() const { return keyHelp_; }
   void ShowKeyHelp();
   // True from the first key press on: the focused control then carries a
@@ -219,25 +205,12 @@ class TForm1 : public QWidget, private IPanelView {
   // Gives every spin button the range of its value with the current shape,
   // for assistive technology.
   void UpdateSpinRanges();
-  // The next larger zoom made ready when it fits the screen (PrepareZoom),
-  // else the next smaller one above 1; else no view waits hidden.
-  void PrepareNextZoom();
 
   StartupPosition startup_;
-  int zoom_ = 1;
-  ZoomHost* host_ = nullptr;  // the view shown at a zoom above 1
-  ZoomHost* spare_ = nullptr;  // hidden, kept or made ready for another zoom
-  ZoomHost* retired_ = nullptr;  // hidden, to go when the next zoom is made ready
-  // The window's corner as asked for (at start-up or by a drag), and where
-  // the last zoom change put it on the screen.
-  QPoint wanted_;
-  std::optional<QPoint> placed_;
   // Puts the banner's caption back, kBannerMessageMs after its last message.
   IClock& clock_;
   std::unique_ptr<IAlarm> bannerAlarm_;
-  // PrepareNextZoom, kPrepareZoomAfterMs after a change or the first
-  // activation, once the change has reached the screen.
-  std::unique_ptr<IAlarm> prepareAlarm_;
+  std::unique_ptr<ZoomViews> views_;
   std::unique_ptr<PanelController> controller_;
   QWidget* controls_[kControlCount] = {};  // by Control
   std::vector<QWidget*> tabOrder_;
@@ -252,18 +225,6 @@ class TForm1 : public QWidget, private IPanelView {
 // zooms in, Ctrl+Minus zooms out, Ctrl+0 goes back to zoom 1, Ctrl+C copies
 // and Ctrl+S saves the picture.
 void InstallProjectorKeys(TForm1* form);
-
-// The exit status when the connection to the display is lost while the
-// window runs (the X server ended, the network to it broke).
-constexpr int kExitDisplayLost = 3;
-
-// Makes a lost connection to the X server end the program with one line of
-// its own ("quelmora: the connection to the display ... was lost") and
-// kExitDisplayLost, where Qt would print its own warning and exit with 1.
-// Other messages go to the handler installed before. SIGPIPE is ignored,
-// so that a write to the gone server cannot end the program silently. Call
-// once the application object exists.
-void ReportLostDisplay(const std::string& display);
 
 // The one window of the program.
 extern TForm1* Form1;

@@ -29,8 +29,6 @@ const char* const kMembraneFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f
 
 }  // namespace
 
-bool ParseLanguage(const std::string& code, Language& out) { return ParsePictureLanguage(code, out); }
-
 bool UseLanguage(Language language) {
   static QTranslator* installed = nullptr;
   if (installed) {

@@ -16,9 +16,6 @@ namespace quelmora {
 // frames' labels.
 using Language = PictureLanguage;
 
-// A language's code (PictureLanguageChoices); false for anything else.
-bool ParseLanguage(const std::string& code, Language& out);
-
 // Installs the translation of `language` into the running application
 // (nothing for Hungarian, the language of the source) and makes it the
 // current one. False when its translation cannot be loaded.

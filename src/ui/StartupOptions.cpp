@@ -1,18 +1,10 @@
 #include "StartupOptions.h"
 
-#include "Keys.h"
 #include "QuoteValue.h"
 
-#include <QCoreApplication>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-
-#ifndef QUELMORA_VERSION
-#define QUELMORA_VERSION "unknown"
-#endif
 
 namespace quelmora {
 
@@ -50,8 +42,8 @@ bool ReadOffset(const std::string& s, std::size_t& i, long& out, bool& fromFarEd
   return true;
 }
 
-// Splits "--name=value" / "-name=value" / "--name" / "-name"; returns the
-// name without dashes.
+}  // namespace
+
 std::string OptionName(const char* arg, const char** inlineValue) {
   *inlineValue = nullptr;
   if (arg[0] != '-') return std::string();
@@ -64,8 +56,6 @@ std::string OptionName(const char* arg, const char** inlineValue) {
   }
   return std::string(p);
 }
-
-}  // namespace
 
 bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& error) {
   const std::string bad = "invalid window geometry " + QuoteValue(value) + " (expected +X+Y or WxH+X+Y)";
@@ -226,208 +216,5 @@ std::string LeftoverArgumentsError(int argc, char** argv) {
   if (argc <= 1) return std::string();
   return UnknownArgumentMessage(argv[1]);
 }
-
-bool DisplayConfigured(int argc, char** argv) {
-  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* v = std::getenv(var);
-    if (v && *v) return true;
-  }
-  for (int i = 1; i < argc; ++i) {
-    const char* inlineValue = nullptr;
-    const std::string name = OptionName(argv[i], &inlineValue);
-    if (name == "platform" || name == "display") return true;
-  }
-  return false;
-}
-
-namespace {
-
-// The value of Qt's option -name (or --name) followed by its value as the
-// next argument, the last one counting; null when absent.
-const char* QtOptionValue(int argc, char** argv, const char* wanted) {
-  const char* value = nullptr;
-  for (int i = 1; i + 1 < argc; ++i) {
-    const char* inlineValue = nullptr;
-    if (OptionName(argv[i], &inlineValue) == wanted && !inlineValue) value = argv[++i];
-  }
-  return value;
-}
-
-// Qt's text on one line: line breaks and tabs become single blanks, the
-// rest escaped as in a quoted value.
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (char c : text) {
-    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
-    line += c;
-  }
-  while (!line.empty() && (line.back() == ' ' || line.back() == '.')) line.pop_back();
-  // What Qt says may repeat a display or platform name as it was given:
-  // its control characters are shown, not sent to the terminal.
-  bool shortened = false;
-  return EscapeValue(line, line.size(), shortened);
-}
-
-bool ContainsNoCase(const std::string& text, const std::string& part) {
-  auto lower = [](std::string s) {
-    for (char& c : s)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-  };
-  return lower(text).find(lower(part)) != std::string::npos;
-}
-
-std::string Quoted(const std::string& s) { return QuoteValue(s); }
-
-}  // namespace
-
-std::string RequestedDisplay(int argc, char** argv) {
-  if (const char* v = QtOptionValue(argc, argv, "display")) return v;
-  const char* display = std::getenv("DISPLAY");
-  return display ? display : "";
-}
-
-std::string RequestedPlatform(int argc, char** argv) {
-  if (const char* v = QtOptionValue(argc, argv, "platform")) return v;
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return platform ? platform : "";
-}
-
-std::string NoDisplayMessage(const std::string& display, const std::string& reason) {
-  std::string what = display.empty() ? std::string("cannot open a display (DISPLAY is not set)")
-                                     : "cannot open display " + Quoted(display);
-  const std::string why = OneLine(reason);
-  if (!why.empty()) what += " (" + why + ")";
-  return "quelmora: " + what + "; without a display, run: xvfb-run -a quelmora";
-}
-
-std::string PlatformFailureMessage(const std::vector<std::string>& qtMessages, const std::string& display,
-                                   const std::string& platform) {
-  const std::string fatal = qtMessages.empty() ? std::string() : qtMessages.back();
-  std::vector<std::string> reasons(qtMessages.begin(), qtMessages.end() - (qtMessages.empty() ? 0 : 1));
-  // The X server could not be reached: the display is at fault.
-  for (const std::string& r : reasons)
-    if (ContainsNoCase(r, "could not connect to display")) return NoDisplayMessage(display, r);
-
-  // Otherwise the platform itself: the one Qt names, else the one asked for.
-  std::string name = platform.empty() ? std::string("default") : platform;
-  const std::string marker = "platform plugin \"";
-  for (const std::string& r : reasons) {
-    const std::size_t at = r.find(marker);
-    if (at == std::string::npos) continue;
-    const std::size_t from = at + marker.size();
-    const std::size_t to = r.find('"', from);
-    if (to != std::string::npos) {
-      name = r.substr(from, to - from);
-      break;
-    }
-  }
-  std::string why;
-  for (const std::string& r : reasons) {
-    const std::string line = OneLine(r);
-    if (line.empty()) continue;
-    why += (why.empty() ? "" : "; ") + line;
-  }
-  if (why.empty()) why = OneLine(fatal.substr(0, fatal.find('\n')));
-  std::string message = "quelmora: Qt's platform " + Quoted(name) + " could not start";
-  if (!why.empty()) message += ": " + why;
-  const std::string available = "Available platform plugins are: ";
-  const std::size_t at = fatal.find(available);
-  if (at != std::string::npos) message += "; available platforms: " + OneLine(fatal.substr(at + available.size()));
-  return message;
-}
-
-std::string ShallowDisplayMessage(const std::string& display, int depth) {
-  const std::string screen = display.empty() ? std::string("the screen") : "display " + Quoted(display);
-  return "quelmora: " + screen + " has " + std::to_string(depth) +
-         " bits per pixel; the window needs at least " + std::to_string(kMinimumDepth) +
-         " (for Xvfb: -screen 0 1024x768x24)";
-}
-
-void UseScreenPixels() {
-  for (const char* var : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
-                          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DPI_ADJUSTMENT_POLICY",
-                          "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_DEVICE_PIXEL_RATIO"})
-    ::unsetenv(var);
-  ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  // Fonts are set in pixels, but the style sizes its marks from the
-  // logical DPI that Xft.dpi or the desktop's settings announce.
-  QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-}
-
-bool WriteToStdout(const std::string& text) {
-  errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  const bool flushed = std::fflush(stdout) == 0;
-  if (written && flushed && !std::ferror(stdout)) return true;
-  if (errno == 0) errno = EIO;
-  return false;
-}
-
-std::string UsageText() {
-  return std::string("Usage: quelmora [options]\n"
-         "\n"
-         "Quelmora animates standing waves: a vibrating string, a circular membrane\n"
-         "and a rectangular membrane, over one period, in a borderless window that\n"
-         "stays on top.\n"
-         "\n"
-         "Options:\n"
-         "  -geometry +X+Y, -qwindowgeometry +X+Y\n"
-         "                 move the window to screen position X,Y on the first\n"
-         "                 animation tick (WxH+X+Y is accepted; the size is ignored).\n"
-         "                 Without it the window stays at 141,107.\n"
-         "  --shape string|circle|rectangle\n"
-         "                 the shape shown at start-up (default circle)\n"
-         "  --x-nodes N    nodal lines across x, for the string nodal points;\n"
-         "                 0 to 10, 0 or 1 with the circle (default 0)\n"
-         "  --y-nodes N    nodal lines across y; 0 to 10, 0 or 1 with the circle\n"
-         "  --ring-nodes N circular nodes of the circle, 0 to 10 (default 0)\n"
-         "  --amplitude A  1 or a multiple of 5 from 5 to 500 (default 50)\n"
-         "  --slowdown MS  pause between frames, a multiple of 10 from 10 to 200\n"
-         "                 milliseconds (default 20)\n"
-         "                 (the same options and values as quelmora-export; each\n"
-         "                 takes its value as the next argument or after '=')\n"
-         "  --zoom N|fit   enlarge the whole window, every pixel to an N x N block,\n"
-         "                 N from 1 to 6; fit: the largest N whose window fits the\n"
-         "                 screen (default 1)\n"
-         "  --lang CODE    the window's language: hu (Hungarian, the default,\n"
-         "                 whatever the locale), en (English), de (German), hr\n"
-         "                 (Croatian), ro (Romanian), sk (Slovak), sl (Slovenian),\n"
-         "                 sr (Serbian, Cyrillic), sr@latin (Serbian, Latin) or uk\n"
-         "                 (Ukrainian)\n"
-         "  --modes designed|exact  designed (the default) or the exact modes: the\n"
-         "                 circle as a drum's Bessel mode, every mode at its own\n"
-         "                 frequency, named with it in the picture (key M)\n"
-         "  --help         show this text and exit\n"
-         "  --version      show the version and exit\n"
-         "  Qt's own options (for example -platform, -display) are passed on to Qt.\n"
-         "\n"
-         "Keyboard (the panel's order: the Körcsomók, y and x spin buttons, Téglalap,\n"
-         "Kör, Húr, the Amplitudó and Lassítás spin buttons, Egy lépés, Folyamatos,\n"
-         "Kilépés, and round again):\n"
-         "  Tab, Shift+Tab  move to the next or previous push button or selected\n"
-         "                  shape, from any control, spin buttons included\n"
-         "  arrow keys      on a push button or a shape: move to the next (Right,\n"
-         "                  Down) or previous (Left, Up) control, spin buttons\n"
-         "                  included\n"
-         "                  on a spin button: Up and Space step up, Down steps down,\n"
-         "                  Right and Left move on to the next or previous control\n"
-         "  Enter, Space    press the focused button; Space selects the focused shape\n"
-         "\n"
-         "Direct keys, from any control (a key of a hidden control does nothing):\n") +
-         KeyTableText(Language::English) +
-         "\n"
-         "Drag the blue banner (\"Quelmora\") to move the window; \"Kilépés\" quits.\n"
-         "Every size is in screen pixels, whatever the desktop's DPI or scale factor.\n"
-         "\n"
-         "Exit status: 0 when the window is closed and after --help or --version;\n"
-         "1 when --help or --version cannot be written; 2 for a bad command line, or\n"
-         "when no display can be opened, Qt's platform cannot start, or the display\n"
-         "has fewer than 16 bits per pixel (the program then says so in one line).\n"
-         "Without a display, run it as: xvfb-run -a quelmora\n";
-}
-
-std::string VersionText() { return std::string("quelmora ") + QUELMORA_VERSION + "\n"; }
 
 }  // namespace quelmora

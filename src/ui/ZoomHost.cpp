@@ -4,16 +4,19 @@
 #include <cstring>
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <memory>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include "Controls.h"
+#include "X11Windows.h"
 
 namespace quelmora {
 
@@ -122,6 +125,10 @@ void ZoomHost::TakeForm() {
 }
 
 void ZoomHost::SetZoom(int zoom) {
+  if (zoom < zoom_) {
+    scratch_ = QImage();
+    scratchPixels_.Keep(static_cast<std::size_t>(form_->width()) * zoom * form_->height() * zoom * 4);
+  }
   zoom_ = zoom;
   setTransform(QTransform::fromScale(zoom, zoom));
   setFixedSize(form_->width() * zoom, form_->height() * zoom);
@@ -131,6 +138,7 @@ void ZoomHost::SetZoom(int zoom) {
 void ZoomHost::Prepare(int zoom) {
   SetZoom(zoom);
   (void)winId();  // the window, not shown; its image comes with it
+  ShowInWindowLists(this, false);  // at once: the rest takes a while
   QBackingStore* store = backingStore();
   if (!store) return;
   // The size the view will paint at: the image made now is the one the
@@ -170,12 +178,17 @@ ZoomHost::PixelStore::~PixelStore() {
   if (bytes_) munmap(bytes_, capacity_);
 }
 
+void ZoomHost::PixelStore::Keep(std::size_t bytes) {
+  if (capacity_ <= bytes) return;
+  munmap(bytes_, capacity_);
+  bytes_ = nullptr;
+  capacity_ = 0;
+}
+
 void ZoomHost::PixelStore::Grow(std::size_t bytes) {
   if (bytes <= capacity_) return;
   // The old pixels are not needed: no copy.
-  if (bytes_) munmap(bytes_, capacity_);
-  bytes_ = nullptr;
-  capacity_ = 0;
+  Keep(0);
   void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (at == MAP_FAILED) throw std::bad_alloc();
   // Large pages where the system gives them: a fault per 2 MiB, not per
@@ -298,6 +311,12 @@ void ZoomHost::StopHolding() {
 
 bool ZoomHost::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) StopHolding();
+  if (!proxy_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+    QWidget* to = form_->focusWidget() ? form_->focusWidget() : form_;
+    const std::unique_ptr<QEvent> key(e->clone());
+    QCoreApplication::sendEvent(to, key.get());
+    return true;
+  }
   return QGraphicsView::event(e);
 }
 

@@ -31,9 +31,16 @@ class ZoomHost : public QGraphicsView {
   void TakeForm();
   // Gives the form back as a top-level widget of its own, hidden.
   void ReleaseForm();
-  // Shows the form enlarged `zoom` times (2 or more).
+  // Shows the form enlarged `zoom` times (2 or more). Pixels kept for a
+  // larger zoom are given back.
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
+  QWidget* Form() const { return form_; }
+  // Whether the form is in this view.
+  bool HoldsForm() const { return proxy_ != nullptr; }
+  // Bytes held for enlarging where the painter's image cannot take the
+  // blocks as they are (0 when none).
+  std::size_t ScratchBytes() const { return scratchPixels_.Bytes(); }
   // While the view is hidden: sizes it for `zoom` and makes its window and
   // the image it will be painted into, every page of that image mapped,
   // so that showing it at that zoom later asks neither the program nor the
@@ -56,6 +63,9 @@ class ZoomHost : public QGraphicsView {
   // the image the view is painted into; the picture's part is enlarged from
   // the frame's own pixels.
   void paintEvent(QPaintEvent* e) override;
+  // A key that reaches a view without the form (one just replaced, while
+  // the X server still sent the keys to it) goes on to the form, in the
+  // order the keys came.
   bool event(QEvent* e) override;
 
  private:
@@ -78,7 +88,8 @@ class ZoomHost : public QGraphicsView {
 
   // Pixels that outlive the images laid over them, across zoom changes:
   // memory the program wrote once costs little to write again, while
-  // fresh memory costs a page fault per page. Grows, never shrinks.
+  // fresh memory costs a page fault per page. Grows as the zoom does;
+  // given back when the zoom gets smaller (Keep).
   class PixelStore {
    public:
     PixelStore() = default;
@@ -88,6 +99,9 @@ class ZoomHost : public QGraphicsView {
     // An image of `size` over the store (RGB32, rows packed), valid until
     // the store grows.
     QImage Image(QSize size);
+    // Gives the pixels back when they are more than `bytes`.
+    void Keep(std::size_t bytes);
+    std::size_t Bytes() const { return capacity_; }
 
    private:
     void Grow(std::size_t bytes);

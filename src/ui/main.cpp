@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "Form1.h"
+#include "LostDisplay.h"
 #include "Frame.h"
 #include "TextCells.h"
 #include "Language.h"
+#include "PlatformMessages.h"
+#include "ScreenPixels.h"
 #include "StartupOptions.h"
+#include "UsageText.h"
 
 namespace {
 

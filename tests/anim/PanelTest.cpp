@@ -205,6 +205,19 @@ TEST(PanelKeys, AKeyDoesWhatItsClickDoesAndNothingForAHiddenOrDisabledControl) {
   }
 }
 
+// No key is what every control without one has (a push button's halves,
+// a spin button's click): it runs nothing, with every control enabled.
+TEST(PanelKeys, NoKeyRunsNothing) {
+  PanelRig rig;
+  rig.panel.Activate();
+  ASSERT_TRUE(rig.panel.RunAction(KeyAction::Step));  // stops: Folyamatos enabled
+  const int frames = rig.view.frames;
+  EXPECT_FALSE(rig.panel.RunAction(KeyAction::None));
+  EXPECT_FALSE(rig.timer.Enabled());
+  EXPECT_EQ(rig.view.frames, frames);
+  EXPECT_FALSE(rig.panel.Closed());
+}
+
 TEST(PanelKeys, PlayStepAndQuitFollowTheButtons) {
   PanelRig rig;
   rig.panel.Activate();

@@ -19,6 +19,7 @@
 
 #include "Keys.h"
 #include "StartupOptions.h"
+#include "UsageText.h"
 #include "UiRig.h"
 
 namespace quelmora::testing {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QAccessible>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -24,11 +25,13 @@
 #include "ExportOptions.h"
 #include "Frame.h"
 #include "Language.h"
+#include "LostDisplay.h"
 #include "ManualClock.h"
 #include "PictureOptions.h"
 #include "StartupOptions.h"
 #include "UiRig.h"
 #include "WindowCommandLine.h"
+#include "XvfbServer.h"
 
 namespace quelmora {
 namespace {
@@ -276,6 +279,45 @@ TEST_F(FormFixture, TheKeyHelpShowsAtEveryZoomAndTheWindowStaysUsable) {
     QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(form->Zoom(), 1);
     EXPECT_FALSE(form->Closed());
+  }
+}
+
+// Assistive technology lists the program's windows on the screen only: at
+// every zoom, with a view made ready for another one hidden beside it, the
+// one window, a frame named as the window, its controls under it; the key
+// help while it is shown.
+TEST_F(FormFixture, AScreenReaderListsOnlyTheWindowsOnTheScreen) {
+  auto listed = [] {
+    std::vector<std::pair<QAccessible::Role, std::string>> windows;
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    for (int i = 0; app && i < app->childCount(); ++i)
+      if (QAccessibleInterface* w = app->child(i)) windows.emplace_back(w->role(), w->text(QAccessible::Name).toStdString());
+    return windows;
+  };
+  const std::vector<std::pair<QAccessible::Role, std::string>> window = {{QAccessible::Window, "Quelmora"}};
+  struct Case {
+    int zoom, prepared;
+  };
+  for (const Case& c : {Case{1, 2}, Case{2, 3}, Case{3, 2}}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << ", " << c.prepared << " made ready");
+    Open(StartupPosition{});
+    PastFirstTick();
+    form->SetZoom(c.zoom);
+    form->PrepareZoom(c.prepared);
+    EXPECT_EQ(listed(), window);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->parent(), nullptr);
+    EXPECT_EQ(frame->parent()->indexOfChild(frame), 0);
+    EXPECT_GT(frame->childCount(), 0) << "the controls are not under the window";
+    form->ShowKeyHelp();
+    auto withHelp = window;
+    withHelp.emplace_back(QAccessible::Dialog, "Quelmora: billentyűk");
+    auto shown = listed();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, withHelp);
+    form->KeyHelpWindow()->hide();
+    EXPECT_EQ(listed(), window);
   }
 }
 
@@ -554,28 +596,11 @@ TEST_F(SaveFixture, AFolderThatCannotTakeTheFileIsSaidInTheWindowsLanguage) {
 TEST(DisplayLost, TheProgramSaysSoInOneLineAndExitsWithThree) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  QProcess server;
-  server.setProgram(xvfb);
-  server.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp")});
-  server.setChildProcessModifier([fds] { ::close(fds[0]); });
-  server.start();
-  ::close(fds[1]);
-  ASSERT_TRUE(server.waitForStarted(10000));
-  std::string number;
-  char c = 0;
-  while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  ::close(fds[0]);
-  ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
+  testing::XvfbServer server;
+  ASSERT_TRUE(server.Ready()) << "Xvfb did not start";
 
   QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromStdString(number));
+  QProcessEnvironment env = server.Env();
   env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(QUELMORA_BINARY), {});
@@ -583,15 +608,14 @@ TEST(DisplayLost, TheProgramSaysSoInOneLineAndExitsWithThree) {
   QByteArray err;
   QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains("first frame painted"), 30000);
 
-  server.kill();
-  server.waitForFinished(10000);
+  server.Kill();
   ASSERT_TRUE(program.waitForFinished(30000));
   err += program.readAllStandardError();
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << err.toStdString();
   EXPECT_EQ(program.exitCode(), kExitDisplayLost) << err.toStdString();
   const QList<QByteArray> lines = err.trimmed().split('\n');
   ASSERT_FALSE(lines.isEmpty());
-  EXPECT_TRUE(lines.last().startsWith("quelmora: the connection to the display :" + QByteArray(number.c_str()) +
+  EXPECT_TRUE(lines.last().startsWith("quelmora: the connection to the display " + server.Display().toLatin1() +
                                       " was lost"))
       << err.toStdString();
   EXPECT_EQ(err.count("X11 connection broke"), 1) << err.toStdString();

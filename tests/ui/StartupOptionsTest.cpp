@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "ExportOptions.h"
+#include "PlatformMessages.h"
+#include "ScreenPixels.h"
 #include "StartupOptions.h"
+#include "UsageText.h"
 #include "WindowCommandLine.h"
 
 namespace quelmora {

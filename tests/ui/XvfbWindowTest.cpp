@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "Frame.h"
@@ -36,12 +38,14 @@
 #include "Raster.h"
 #include "ReferenceFrames.h"
 #include "WaveParameters.h"
+#include "XvfbServer.h"
 
 namespace quelmora {
 namespace {
 
 using testing::ReferenceFrames;
 using testing::SharedReferenceFrames;
+using testing::XvfbServer;
 
 constexpr int kX = 300, kY = 200;
 
@@ -127,51 +131,6 @@ bool Matches(const QImage& screen, QPoint at, const Raster& frame, bool reduce16
   return true;
 }
 
-// An X server of the test's own: Xvfb with one screen of the given depth,
-// which reports its display number on stdout once it accepts clients.
-// -noreset keeps the resources xrdb sets after xrdb has disconnected.
-class OwnXServer {
- public:
-  explicit OwnXServer(int depth, const QString& size = QStringLiteral("1024x768")) {
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("%1x%2").arg(size).arg(depth),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    if (!xvfb_.waitForStarted(5000)) return;
-    QElapsedTimer t;
-    t.start();
-    QByteArray out;
-    while (!out.contains('\n') && t.elapsed() < 10000 && xvfb_.state() == QProcess::Running) {
-      xvfb_.waitForReadyRead(100);
-      out += xvfb_.readAllStandardOutput();
-    }
-    if (out.contains('\n')) display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
-  }
-  ~OwnXServer() {
-    if (xvfb_.state() != QProcess::NotRunning) {
-      xvfb_.terminate();
-      if (!xvfb_.waitForFinished(5000)) {
-        xvfb_.kill();
-        xvfb_.waitForFinished(5000);
-      }
-    }
-  }
-  OwnXServer(const OwnXServer&) = delete;
-  OwnXServer& operator=(const OwnXServer&) = delete;
-
-  bool Ready() const { return !display_.isEmpty(); }
-  QString Display() const { return display_; }
-  // The environment of a client of this server.
-  QProcessEnvironment Env() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display_);
-    return env;
-  }
-
- private:
-  QProcess xvfb_;
-  QString display_;
-};
-
 class XvfbWindow : public ::testing::Test {
  protected:
   // The frames of the default picture values, which the program starts with.
@@ -185,7 +144,6 @@ class XvfbWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server_.Ready()) << "Xvfb (package xvfb) did not start";
     QProcessEnvironment env = server_.Env();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     program_.setProcessEnvironment(env);
     program_.start(QStringLiteral(QUELMORA_BINARY), QStringList{QStringLiteral("-geometry"), QStringLiteral("+300+200")} + ExtraArguments());
@@ -231,7 +189,7 @@ class XvfbWindow : public ::testing::Test {
     ASSERT_EQ(r.exitCode, 0) << "xdotool (package xdotool) is needed: " << r.out.toStdString();
   }
 
-  OwnXServer server_{24};
+  XvfbServer server_{24};
   QProcess program_;
 };
 
@@ -439,10 +397,9 @@ class XvfbDesktops : public ::testing::Test {
   // Starts the program on `server` with `extra` in its environment, waits
   // for its first frame and photographs it; two photographs in a row must
   // agree outside the picture, which animates.
-  static WindowShot ShowAndGrab(const OwnXServer& server, const QProcessEnvironment& extra = {}) {
+  static WindowShot ShowAndGrab(const XvfbServer& server, const QProcessEnvironment& extra = {}) {
     WindowShot shot;
     QProcessEnvironment env = server.Env();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     for (const QString& k : extra.keys()) env.insert(k, extra.value(k));
     QProcess program;
@@ -483,7 +440,7 @@ class XvfbDesktops : public ::testing::Test {
   // The window at default settings on a 24-bit screen, photographed once.
   static const WindowShot& Reference() {
     if (!reference_) {
-      OwnXServer server(24);
+      XvfbServer server(24);
       reference_ = new WindowShot(server.Ready() ? ShowAndGrab(server) : WindowShot());
     }
     return *reference_;
@@ -534,7 +491,7 @@ TEST_F(XvfbDesktops, WindowIsPixelForPixelTheSameAtEveryDpiAndScale) {
   };
   for (const Desktop& d : desktops) {
     SCOPED_TRACE(d.name);
-    OwnXServer server(24);
+    XvfbServer server(24);
     ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
     if (d.xftDpi) {
       const QByteArray resource = QByteArray("Xft.dpi: ") + d.xftDpi + "\n";
@@ -564,7 +521,7 @@ TEST_F(XvfbDesktops, WindowIsPixelForPixelTheSameAtEveryDpiAndScale) {
 TEST_F(XvfbDesktops, SixteenBitScreenShowsTheSameWindowInFewerColours) {
   const WindowShot& reference = Reference();
   ASSERT_FALSE(reference.window.isNull()) << reference.err.toStdString();
-  OwnXServer server(16);
+  XvfbServer server(16);
   ASSERT_TRUE(server.Ready());
   const WindowShot shot = ShowAndGrab(server);
   ASSERT_FALSE(shot.window.isNull()) << shot.err.toStdString();
@@ -580,10 +537,9 @@ TEST_F(XvfbDesktops, SixteenBitScreenShowsTheSameWindowInFewerColours) {
 // An 8-bit screen: Qt cannot paint the window there. One line says so, the
 // program ends with status 2 and nothing floods the terminal.
 TEST_F(XvfbDesktops, EightBitScreenIsRefusedInOneLine) {
-  OwnXServer server(8);
+  XvfbServer server(8);
   ASSERT_TRUE(server.Ready());
   QProcessEnvironment env = server.Env();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   QProcess program;
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(QUELMORA_BINARY), QStringList());
@@ -605,7 +561,7 @@ TEST_F(XvfbDesktops, EightBitScreenIsRefusedInOneLine) {
 // Without Liberation Sans the window still runs, and says once why its
 // captions look wrong.
 TEST_F(XvfbDesktops, WithoutItsFontTheWindowSaysSoOnceAndRuns) {
-  OwnXServer server(24);
+  XvfbServer server(24);
   ASSERT_TRUE(server.Ready());
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -641,11 +597,10 @@ TEST_F(XvfbDesktops, WithItsFontTheWindowSaysNothingAboutFonts) {
 class ZoomedProgram {
  public:
   // `at`: the -geometry position, none when empty.
-  ZoomedProgram(const OwnXServer& server, const QStringList& args, const QString& home,
+  ZoomedProgram(const XvfbServer& server, const QStringList& args, const QString& home,
                 const QString& at = QStringLiteral("+0+0"))
       : server_(server) {
     QProcessEnvironment env = server.Env();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("QUELMORA_TRACE_FIRST_FRAME"), QStringLiteral("1"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -701,7 +656,7 @@ class ZoomedProgram {
   }
 
  private:
-  const OwnXServer& server_;
+  const XvfbServer& server_;
   QProcess program_;
   QString err_;
 };
@@ -736,7 +691,7 @@ QByteArray FileBytes(const QString& path) {
 // a controlled clock, so here a late release or repeat is allowed for);
 // Ctrl+C and Ctrl+S give the picture shown, enlarged.
 TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
   // What the steps below lead to: the circle with one line along x,
   // amplitude 90, stopped at frame 2.
@@ -859,7 +814,7 @@ TEST(XvfbZoom, EveryZoomIsTheDesignedWindowEnlarged) {
 // enlarged: each block one colour, the panel pixel for pixel the same, and
 // the picture a frame the core renders with that language's labels.
 TEST(XvfbZoom, EveryLanguageAtZoomTwoIsItsWindowEnlarged) {
-  OwnXServer server(24, QStringLiteral("1280x1024"));
+  XvfbServer server(24, QStringLiteral("1280x1024"));
   ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
   WaveParameters p;
   p.ResetParameters();
@@ -906,7 +861,7 @@ TEST(XvfbZoom, EveryLanguageAtZoomTwoIsItsWindowEnlarged) {
 // of the loop; a stale or mixed-up one, or one kept from another zoom,
 // shows here.
 TEST(XvfbZoom, ReplayShowsTheFramesOfTheLoopEnlarged) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready()) << "Xvfb (package xvfb) did not start";
   WaveParameters p;
   p.ResetParameters();
@@ -1041,7 +996,7 @@ TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.screen << " --zoom " << c.zoom);
-    OwnXServer server(24, QString::fromLatin1(c.screen));
+    XvfbServer server(24, QString::fromLatin1(c.screen));
     ASSERT_TRUE(server.Ready());
     QTemporaryDir home;
     ZoomedProgram program(server, {QStringLiteral("--zoom"), QString::fromLatin1(c.zoom)}, home.path(),
@@ -1059,7 +1014,7 @@ TEST(XvfbZoom, FitChoosesTheLargestZoomThatFits) {
 // F1 at zoom 2: the help window appears on the screen, and the enlarged
 // window still answers keys (Ctrl+0 back to zoom 1, E stops, Escape quits).
 TEST(XvfbZoom, HelpAppearsWhileZoomedAndTheWindowStaysUsable) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready());
   QTemporaryDir home;
   ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
@@ -1107,7 +1062,7 @@ TEST(XvfbZoom, HelpAppearsWhileZoomedAndTheWindowStaysUsable) {
 // Dragging the banner moves the enlarged window by as much as the pointer
 // moved, in screen pixels.
 TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
-  OwnXServer server(24, QStringLiteral("1600x1250"));
+  XvfbServer server(24, QStringLiteral("1600x1250"));
   ASSERT_TRUE(server.Ready());
   QTemporaryDir home;
   ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
@@ -1127,7 +1082,7 @@ TEST(XvfbZoom, TheBannerDragMovesTheEnlargedWindow) {
 // as far as it must to stay on the screen, and back at zoom 1 it is where
 // it was at zoom 1.
 TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
-  OwnXServer server(24, QStringLiteral("1280x1024"));
+  XvfbServer server(24, QStringLiteral("1280x1024"));
   ASSERT_TRUE(server.Ready());
   QTemporaryDir home;
   ZoomedProgram program(server, {}, home.path(), QStringLiteral("+600+500"));
@@ -1149,6 +1104,121 @@ TEST(XvfbZoom, KeysChangeTheZoomAndTheWindowStaysOnTheScreen) {
   EXPECT_EQ(key("ctrl+plus", "1034x796+246+228"), "1034x796+246+228");
   EXPECT_EQ(key("ctrl+0", "517x398+600+500"), "517x398+600+500");
   EXPECT_EQ(key("ctrl+minus", "517x398+600+500"), "517x398+600+500");
+}
+
+// The top-level windows of the server with their names and sizes, as
+// xwininfo lists them: "Quelmora" 1034x796, or an empty name.
+std::vector<std::pair<QString, QString>> TopLevelWindows(const XvfbServer& server) {
+  const ToolResult tree = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")},
+                               15000, server.Env());
+  std::vector<std::pair<QString, QString>> windows;
+  const QRegularExpression line(QStringLiteral("^\\s+0x[0-9a-f]+ (?:\"([^\"]*)\"|\\(has no name\\)).*\\s(\\d+x\\d+)\\+"));
+  for (const QString& l : tree.out.split(QLatin1Char('\n'))) {
+    const auto m = line.match(l);
+    if (m.hasMatch()) windows.emplace_back(m.captured(1), m.captured(2));
+  }
+  return windows;
+}
+
+// At --zoom 2 and, after Ctrl+Minus, at 1, with the next zoom's view made
+// ready beside it (the window of its size exists): only the window on the
+// screen is named "Quelmora" and carries the program's class, so whatever
+// finds the window by them finds that one.
+TEST(XvfbZoom, OnlyTheWindowOnTheScreenCarriesTheNameAndClass) {
+  XvfbServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {QStringLiteral("--zoom"), QStringLiteral("2")}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  struct Step {
+    const char* keys;  // typed first, if any
+    const char* shown;
+    const char* prepared;  // the size of the view made ready meanwhile
+  };
+  for (const Step& step : {Step{"", "1034x796", "1551x1194"}, Step{"ctrl+minus", "517x398", "1034x796"}}) {
+    SCOPED_TRACE(step.shown);
+    if (*step.keys) {
+      ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                   QStringLiteral("key"), QString::fromLatin1(step.keys)}));
+    }
+    auto sizes = [&] {
+      std::multiset<QString> named, all;
+      for (const auto& [name, size] : TopLevelWindows(server)) {
+        all.insert(size);
+        if (name == QStringLiteral("Quelmora")) named.insert(size);
+      }
+      return std::make_pair(named, all);
+    };
+    const bool prepared = QTest::qWaitFor(
+        [&] {
+          const auto [named, all] = sizes();
+          return named.count(QString::fromLatin1(step.shown)) == 1 && all.count(QString::fromLatin1(step.prepared)) == 1;
+        },
+        20000);
+    ASSERT_TRUE(prepared) << "no window of " << step.prepared << " made ready beside the one of " << step.shown;
+    const auto [named, all] = sizes();
+    EXPECT_EQ(named, std::multiset<QString>{QString::fromLatin1(step.shown)});
+    EXPECT_GE(all.size(), 3u) << "the designed window, the shown one and the one made ready";
+    const ToolResult byClass = Tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"),
+                                                                QStringLiteral("^quelmora$")},
+                                    15000, server.Env());
+    const QStringList ids = byClass.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(ids.size(), 1) << byClass.out.toStdString();
+    const ToolResult info = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ids[0]}, 15000, server.Env());
+    EXPECT_EQ(QStringLiteral("%1x%2").arg(Field(info.out, QStringLiteral("Width"))).arg(Field(info.out, QStringLiteral("Height"))),
+              QString::fromLatin1(step.shown));
+    EXPECT_TRUE(info.out.contains(QStringLiteral("IsViewable")));
+  }
+}
+
+// The key help closed with Escape, at zoom 2 and 1, without a window
+// manager and with the pointer off the window: the window takes the keys
+// again (Ctrl+Q, typed through the keyboard, quits), as no window manager
+// hands the keyboard back.
+TEST(XvfbZoom, AfterTheKeyHelpTheWindowTakesTheKeysAgain) {
+  for (const char* zoom : {"2", "1"}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    XvfbServer server(24, QStringLiteral("1600x1250"));
+    ASSERT_TRUE(server.Ready());
+    QTemporaryDir home;
+    ZoomedProgram program(server, {QStringLiteral("--zoom"), QString::fromLatin1(zoom)}, home.path());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1599"), QStringLiteral("1249")}));
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                 QStringLiteral("key"), QStringLiteral("F1")}));
+    const QString help = QStringLiteral("^Quelmora: billentyűk$");
+    ASSERT_FALSE(WaitForValue([&] { return program.Geometry(help).isEmpty(); }, false)) << "no help on the screen";
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(WaitForValue([&] { return program.Geometry(help).isEmpty(); }, true)) << "the help did not close";
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+    EXPECT_FALSE(WaitForValue([&] { return program.Running(); }, false)) << "Ctrl+Q went unanswered after the help";
+  }
+}
+
+// Zoom keys typed faster than any hand (no pause between them), again and
+// again: every one is carried out, in order, whatever window the X server
+// sent it to while the zoom changed: + - + + - + from zoom 1 ends at 3.
+TEST(XvfbZoom, ZoomKeysInABurstAreAllCarriedOut) {
+  XvfbServer server(24, QStringLiteral("1600x1250"));
+  ASSERT_TRUE(server.Ready());
+  QTemporaryDir home;
+  ZoomedProgram program(server, {}, home.path());
+  ASSERT_TRUE(program.WaitForFirstFrame()) << program.Err().toStdString();
+  ASSERT_TRUE(program.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("^Quelmora$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
+  for (int burst = 0; burst < 12; ++burst) {
+    SCOPED_TRACE(::testing::Message() << "burst " << burst);
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                 QStringLiteral("ctrl+plus"), QStringLiteral("ctrl+minus"), QStringLiteral("ctrl+plus"),
+                                 QStringLiteral("ctrl+plus"), QStringLiteral("ctrl+minus"), QStringLiteral("ctrl+plus")}));
+    ASSERT_EQ(WaitForValue([&] { return program.Geometry(); }, QStringLiteral("1551x1194+0+0"), 5000),
+              QStringLiteral("1551x1194+0+0"));
+    ASSERT_TRUE(program.Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+0")}));
+    ASSERT_EQ(WaitForValue([&] { return program.Geometry(); }, QStringLiteral("517x398+0+0")),
+              QStringLiteral("517x398+0+0"));
+  }
 }
 
 }  // namespace

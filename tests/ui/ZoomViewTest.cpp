@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "Controls.h"
+#include "ManualClock.h"
+#include "ZoomHost.h"
+#include "ZoomViews.h"
 #include "Raster.h"
 #include "UiRig.h"
 
@@ -244,6 +247,92 @@ TEST_F(ZoomViewFixture, TheViewPaintsTheSameIntoEveryKindOfImage) {
       EXPECT_EQ(picture, Enlarged(FromRaster(form->Picture->Shown()), zoom).convertToFormat(t.format).convertToFormat(
                              QImage::Format_RGB32));
     }
+  }
+}
+
+// The window's views on a clock of the test's: the preparation of the next
+// zoom comes when the test lets the time pass.
+class TimedZoomFixture : public ZoomViewFixture {
+ protected:
+  void PrepareNext() { clock_.Advance(ZoomViews::kPrepareAfterMs); }
+  // The view that waits hidden, as the form's views hold it.
+  QGraphicsView* Waiting() {
+    return const_cast<ZoomHost*>(form->Views().Waiting());
+  }
+
+  void TearDown() override {
+    ZoomViewFixture::TearDown();
+    // The views that were to go later (with their alarms) go before the clock.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  ManualClock clock_;
+  UseWindowClock useClock_{clock_};
+};
+
+// A key that the X server still sent to a view just replaced (hidden, the
+// form gone into another view) is carried out, in turn, as if it had come
+// to the window shown: none is dropped, however fast the keys come.
+TEST_F(TimedZoomFixture, KeysThatReachAReplacedViewGoOnToTheWindow) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int zoom;       // after the key
+    bool playing;   // after the key
+  };
+  const Case cases[] = {
+      {"Ctrl+Minus", Qt::Key_Minus, Qt::ControlModifier, 2, true},
+      {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, 1, true},
+      {"E", Qt::Key_E, Qt::NoModifier, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(StartupPosition{});
+    InstallProjectorKeys(form.get());
+    PastFirstTick();
+    form->SetZoom(2);
+    form->PrepareZoom(3);
+    form->SetZoom(3);  // the view made ready: the view of 2 waits, without the form
+    QGraphicsView* replaced = Waiting();
+    ASSERT_NE(replaced, nullptr);
+    ASSERT_FALSE(replaced->isVisible());
+    QTest::keyClick(replaced, c.key, c.modifiers);
+    EXPECT_EQ(form->Zoom(), c.zoom);
+    EXPECT_EQ(form->Timer1->Enabled(), c.playing);
+  }
+}
+
+// Up to zoom 6 and back down to 1, each change a while after the last (the
+// next zoom made ready in between), the view painting where the painter
+// converts its pixels (a 16-bit screen, a scaled one) at every zoom: no
+// view keeps pixels for a zoom larger than its own, and at 1 at most the
+// view made ready for 2 is left (none here, where 2 does not fit the
+// screen).
+TEST_F(TimedZoomFixture, ViewsOfZoomsNoLongerNearAreReleased) {
+  PastFirstTick();
+  auto paint = [this] {
+    auto* view = static_cast<QGraphicsView*>(form->ScreenWindow());
+    QImage image(view->size(), QImage::Format_RGB16);
+    view->viewport()->render(&image);
+  };
+  auto bytes = [this](int zoom) {
+    return static_cast<std::size_t>(form->width()) * zoom * form->height() * zoom * 4;
+  };
+  for (int zoom : {2, 3, 4, 5, 6, 5, 4, 3, 2, 1}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    form->SetZoom(zoom);
+    if (zoom > 1) paint();
+    PrepareNext();
+    for (const ZoomHost* view : form->Views().Views())
+      EXPECT_LE(view->ScratchBytes(), bytes(view->Zoom())) << "a view of zoom " << view->Zoom();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const std::vector<const ZoomHost*> left = form->Views().Views();
+  ASSERT_LE(left.size(), form->LargestZoom() >= 2 ? 1u : 0u);
+  for (const ZoomHost* view : left) {
+    EXPECT_EQ(view->Zoom(), 2);
+    EXPECT_FALSE(view->isVisible());
   }
 }
 

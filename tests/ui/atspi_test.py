@@ -170,7 +170,8 @@ def check_language(binary, env, code):
 
 def main():
     binary = sys.argv[1]
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    # Large enough for zoom 2 and 3.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1250x24", "-nolisten", "tcp"],
                             stdout=subprocess.PIPE)
     display = ":" + xvfb.stdout.readline().decode().strip()
     home = tempfile.mkdtemp()
@@ -335,6 +336,45 @@ def main():
         check(len(saved) == 1, "Ctrl+S wrote one picture into the home folder (%r)" % os.listdir(home))
         check(any(e.source.getRoleName() == "heading" for e in got), "the save is announced on the heading")
         check(saved and heading.name == "Mentve: ~/" + saved[0], "the heading names folder and file: %r" % heading.name)
+
+        # The program's windows as a screen reader lists them: only the one
+        # on the screen, a frame named as the window, at zoom 1 and at zoom
+        # 2, each time once the next zoom's view is made ready beside it
+        # (hidden); the key help while it is shown.
+        def windows():
+            return sorted((w.getRoleName(), w.name) for w in app if w is not None)
+
+        def sizes():
+            tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True, text=True).stdout
+            return re.findall(r"^\s+0x[0-9a-f]+ (\"Quelmora\"|\(has no name\)).*\s(\d+x\d+)\+", tree, re.M)
+
+        def wait_for(cond, seconds=20):
+            end = time.time() + seconds
+            while not cond() and time.time() < end:
+                time.sleep(0.1)
+            return cond()
+
+        def typed(k):
+            """Focus first, then the key through the keyboard (XTEST), not
+            sent to a window that a zoom change replaces."""
+            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quelmora$", "windowfocus", "--sync"],
+                           env=env, check=True)
+            subprocess.run(["xdotool", "key", k], env=env, check=True)
+
+        for zoom, keys, shown, prepared in ((1, None, "517x398", "1034x796"), (2, "ctrl+plus", "1034x796", "1551x1194")):
+            if keys:
+                typed(keys)
+            ready = wait_for(lambda: ('"Quelmora"', shown) in sizes() and ("(has no name)", prepared) in sizes())
+            check(ready, "zoom %d: the window of %s shown, the one of %s made ready (%r)" % (zoom, shown, prepared, sizes()))
+            check(windows() == [("frame", "Quelmora")], "zoom %d: the window alone is listed, a frame (%r)"
+                  % (zoom, windows()))
+        check([o for o in walk(app) if o.getRoleName() == "push button" and o.name == "Kilépés"] != [],
+              "zoom 2: the controls are under the window")
+        typed("F1")
+        check(wait_for(lambda: windows() == [("dialog", "Quelmora: billentyűk"), ("frame", "Quelmora")]),
+              "the key help is listed while it is shown (%r)" % windows())
+        subprocess.run(["xdotool", "key", "Escape"], env=env, check=True)
+        check(wait_for(lambda: windows() == [("frame", "Quelmora")]), "the key help leaves the list (%r)" % windows())
     finally:
         prog.kill()
         prog.wait()

@@ -5,7 +5,7 @@
 # from the key until the X server holds the whole window at the new size).
 # The keys come 0.7 s apart, as a teacher's would: long enough for the
 # program to make the next larger zoom ready after each change
-# (TForm1::kPrepareZoomAfterMs), which is what a Ctrl+Plus then shows.
+# (ZoomViews::kPrepareAfterMs), which is what a Ctrl+Plus then shows.
 # With several build directories the rounds take turns between them on the
 # same server, so that a loaded machine weighs on each alike.
 # Prints each change, then per build and step the median, min and max.
