@@ -113,6 +113,11 @@
         <source>a kép mentése</source>
         <translation>das Bild speichern</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
+        <translation>exakte Moden ein / aus (echte Trommel, echte Frequenzen)</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -206,6 +211,11 @@
         <source>%1 vagy %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>designed vagy exact</source>
+        <translation>designed oder exact</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -273,6 +283,32 @@
         <location filename="../src/ui/Language.cpp" line="26"/>
         <source>Kitérés = f ( x , y , t )</source>
         <translation>Auslenkung = f ( x , y , t )</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/Panel.cpp"/>
+        <source>; pontos módusok: %1</source>
+        <translation>; exakte Moden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>%1. harmonikus — f = %2</source>
+        <translation>%1. Harmonische — f = %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>(%1, %2) módus — f = %3</source>
+        <translation>Mode (%1, %2) — f = %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>nem valós idejű</source>
+        <translation>nicht in Echtzeit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>,</source>
+        <extracomment>the decimal separator of the frequency ratio, as in 2,295</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,11 @@
         <source>a kép mentése</source>
         <translation>save the picture</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
+        <translation>exact modes on / off (a real drum, true frequencies)</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -283,6 +288,27 @@
         <location filename="../src/ui/Language.cpp" line="26"/>
         <source>Kitérés = f ( x , y , t )</source>
         <translation>Displacement = f ( x , y , t )</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>%1. harmonikus — f = %2</source>
+        <translation>%1 harmonic — f = %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>(%1, %2) módus — f = %3</source>
+        <translation>(%1, %2) mode — f = %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>nem valós idejű</source>
+        <translation>not to scale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>,</source>
+        <extracomment>the decimal separator of the frequency ratio, as in 2,295</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,11 @@
         <source>a kép mentése</source>
         <translation>spremi sliku</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
+        <translation>točni modovi uklj. / isklj. (pravi bubanj, prave frekvencije)</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -206,6 +211,11 @@
         <source>%1 vagy %2</source>
         <translation>%1 ili %2</translation>
     </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>designed vagy exact</source>
+        <translation>designed ili exact</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -273,6 +283,32 @@
         <location filename="../src/ui/Language.cpp" line="26"/>
         <source>Kitérés = f ( x , y , t )</source>
         <translation>Elongacija = f ( x , y , t )</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/Panel.cpp"/>
+        <source>; pontos módusok: %1</source>
+        <translation>; točni modovi: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>%1. harmonikus — f = %2</source>
+        <translation>%1. harmonik — f = %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>(%1, %2) módus — f = %3</source>
+        <translation>mod (%1, %2) — f = %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>nem valós idejű</source>
+        <translation>nije u stvarnom vremenu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>,</source>
+        <extracomment>the decimal separator of the frequency ratio, as in 2,295</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,11 @@
         <source>a kép mentése</source>
         <translation>сачувај слику</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp"/>
+        <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
+        <translation>тачни модови укљ. / искљ. (прави бубањ, праве фреквенције)</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -206,6 +211,11 @@
         <source>%1 vagy %2</source>
         <translation>%1 или %2</translation>
     </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>designed vagy exact</source>
+        <translation>designed или exact</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -273,6 +283,32 @@
         <location filename="../src/ui/Language.cpp" line="26"/>
         <source>Kitérés = f ( x , y , t )</source>
         <translation>Елонгација = f ( x , y , t )</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/Panel.cpp"/>
+        <source>; pontos módusok: %1</source>
+        <translation>; тачни модови: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>%1. harmonikus — f = %2</source>
+        <translation>%1. хармоник — f = %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>(%1, %2) módus — f = %3</source>
+        <translation>мод (%1, %2) — f = %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>nem valós idejű</source>
+        <translation>није у стварном времену</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Language.cpp"/>
+        <source>,</source>
+        <extracomment>the decimal separator of the frequency ratio, as in 2,295</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>

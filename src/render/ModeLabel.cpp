@@ -1,58 +1,44 @@
 #include "ModeLabel.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "LabelCells.h"
 #include "ModeFrequency.h"
+#include "ModeLabelTexts.h"
 
 namespace quelmora {
 
 namespace {
 
-const char* const kDigits[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-
 void Add(LabelPieces& out, const char* piece) {
-  if (out.count < kMaxLabelPieces) out.piece[out.count++] = piece;
+  if (*piece != '\0' && out.count < kMaxLabelPieces) out.piece[out.count++] = piece;
 }
 
 // A whole number from 0 to 99999, without leading zeros.
 void AddNumber(LabelPieces& out, int v) {
   int divisor = 1;
   while (v / divisor >= 10) divisor *= 10;
-  for (; divisor > 0; divisor /= 10) Add(out, kDigits[(v / divisor) % 10]);
+  for (; divisor > 0; divisor /= 10) Add(out, kLabelDigits[(v / divisor) % 10]);
 }
 
-const char* Ordinal(int n) {
-  if (n % 100 >= 11 && n % 100 <= 13) return "th";
+const char* EnglishOrdinal(int n) {
+  if (n % 100 >= 11 && n % 100 <= 13) return kEnglishOrdinals[3];
   switch (n % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
+    case 1: return kEnglishOrdinals[0];
+    case 2: return kEnglishOrdinals[1];
+    case 3: return kEnglishOrdinals[2];
+    default: return kEnglishOrdinals[3];
   }
 }
 
-}  // namespace
-
-LabelPieces ModeLabelPieces(const WaveParameters& p, PictureLanguage language) {
-  const bool english = language == PictureLanguage::English;
-  LabelPieces out;
-  if (p.Mode == wmString) {
-    AddNumber(out, p.XNodes + 1);
-    if (english) Add(out, Ordinal(p.XNodes + 1));
-    Add(out, english ? " harmonic — f = " : ". harmonikus — f = ");
-  } else {
-    const bool circle = p.Mode == wmCircle;
-    Add(out, "(");
-    AddNumber(out, circle ? CircleOrder(p.XNodes, p.YNodes) : p.XNodes + 1);
-    Add(out, ", ");
-    AddNumber(out, circle ? p.RingNodes + 1 : p.YNodes + 1);
-    Add(out, english ? ") mode — f = " : ") módus — f = ");
-  }
+// The frequency as a multiple of the fundamental: f₁, a whole number of
+// them, or three decimals with the language's separator.
+void AddFrequency(LabelPieces& out, const WaveParameters& p, const char* separator) {
   const double ratio = ModeFrequencyRatio(p.Mode, p.XNodes, p.YNodes, p.RingNodes);
   if (ratio == 1.0) {
-    Add(out, "f₁");
-    return out;
+    Add(out, kFundamental);
+    return;
   }
   if (ratio == std::floor(ratio)) {
     AddNumber(out, static_cast<int>(ratio));
@@ -60,12 +46,36 @@ LabelPieces ModeLabelPieces(const WaveParameters& p, PictureLanguage language) {
     // Three decimals, rounded half up (IEEE arithmetic: the same everywhere).
     const int thousandths = static_cast<int>(std::floor(ratio * 1000.0 + 0.5));
     AddNumber(out, thousandths / 1000);
-    Add(out, english ? "." : ",");
-    Add(out, kDigits[thousandths / 100 % 10]);
-    Add(out, kDigits[thousandths / 10 % 10]);
-    Add(out, kDigits[thousandths % 10]);
+    Add(out, separator);
+    Add(out, kLabelDigits[thousandths / 100 % 10]);
+    Add(out, kLabelDigits[thousandths / 10 % 10]);
+    Add(out, kLabelDigits[thousandths % 10]);
   }
-  Add(out, " f₁");
+  Add(out, kTimesFundamental);
+}
+
+}  // namespace
+
+LabelPieces ModeLabelPieces(const WaveParameters& p, PictureLanguage language) {
+  const PictureLabelSet& labels = PictureLabelsIn(language);
+  const bool string = p.Mode == wmString;
+  const bool circle = p.Mode == wmCircle;
+  const LabelTemplate& t = string ? labels.harmonic : labels.mode;
+  // The numbers the markers stand for; the last is the frequency.
+  const int numbers[2] = {string ? p.XNodes + 1 : circle ? CircleOrder(p.XNodes, p.YNodes) : p.XNodes + 1,
+                          circle ? p.RingNodes + 1 : p.YNodes + 1};
+  const int frequency = string ? 1 : 2;
+  LabelPieces out;
+  for (int i = 0; i < t.count; ++i) {
+    Add(out, t.text[i]);
+    if (t.arg[i] == frequency) {
+      AddFrequency(out, p, labels.decimalSeparator);
+    } else {
+      AddNumber(out, numbers[t.arg[i]]);
+      if (string && std::strcmp(labels.code, "en") == 0) Add(out, EnglishOrdinal(numbers[0]));
+    }
+  }
+  Add(out, t.text[t.count]);
   return out;
 }
 
@@ -76,9 +86,7 @@ std::string ModeLabelText(const WaveParameters& p, PictureLanguage language) {
   return text;
 }
 
-const char* ScaleNoteText(PictureLanguage language) {
-  return language == PictureLanguage::English ? "not to scale" : "nem valós idejű";
-}
+const char* ScaleNoteText(PictureLanguage language) { return PictureLabelsIn(language).scaleNote; }
 
 LabelLine::LabelLine() { dots_.reserve(2048); }
 

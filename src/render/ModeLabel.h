@@ -2,9 +2,10 @@
 // as a multiple of the shape's fundamental, "(0, 2) módus — f = 2,295 f₁" or
 // "3rd harmonic — f = 3 f₁", and the note "nem valós idejű" / "not to
 // scale" where the mode cannot move at its true speed. The label is a row
-// of pieces, each pre-rendered in the label font (ModeLabelTexts.h); the
-// font has no kerning and whole-pixel advances, so the row draws as the
-// whole text would.
+// of pieces, each pre-rendered in the label font: the language's template
+// around the numbers and its decimal separator (PictureLabelSet), the
+// digits (ModeLabelTexts.h); the font has no kerning and whole-pixel
+// advances, so the row draws as the whole text would.
 #pragma once
 
 #include <string>
@@ -31,12 +32,13 @@ struct LabelPieces {
 // The mode's label in `language`: the string's (n + 1)-th harmonic, the
 // rectangle's (x + 1, y + 1) mode, the circle's (m, n) mode with m nodal
 // diameters and n nodal circles counting the rim; the ratio as a whole
-// number where it is one, otherwise to three decimals (a decimal comma in
-// Hungarian). A ratio of 1 is written f = f₁.
+// number where it is one, otherwise to three decimals with the language's
+// separator (a decimal comma in Hungarian, a point in English). A ratio of
+// 1 is written f = f₁. English ordinals (1st, 2nd, 3rd) are a rule here.
 LabelPieces ModeLabelPieces(const WaveParameters& p, PictureLanguage language);
 // The same as one UTF-8 text, for screen readers and tests.
 std::string ModeLabelText(const WaveParameters& p, PictureLanguage language);
-// "nem valós idejű" or "not to scale".
+// "nem valós idejű", "not to scale", ... in `language`.
 const char* ScaleNoteText(PictureLanguage language);
 
 // A row of pre-rendered pieces composed into one cell. Composing keeps its

@@ -6,6 +6,7 @@
 // type, and so can any other front end of the core.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quelmora {
@@ -20,6 +21,26 @@ enum class PictureLanguage : int { Hungarian = 0, English = 1 };
 // formulas are the wave parameters' kFormulaString and kFormulaMembrane).
 inline constexpr char kAxisLabel[] = "Kitérés";
 
+// The Hungarian texts of the exact modes' label (ModeLabel.h), which the
+// translations translate: the string's harmonic (%1: its number, %2: the
+// frequency) and the membranes' mode (%1, %2: its numbers, %3: the
+// frequency), written around the numbers; the note where the mode cannot
+// move at its true speed; the decimal separator of the frequency ratio.
+inline constexpr char kHarmonicLabel[] = "%1. harmonikus — f = %2";
+inline constexpr char kModeLabel[] = "(%1, %2) módus — f = %3";
+inline constexpr char kScaleNote[] = "nem valós idejű";
+inline constexpr char kDecimalSeparator[] = ",";
+
+// A label written around numbers, split at its markers: text[0], then the
+// argument arg[0] (0 for %1), text[1], ..., arg[count - 1], text[count].
+// Every piece is pre-rendered; an empty one is drawn as nothing.
+constexpr int kMaxTemplateArgs = 3;
+struct LabelTemplate {
+  const char* text[kMaxTemplateArgs + 1];
+  std::int8_t arg[kMaxTemplateArgs];
+  std::int8_t count;
+};
+
 // The texts of the labels in one language, UTF-8.
 struct PictureLabelSet {
   const char* code;             // "hu", "en", "de", "sr@latin", ...
@@ -28,6 +49,10 @@ struct PictureLabelSet {
   const char* y;                // the y direction of the base plane
   const char* stringFormula;    // the formula of the string
   const char* membraneFormula;  // the formula of both membranes
+  LabelTemplate harmonic;       // the exact modes' label of the string
+  LabelTemplate mode;           // the exact modes' label of both membranes
+  const char* scaleNote;        // "not to scale"
+  const char* decimalSeparator; // "," or "."
 };
 
 // How many languages there are, and the one at `index` (0: Hungarian).

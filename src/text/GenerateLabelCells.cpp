@@ -2,13 +2,16 @@
 // Pre-renders the picture's label texts of every language in the label font
 // and writes them as C++ data for LabelCells.h to OUTPUT: the cells, and
 // each language's set of labels. Hungarian, the language of the design, has
-// the wave parameters' formulas and kAxisLabel; every other language is one
-// Qt Linguist file translations/quelmora_CODE.ts, whose context "Picture"
-// translates those three texts. The languages come in the order Hungarian,
-// English, then the others by code. A text with a character the label font
-// lacks is refused (it would be drawn in another font). The output depends
-// only on the texts and the font, so the committed copy of it can be
-// compared byte for byte.
+// the wave parameters' formulas, kAxisLabel and the exact modes' texts of
+// PictureLanguage.h; every other language is one Qt Linguist file
+// translations/quelmora_CODE.ts, whose context "Picture" translates those
+// texts. The exact modes' labels are templates around numbers ("%1. ..."):
+// each is split at its markers, and every piece is pre-rendered. The
+// languages come in the order Hungarian, English, then the others by code.
+// A text with a character the label font lacks is refused (it would be
+// drawn in another font), and so is a template without each of its markers
+// once. The output depends only on the texts and the font, so the
+// committed copy of it can be compared byte for byte.
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -49,8 +52,51 @@ std::string Literal(const std::string& s) {
 }
 
 struct LabelSet {
-  std::string code, axis, stringFormula, membraneFormula;
+  std::string code, axis, stringFormula, membraneFormula, harmonic, mode, scaleNote, decimalSeparator;
+  // The texts a translation translates, in one order.
+  std::vector<std::string*> Texts() {
+    return {&axis, &stringFormula, &membraneFormula, &harmonic, &mode, &scaleNote, &decimalSeparator};
+  }
+  std::vector<const std::string*> Texts() const {
+    return {&axis, &stringFormula, &membraneFormula, &harmonic, &mode, &scaleNote, &decimalSeparator};
+  }
 };
+
+// A template split at its markers %1 .. %N: the pieces around them and, in
+// order, which marker each is (0 for %1).
+struct Split {
+  std::vector<std::string> text;
+  std::vector<int> arg;
+};
+
+// False when a marker other than %1 .. %N is there, or one of them is not
+// there exactly once.
+bool SplitTemplate(const std::string& t, int markers, Split& out) {
+  out = Split{{""}, {}};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '%' && i + 1 < t.size() && t[i + 1] >= '1' && t[i + 1] <= '9') {
+      const int arg = t[i + 1] - '1';
+      if (arg >= markers || std::count(out.arg.begin(), out.arg.end(), arg) > 0) return false;
+      out.arg.push_back(arg);
+      out.text.push_back("");
+      ++i;
+    } else {
+      out.text.back() += t[i];
+    }
+  }
+  return static_cast<int>(out.arg.size()) == markers;
+}
+
+// The template as a LabelTemplate's initialiser.
+std::string TemplateData(const Split& s) {
+  std::string out = "{{";
+  for (int i = 0; i <= quelmora::kMaxTemplateArgs; ++i)
+    out += (i > 0 ? ", " : "") + (i < static_cast<int>(s.text.size()) ? Literal(s.text[i]) : std::string("nullptr"));
+  out += "}, {";
+  for (int i = 0; i < quelmora::kMaxTemplateArgs; ++i)
+    out += (i > 0 ? ", " : "") + std::to_string(i < static_cast<int>(s.arg.size()) ? s.arg[i] : 0);
+  return out + "}, " + std::to_string(s.arg.size()) + "}";
+}
 
 // The label set of one .ts file: its code from the file's name, each text
 // the translation of its Hungarian source in the context "Picture".
@@ -60,7 +106,8 @@ bool ReadLanguage(const char* path, const LabelSet& hungarian, LabelSet& out) {
     std::fprintf(stderr, "quelmora_label_cells: %s: a translation is named quelmora_CODE.ts\n", path);
     return false;
   }
-  out = LabelSet{base.mid(9).toStdString(), "", "", ""};
+  out = LabelSet{};
+  out.code = base.mid(9).toStdString();
   QFile file(QString::fromLocal8Bit(path));
   if (!file.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "quelmora_label_cells: cannot read %s\n", path);
@@ -79,16 +126,17 @@ bool ReadLanguage(const char* path, const LabelSet& hungarian, LabelSet& out) {
     } else if (xml.isEndElement() && xml.name() == QLatin1String("message") &&
                context == QLatin1String("Picture")) {
       const std::string s = source.toStdString(), t = translation.toStdString();
-      if (s == hungarian.axis) out.axis = t;
-      else if (s == hungarian.stringFormula) out.stringFormula = t;
-      else if (s == hungarian.membraneFormula) out.membraneFormula = t;
+      const std::vector<const std::string*> sources = hungarian.Texts();
+      const std::vector<std::string*> targets = out.Texts();
+      for (std::size_t i = 0; i < sources.size(); ++i)
+        if (s == *sources[i]) *targets[i] = t;
     }
   }
   if (xml.hasError()) {
     std::fprintf(stderr, "quelmora_label_cells: %s: %s\n", path, xml.errorString().toUtf8().constData());
     return false;
   }
-  for (const std::string* t : {&out.axis, &out.stringFormula, &out.membraneFormula})
+  for (const std::string* t : out.Texts())
     if (t->empty()) {
       std::fprintf(stderr, "quelmora_label_cells: %s: a label of the picture is not translated\n", path);
       return false;
@@ -122,7 +170,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quelmora_label_cells: %s\n", problem.c_str());
     return 1;
   }
-  const LabelSet hungarian{"hu", quelmora::kAxisLabel, quelmora::kFormulaString, quelmora::kFormulaMembrane};
+  LabelSet hungarian;
+  hungarian.code = "hu";
+  hungarian.axis = quelmora::kAxisLabel;
+  hungarian.stringFormula = quelmora::kFormulaString;
+  hungarian.membraneFormula = quelmora::kFormulaMembrane;
+  hungarian.harmonic = quelmora::kHarmonicLabel;
+  hungarian.mode = quelmora::kModeLabel;
+  hungarian.scaleNote = quelmora::kScaleNote;
+  hungarian.decimalSeparator = quelmora::kDecimalSeparator;
   std::vector<LabelSet> sets;
   for (int i = 2; i < argc; ++i) {
     LabelSet set;
@@ -133,6 +189,20 @@ int main(int argc, char** argv) {
     return (a.code != "en") != (b.code != "en") ? a.code == "en" : a.code < b.code;
   });
   sets.insert(sets.begin(), hungarian);
+  // The exact modes' templates: the string's around its number and the
+  // frequency, the membranes' around two numbers and the frequency.
+  std::vector<Split> harmonics, modes;
+  for (const LabelSet& s : sets) {
+    harmonics.emplace_back();
+    modes.emplace_back();
+    if (!SplitTemplate(s.harmonic, 2, harmonics.back()) || !SplitTemplate(s.mode, 3, modes.back())) {
+      std::fprintf(stderr,
+                   "quelmora_label_cells: %s: a template of the exact modes' label does not have each of its "
+                   "markers once: \"%s\", \"%s\"\n",
+                   s.code.c_str(), s.harmonic.c_str(), s.mode.c_str());
+      return 1;
+    }
+  }
   // Every text once: "X", "Y" and "" (the formula before the first shape)
   // after the Hungarian axis, as the picture's labels come.
   std::vector<std::string> texts;
@@ -147,7 +217,16 @@ int main(int argc, char** argv) {
   add("");
   for (const LabelSet& s : sets)
     for (const std::string& t : {s.axis, s.stringFormula, s.membraneFormula}) add(t);
-  for (const char* t : quelmora::kModeLabelTexts) add(t);
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    for (const std::string& t : harmonics[i].text) add(t);
+    for (const std::string& t : modes[i].text) add(t);
+    add(sets[i].scaleNote);
+    add(sets[i].decimalSeparator);
+  }
+  for (const char* t : quelmora::kLabelDigits) add(t);
+  add(quelmora::kFundamental);
+  add(quelmora::kTimesFundamental);
+  for (const char* t : quelmora::kEnglishOrdinals) add(t);
 
   const QFont font = quelmora::LabelFont();
   for (const std::string& t : texts)
@@ -178,9 +257,13 @@ int main(int argc, char** argv) {
   out << "\n}  // namespace\n\nconst LabelCellData kLabelCells[] = {\n"
       << table.str() << "};\nconst std::int32_t kLabelCellCount = " << texts.size() << ";\n\n"
       << "const PictureLabelSet kPictureLabelSets[] = {\n";
-  for (const LabelSet& s : sets)
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const LabelSet& s = sets[i];
     out << "    {" << Literal(s.code) << ", " << Literal(s.axis) << ", \"X\", \"Y\", " << Literal(s.stringFormula)
-        << ", " << Literal(s.membraneFormula) << "},\n";
+        << ", " << Literal(s.membraneFormula) << ",\n     " << TemplateData(harmonics[i]) << ",\n     "
+        << TemplateData(modes[i]) << ",\n     " << Literal(s.scaleNote) << ", " << Literal(s.decimalSeparator)
+        << "},\n";
+  }
   out << "};\nconst std::int32_t kPictureLabelSetCount = " << sets.size() << ";\n\n}  // namespace quelmora\n";
 
   std::ofstream file(argv[1], std::ios::binary);

@@ -27,6 +27,18 @@ static_assert(sizeof kAxisLabel == sizeof "Kitérés", "the axis label the core 
 const char* const kStringFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f ( x , t )");
 const char* const kMembraneFormula = QT_TRANSLATE_NOOP("Picture", "Kitérés = f ( x , y , t )");
 
+// The exact modes' label: templates around the numbers, the note, the
+// decimal separator, each the Hungarian text the core draws.
+constexpr bool SameText(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+static_assert(SameText(QT_TRANSLATE_NOOP("Picture", "%1. harmonikus — f = %2"), kHarmonicLabel), "the string's label");
+static_assert(SameText(QT_TRANSLATE_NOOP("Picture", "(%1, %2) módus — f = %3"), kModeLabel), "the membranes' label");
+static_assert(SameText(QT_TRANSLATE_NOOP("Picture", "nem valós idejű"), kScaleNote), "the note");
+//: the decimal separator of the frequency ratio, as in 2,295
+static_assert(SameText(QT_TRANSLATE_NOOP("Picture", ","), kDecimalSeparator), "the decimal separator");
+
 }  // namespace
 
 bool UseLanguage(Language language) {

@@ -1,4 +1,4 @@
-// The exact modes' label: its words and numbers in both languages, drawn
+// The exact modes' label: its words and numbers in every language, drawn
 // from pre-rendered pieces exactly as the label font draws the whole text,
 // never over the designed labels, and only in the exact modes.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "Frame.h"
 #include "LabelCells.h"
 #include "ModeLabel.h"
+#include "PictureLanguage.h"
 #include "TextCells.h"
 
 namespace quelmora {
@@ -65,16 +66,53 @@ TEST(ModeLabel, NamesTheModeAndItsFrequencyInBothLanguages) {
   EXPECT_STREQ(ScaleNoteText(PictureLanguage::English), "not to scale");
 }
 
+PictureLanguage Language(const char* code) {
+  PictureLanguage language = PictureLanguage::Hungarian;
+  EXPECT_TRUE(ParsePictureLanguage(code, language)) << code;
+  return language;
+}
+
+// The translations' templates put the numbers where their grammar wants
+// them, before the word or after it, and the frequency after its own
+// marker with the language's decimal separator.
+TEST(ModeLabel, EveryLanguagePlacesTheNumbersByItsTemplate) {
+  struct Case {
+    const char* code;
+    TWaveMode mode;
+    int x, y, ring;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"de", wmString, 2, 0, 0, "3. Harmonische — f = 3 f₁"},
+      {"de", wmCircle, 0, 0, 1, "Mode (0, 2) — f = 2,295 f₁"},
+      {"ro", wmString, 10, 0, 0, "armonica 11 — f = 11 f₁"},
+      {"ro", wmRectangle, 1, 0, 0, "modul (2, 1) — f = 1,581 f₁"},
+      {"uk", wmString, 0, 0, 0, "гармоніка 1 — f = f₁"},
+      {"uk", wmCircle, 1, 1, 10, "мода (2, 11) — f = 15,329 f₁"},
+      {"sr", wmRectangle, 10, 9, 0, "мод (11, 10) — f = 10,512 f₁"},
+      {"sl", wmCircle, 1, 0, 0, "nihajni način (1, 1) — f = 1,593 f₁"},
+      {"sk", wmString, 1, 0, 0, "2. harmonická — f = 2 f₁"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ModeLabelText(Exact(c.mode, c.x, c.y, c.ring), Language(c.code)), c.label) << c.code;
+  EXPECT_STREQ(ScaleNoteText(Language("de")), "nicht in Echtzeit");
+  EXPECT_STREQ(ScaleNoteText(Language("sr")), "није у стварном времену");
+}
+
 // The composed row is the whole text as the font draws it.
 TEST(ModeLabel, ComposedPiecesDrawAsTheWholeText) {
   const QFont font = LabelFont();
   for (const LabelCase& c : kLabels) {
-    for (PictureLanguage language : {PictureLanguage::Hungarian, PictureLanguage::English}) {
+    for (int i = 0; i < PictureLanguageCount(); ++i) {
+      const PictureLanguage language = PictureLanguageAt(i);
       const WaveParameters p = Exact(c.mode, c.x, c.y, c.ring);
       const std::string text = ModeLabelText(p, language);
       SCOPED_TRACE(text);
+      const LabelPieces pieces = ModeLabelPieces(p, language);
+      for (int k = 0; k < pieces.count; ++k)
+        EXPECT_NE(FindLabelCell(pieces.piece[k]), nullptr) << "no cell for '" << pieces.piece[k] << "'";
       LabelLine line;
-      line.Compose(ModeLabelPieces(p, language));
+      line.Compose(pieces);
       const TextCell whole = RenderTextCell(QString::fromStdString(text), font);
       EXPECT_EQ(line.width(), whole.width());
       EXPECT_EQ(line.height(), whole.height());
@@ -89,15 +127,24 @@ TEST(ModeLabel, ComposedPiecesDrawAsTheWholeText) {
   }
 }
 
-// The label and its note lie inside the frame, below the base plane and
-// its "Y", and touch no designed label; the designed model draws neither.
+// The label and its note lie inside the frame in every language, below the
+// base plane and its "Y", and touch no designed label; the designed model
+// draws neither.
 TEST(ModeLabel, DrawnBelowThePlaneOnlyInTheExactModes) {
-  const WaveParameters widest = Exact(wmRectangle, 10, 9, 0);
-  LabelLine line;
-  line.Compose(ModeLabelPieces(widest, PictureLanguage::English));
-  EXPECT_LE(kModeLabelLeft + line.width(), kFrameWidth);
-  EXPECT_LE(kScaleNoteTop + line.height(), kFrameHeight);
-  EXPECT_GE(kScaleNoteTop, kModeLabelTop + line.height());
+  for (int i = 0; i < PictureLanguageCount(); ++i) {
+    const PictureLanguage language = PictureLanguageAt(i);
+    for (const LabelCase& c : kLabels) {
+      LabelLine line;
+      line.Compose(ModeLabelPieces(Exact(c.mode, c.x, c.y, c.ring), language));
+      EXPECT_LE(kModeLabelLeft + line.width(), kFrameWidth) << ModeLabelText(Exact(c.mode, c.x, c.y, c.ring), language);
+      EXPECT_GE(kScaleNoteTop, kModeLabelTop + line.height());
+    }
+    LabelLine note;
+    note.Compose(ScaleNoteText(language));
+    EXPECT_GT(note.width(), 0) << PictureLanguageCode(language);
+    EXPECT_LE(kModeLabelLeft + note.width(), kFrameWidth) << ScaleNoteText(language);
+    EXPECT_LE(kScaleNoteTop + note.height(), kFrameHeight) << ScaleNoteText(language);
+  }
   // "Y" is the lowest designed label: its cell at (8, 230).
   EXPECT_GE(kModeLabelTop, 230 + LabelCell("Y").height());
 

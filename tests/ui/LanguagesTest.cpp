@@ -18,6 +18,7 @@
 #include "DesignedLayout.h"
 #include "KeyActions.h"
 #include "Language.h"
+#include "ModeLabel.h"
 #include "UiRig.h"
 
 namespace quelmora::testing {
@@ -158,6 +159,16 @@ TEST_P(EveryLanguage, ScreenReaderDescriptionAndKeyHelpSpeakTheLanguage) {
   for (const char* hungarian : {"Állóhullám", "kör alakú membrán", "amplitudó", "kép (0"})
     EXPECT_FALSE(description.contains(QString::fromUtf8(hungarian))) << description.toStdString();
   EXPECT_TRUE(description.contains(QCoreApplication::translate("Picture", "kör alakú membrán")));
+
+  // In the exact modes the description names the mode as the picture does.
+  QTest::keyClick(form.get(), Qt::Key_M);
+  ASSERT_EQ(form->Params.Modes, ModeModel::Exact);
+  const QString exact = form->PictureDescription();
+  const QString label = QString::fromStdString(ModeLabelText(form->Params, Lang()));
+  EXPECT_TRUE(exact.endsWith(QCoreApplication::translate("Picture", "; pontos módusok: %1").arg(label)))
+      << exact.toStdString();
+  for (const char* hungarian : {"pontos", "módus"}) EXPECT_FALSE(exact.contains(QString::fromUtf8(hungarian)));
+  QTest::keyClick(form.get(), Qt::Key_M);
 
   // Each spin button is named as its caption reads, its halves' actions in
   // the language.

@@ -16,5 +16,21 @@
         <source>Kitérés = f ( x , y , t )</source>
         <translation>変位 = f ( x , y , t )</translation>
     </message>
+    <message>
+        <source>%1. harmonikus — f = %2</source>
+        <translation>%1 harmonic — f = %2</translation>
+    </message>
+    <message>
+        <source>(%1, %2) módus — f = %3</source>
+        <translation>(%1, %2) mode — f = %3</translation>
+    </message>
+    <message>
+        <source>nem valós idejű</source>
+        <translation>not to scale</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
 </context>
 </TS>
