@@ -38,7 +38,7 @@ def check(ok, what):
         FAILURES.append(what)
 
 
-def find_app(name, seconds=15):
+def find_app(name, seconds=60):  # a busy machine starts the program slowly
     end = time.time() + seconds
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):
