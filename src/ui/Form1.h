@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "Keys.h"
 #include "Panel.h"
@@ -34,6 +35,10 @@ class TForm1 : public QWidget, private IPanelView {
   // is made ready (PrepareZoom): the change's own painting is over by then,
   // and a teacher's next Ctrl+Plus rarely comes sooner.
   static constexpr int kPrepareZoomAfterMs = 300;
+  // While a screen reader listens, how long the window stays after "Kilépés"
+  // (the button or its keys), so that the screen reader can still read
+  // what it was told; without one it closes at once.
+  static constexpr int kQuitSpokenMs = 700;
 
   explicit TForm1(const StartupPosition& startup = StartupPosition(), QWidget* parent = nullptr);
   ~TForm1() override;
@@ -69,6 +74,8 @@ class TForm1 : public QWidget, private IPanelView {
   TPanel* Panel2;
   // Where the frames are shown, inside Bevel3.
   TFrameView* Picture;
+  // What the screen reader is told beside the focus (Announcer.h).
+  TAnnouncer* Announcer;
 
   // The values the user sets and the rendering cursor.
   WaveParameters Params;
@@ -166,6 +173,9 @@ class TForm1 : public QWidget, private IPanelView {
   // amplitude, which of the 16 frames is shown and whether it plays.
   QString PictureDescription() const;
 
+  // Whether a screen reader listens (Qt's accessibility is active).
+  std::function<bool()> ScreenReaderListens;
+
   // Hooks of the picture keys; each does nothing while empty.
   std::function<void()> OnZoomIn;
   std::function<void()> OnZoomOut;
@@ -220,6 +230,10 @@ class TForm1 : public QWidget, private IPanelView {
   // The next larger zoom made ready when it fits the screen (PrepareZoom),
   // else the next smaller one above 1; else no view waits hidden.
   void PrepareNextZoom();
+  // After a direct key has stepped the value of a spin button without the
+  // focus and the picture said nothing of it (the slowdown): the value is
+  // announced, as its value label reads ("Lassítás: 30").
+  void AnnounceSteppedValue(const ControlRow& spin, const QString& before, int announcedBefore);
 
   StartupPosition startup_;
   int zoom_ = 1;
@@ -236,6 +250,8 @@ class TForm1 : public QWidget, private IPanelView {
   // PrepareNextZoom, kPrepareZoomAfterMs after a change or the first
   // activation, once the change has reached the screen.
   std::unique_ptr<IAlarm> prepareAlarm_;
+  // Closes the window kQuitSpokenMs after "Kilépés" was announced.
+  std::unique_ptr<IAlarm> quitAlarm_;
   std::unique_ptr<PanelController> controller_;
   QWidget* controls_[kControlCount] = {};  // by Control
   std::vector<QWidget*> tabOrder_;

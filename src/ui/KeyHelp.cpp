@@ -11,13 +11,41 @@
 
 namespace quelmora {
 
+namespace {
+
+// Qt tells assistive technology of the current cell only when it changes:
+// with the focus coming to the table, a screen reader would say the table
+// and skip its first row. Each time the focus comes, the current cell is
+// set anew, once the focus event has gone out (after it, the table's own
+// would hide the cell's), which tells it.
+class KeyTableWidget : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QTableWidget::focusInEvent(e);
+    QMetaObject::invokeMethod(this, [this] { TellCurrentCell(); }, Qt::QueuedConnection);
+  }
+
+ private:
+  void TellCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !hasFocus()) return;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+};
+
+}  // namespace
+
 QWidget* NewKeyHelpWindow() {
   auto* dialog = new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
   dialog->setWindowTitle(WindowText(QT_TRANSLATE_NOOP("TForm1", "Quelmora: billentyűk")));
   dialog->setAccessibleName(dialog->windowTitle());
   auto* layout = new QVBoxLayout(dialog);
   const std::vector<KeyBinding>& keys = KeyTable();
-  auto* table = new QTableWidget(static_cast<int>(keys.size()), 2, dialog);
+  auto* table = new KeyTableWidget(static_cast<int>(keys.size()), 2, dialog);
   table->setObjectName(QStringLiteral("KeyTable"));
   table->setAccessibleName(dialog->windowTitle());
   table->horizontalHeader()->hide();
