@@ -66,5 +66,8 @@ else
     (cd "$ENGINES" && npm ci --no-audit --no-fund >/dev/null) || status=$?
   fi
   node "$ENGINES/test_engines.mjs" "$PAGE" "$EXPORT" firefox || status=$?
+  echo "== the page to accessibility checkers (axe-core) in headless Firefox ESR and Chromium"
+  node "$ENGINES/test_classroom.mjs" "$PAGE" firefox || status=$?
+  node "$ENGINES/test_classroom.mjs" "$PAGE" chrome || status=$?
 fi
 exit "$status"

@@ -754,6 +754,7 @@ function boot(m) {
   status = new Int32Array(STATUS.count);
   buildPanel();
   picture.setAttribute("aria-roledescription", tr("Picture", "Kép"));
+  $("Panel1").setAttribute("aria-label", tr("TForm1", "Beállítások"));
   frameWidth = core.frameWidth();
   frameHeight = core.frameHeight();
   const notices = startSession();
