@@ -416,7 +416,11 @@ function buildPanel() {
         const input = Object.assign(document.createElement("input"), {type: "radio", name: "shape", value: row.shape});
         const text = document.createElement("span");
         text.textContent = tr("TForm1", row.caption);
-        if (row.textLeft) e.append(text, input); else e.append(input, text);
+        // The designed circle is a mark of its own; the input round it is
+        // the larger, invisible target (placeShapeTargets).
+        const mark = Object.assign(document.createElement("i"), {className: "mark"});
+        mark.setAttribute("aria-hidden", "true");
+        if (row.textLeft) e.append(text, input, mark); else e.append(input, mark, text);
         // A click on an unchecked shape checks it, then its handler runs; a
         // click on the checked one changes nothing.
         input.addEventListener("change", (ev) => { if (ev.target.checked) send(row.name, "click"); });
@@ -440,6 +444,50 @@ function buildPanel() {
   ORDER = TABLE.controls.filter((row) => row.tab >= 0).sort((a, b) => a.tab - b.tab).map((row) => row.name);
   for (const name of ORDER) make(TABLE.controls[index[name]]);
   for (const row of TABLE.controls) if (row.kind === "SpinButton") setUpSpin(row.name);
+  placeShapeTargets();
+  readInScreenOrder(client);
+}
+
+// Screen readers read the panel as it shows, line by line from the top and
+// each line from the left ("Lassítás 20" after its spin button), while Tab
+// keeps the keyboard's order of the document: the accessibility tree takes
+// its order from aria-owns.
+function readInScreenOrder(client) {
+  const shown = TABLE.controls.map((row) => el[row.name])
+    .sort((a, b) => a.offsetTop - b.offsetTop || a.offsetLeft - b.offsetLeft);
+  client.setAttribute("aria-owns", shown.map((e) => e.id).join(" "));
+}
+
+// The smallest target a finger or an unsteady hand is given, in CSS pixels
+// each way (WCAG's minimum target size).
+const MIN_TARGET = 24;
+
+// Each shape's input: a square of MIN_TARGET round the centre of its
+// designed circle, which it leaves as it is (the input draws nothing).
+// Where two circles lie closer than that, their squares meet halfway
+// between them, each moved away from the other along the axis on which
+// the circles lie further apart; each still covers its whole circle.
+function placeShapeTargets() {
+  const boxes = TABLE.controls.filter((row) => row.kind === "RadioButton").map((row) => {
+    const label = el[row.name], mark = label.querySelector(".mark");
+    const cx = label.offsetLeft + mark.offsetLeft + mark.offsetWidth / 2;
+    const cy = label.offsetTop + mark.offsetTop + mark.offsetHeight / 2;
+    return {label, cx, cy, x: cx - MIN_TARGET / 2, y: cy - MIN_TARGET / 2};
+  });
+  for (const a of boxes) {
+    for (const b of boxes) {
+      if (a === b) continue;
+      const apart = [Math.abs(a.cx - b.cx), Math.abs(a.cy - b.cy)];
+      if (apart[0] >= MIN_TARGET || apart[1] >= MIN_TARGET) continue;  // the squares do not meet
+      if (apart[1] >= apart[0]) a.y = a.cy < b.cy ? (a.cy + b.cy) / 2 - MIN_TARGET : (a.cy + b.cy) / 2;
+      else a.x = a.cx < b.cx ? (a.cx + b.cx) / 2 - MIN_TARGET : (a.cx + b.cx) / 2;
+    }
+  }
+  for (const {label, x, y} of boxes) {
+    const input = label.querySelector("input");
+    Object.assign(input.style, {left: x - label.offsetLeft + "px", top: y - label.offsetTop + "px",
+      width: MIN_TARGET + "px", height: MIN_TARGET + "px"});
+  }
 }
 
 // The panel's focus order (tab order): arrows reach every control.

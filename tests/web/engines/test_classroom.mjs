@@ -20,7 +20,8 @@ const ENGINE = process.argv[3] || "firefox";
 const EXECUTABLE = {firefox: "/usr/bin/firefox-esr", chrome: "/usr/bin/chromium"}[ENGINE];
 const MANUAL_CLOCK = fs.readFileSync(path.join(HERE, "..", "manual_clock.js"), "utf8");
 const AXE = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"];
+// WCAG 2.1 A and AA, the best practices, and WCAG 2.2's target size.
+const AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"];
 
 class Failure extends Error {}
 function assert(ok, what) { if (!ok) throw new Failure(what); }
@@ -70,7 +71,94 @@ for (const lang of ["", "lang=en"]) {
   }});
 }
 
+const SHAPES = [["ShapeString", 0], ["ShapeCircle", 1], ["ShapeRectangle", 2]];
+
 const TESTS = {
+  // Each shape's input is a target of 24 x 24 CSS pixels or more round its
+  // designed circle, meeting no other target; a press inside it but
+  // outside the circle and the caption still chooses the shape.
+  async shapeTargetsAreLargeApartAndWork() {
+    for (const query of ["", "?lang=en", "?zoom=2"]) {
+      await load(query);
+      const boxes = await js((ids) => ids.map((id) => {
+        const box = (e) => { const r = e.getBoundingClientRect(); return {x: r.x, y: r.y, w: r.width, h: r.height}; };
+        const label = document.getElementById(id);
+        return {id, input: box(label.querySelector("input")), mark: box(label.querySelector(".mark")), label: box(label),
+          scale: label.getBoundingClientRect().height / label.offsetHeight};
+      }), SHAPES.map(([id]) => id));
+      const targets = await js(() => [...document.querySelectorAll("#Panel1 button, #Panel1 input, #Panel1 [role=spinbutton]")]
+        .map((e) => { const r = e.getBoundingClientRect(); return {id: e.id || e.closest("label").id, x: r.x, y: r.y, w: r.width, h: r.height}; }));
+      const meet = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+      for (const b of boxes) {
+        const {input, mark, scale} = b;
+        assert(input.w >= 24 * scale && input.h >= 24 * scale, `${b.id} (${query}): the target is ${input.w / scale} x ${input.h / scale}`);
+        assert(mark.x >= input.x && mark.y >= input.y && mark.x + mark.w <= input.x + input.w && mark.y + mark.h <= input.y + input.h,
+          `${b.id} (${query}): the target covers the circle`);
+        for (const t of targets) assert(t.id === b.id || !meet(input, t), `${b.id} (${query}): the target meets ${t.id}'s`);
+      }
+      for (const [id, shape] of SHAPES) {
+        // A shape other than this one first, so that the press has something to change.
+        await click(`#${SHAPES[(shape + 1) % 3][0]} input`);
+        const {input, mark, label} = boxes.find((b) => b.id === id);
+        // A corner of the target outside the circle and the caption.
+        const corners = [[input.x + 1, input.y + 1], [input.x + input.w - 1, input.y + 1], [input.x + 1, input.y + input.h - 1],
+          [input.x + input.w - 1, input.y + input.h - 1]];
+        const inside = (r, [x, y]) => x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+        const corner = corners.find((p) => !inside(mark, p) && !inside(label, p));
+        assert(corner, `${id} (${query}): the target reaches beyond the circle and the caption`);
+        await page.mouse.click(...corner);
+        assertEqual(await js((id) => document.querySelector(`#${id} input`).checked, id), true, `${id} (${query}) pressed beside its circle`);
+      }
+    }
+  },
+
+  // A screen reader reads the panel as it shows: line by line from the
+  // top, each line from the left; Tab keeps the keyboard's order.
+  async thePanelIsReadInTheScreensOrderAndTabKeepsTheKeyboards() {
+    for (const query of ["?shape=string", "?shape=circle", "?lang=en&shape=rectangle"]) {
+      await load(query);
+      const screen = await js(() => {
+        const shown = [...document.getElementById("Panel1Client").children]
+          .filter((e) => !e.classList.contains("bevel") && e.style.display !== "none")
+          .map((e) => ({e, r: e.getBoundingClientRect()}));
+        // Lines: a control whose middle lies within an earlier one's height is on its line.
+        shown.sort((a, b) => a.r.top - b.r.top);
+        const lines = [];
+        for (const s of shown) {
+          const line = lines.find((l) => l.some((o) => s.r.top + s.r.height / 2 > o.r.top && s.r.top + s.r.height / 2 < o.r.bottom));
+          if (line) line.push(s); else lines.push([s]);
+        }
+        return lines.flatMap((l) => l.sort((a, b) => a.r.left - b.r.left)).map(({e}) => e.id);
+      });
+      let read;
+      if (ENGINE === "chrome") {
+        // What the browser gives a screen reader: the accessibility tree.
+        const tree = await page.accessibility.snapshot({interestingOnly: false});
+        const order = [];
+        const walk = (n) => { order.push(n); for (const c of n.children || []) walk(c); };
+        walk(tree);
+        const ids = await Promise.all(order.map(async (n) => {
+          const h = await n.elementHandle?.();
+          return h ? h.evaluate((e) => e.id || (e.closest && e.closest("label") ? e.closest("label").id : "")) : "";
+        }));
+        read = ids.filter((id, i) => screen.includes(id) && ids.indexOf(id) === i);
+      } else {
+        read = (await js(() => document.getElementById("Panel1Client").getAttribute("aria-owns"))).split(" ")
+          .filter((id) => screen.includes(id));
+      }
+      assertEqual(read, screen, `the reading order (${query})`);
+    }
+    await load();
+    await click("#StepButton");  // stops: "Folyamatos" takes the keyboard again
+    const tabbed = [];
+    await page.focus("#ShapeCircle input");
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press("Tab");
+      tabbed.push(await js(() => { const e = document.activeElement; return e.id || (e.closest("label") || e).tagName; }));
+    }
+    assertEqual(tabbed, ["StepButton", "PlayButton", "QuitButton"], "Tab from the circle");
+  },
+
   async axeFindsNoViolationInAnyState() {
     const found = [];
     for (const s of STATES) {
