@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>Menu</name>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="10"/>
+        <source>Nagyítás</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="11"/>
+        <source>Kicsinyítés</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="12"/>
+        <source>Eredeti méret</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="13"/>
+        <source>A kép másolása</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="14"/>
+        <source>A kép mentése</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="15"/>
+        <source>Súgó</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="16"/>
+        <source>Kilépés</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <location filename="../web/page.js"/>

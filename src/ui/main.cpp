@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ContextMenu.h"
 #include "Form1.h"
 #include "Frame.h"
 #include "TextCells.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   quelmora::Form1 = new quelmora::TForm1(cl.position);
   if (cl.HasPreset) quelmora::Form1->SetPreset(cl.preset);
   quelmora::InstallProjectorKeys(quelmora::Form1);
+  quelmora::InstallContextMenu(quelmora::Form1);
   if (std::getenv("QUELMORA_TRACE_FIRST_FRAME")) {
     quelmora::Form1->Picture->OnFirstPaint = [] {
       std::fputs("quelmora: first frame painted\n", stderr);

@@ -201,6 +201,11 @@ def main():
         check(any("Állóhullám, húr; csomópont: 1;" in r for r in reviewed),
               "flat review reads the picture's description: %r" % reviewed)
 
+        # The context menu, by the keyboard: a menu, its first entry with its key.
+        step("shift+F10", "Nagyítás\tCtrl+Plus", "Shift+F10 opens the menu on its first entry")
+        step("Down", "Kicsinyítés\tCtrl+Minus", "Down reads the next entry")
+        step("Escape", "radio button", "Escape closes the menu, back to the window")
+
         # The help, from its first row.
         step("F1", "table with", "F1 opens the help")
         check(log.wait_for(lambda s: True) == "H.", "the help's first row is read first: the key H")
