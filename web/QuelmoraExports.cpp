@@ -10,6 +10,7 @@
 
 #include "Frame.h"
 #include "KeyActions.h"
+#include "MenuEntries.h"
 #include "PanelControls.h"
 #include "SharedOptions.h"
 #include "Surface.h"
@@ -107,6 +108,17 @@ std::string PanelTableJson() {
       {"Help", KeyAction::Help},           {"ZoomIn", KeyAction::ZoomIn},
       {"ZoomOut", KeyAction::ZoomOut},     {"ZoomReset", KeyAction::ZoomReset},
       {"CopyPicture", KeyAction::CopyPicture}, {"SavePicture", KeyAction::SavePicture}};
+  // The context menu: each entry's caption (Hungarian) and the key whose
+  // action it runs.
+  out += ",\"menu\":[";
+  for (const MenuEntry& e : MenuEntries()) {
+    const KeyRow* key = KeyOfEntry(e);
+    out += std::string(&e == &MenuEntries().front() ? "" : ",") + "{\"caption\":" + Json(e.caption) +
+           ",\"separator\":" + (e.separatorBefore ? "true" : "false") + ",\"keyName\":" + Json(key ? key->keyName : "") +
+           ",\"key\":" + Json(key ? key->key : "") + ",\"shift\":" + (key && key->shift ? "1" : "0") +
+           ",\"ctrl\":" + (key && key->ctrl ? "1" : "0") + "}";
+  }
+  out += "]";
   out += ",\"actions\":{";
   for (const auto& [name, action] : pageActions)
     out += std::string(action == KeyAction::Help ? "" : ",") + Json(name) + ":" + std::to_string(static_cast<int>(action));

@@ -526,6 +526,7 @@ document.addEventListener("keydown", (ev) => {
     if (ev.key === "F1" || ev.key === "Escape") { ev.preventDefault(); helpDialog.close(); }
     return;
   }
+  if (!menu.hidden) return;  // the menu's own keys
   if (!core) return;
   const name = controlOf(document.activeElement);
   const arrows = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
@@ -536,9 +537,16 @@ document.addEventListener("keydown", (ev) => {
     return;
   }
   if (ev.altKey || ev.metaKey) return;
+  if (ev.key === "F10" && ev.shiftKey && !ev.ctrlKey) { ev.preventDefault(); openMenu(null); return; }
   // Ctrl+Plus is typed with Shift on many layouts: there "+" names the key.
   const shifted = ev.shiftKey && !(ev.key === "+" && ev.ctrlKey);
-  const action = core.key(keyName(ev), shifted ? 1 : 0, ev.ctrlKey ? 1 : 0);
+  runKey(keyName(ev), shifted ? 1 : 0, ev.ctrlKey ? 1 : 0, ev);
+});
+
+// Runs what a key of the key table runs (the core's panel actions, or the
+// page's own); `ev` is the key's event, or the menu's click.
+function runKey(key, shift, ctrl, ev) {
+  const action = core.key(key, shift, ctrl);
   if (action < 0) return;
   refresh();
   switch (action) {
@@ -550,7 +558,77 @@ document.addEventListener("keydown", (ev) => {
     case ACTION.CopyPicture: copyPicture(ev); return;
     default: ev.preventDefault();
   }
+}
+
+// ---------------------------------------------------------------- the menu
+// The context menu: the core's table of entries (TABLE.menu) in the page's
+// language, each with its key; a right-click, the Menu key, Shift+F10 or a
+// long press (the browser's contextmenu event) opens it over the window.
+// Arrows move, Enter or Space chooses, Escape or a click elsewhere closes.
+const menu = $("menu");
+let menuReturn = null;  // the element that had the focus before
+function buildMenu() {
+  for (const entry of TABLE.menu) {
+    if (entry.separator && menu.firstChild) menu.appendChild(document.createElement("div")).setAttribute("role", "separator");
+    const item = document.createElement("div");
+    item.setAttribute("role", "menuitem");
+    item.tabIndex = -1;
+    const caption = document.createElement("span");
+    caption.textContent = tr("Menu", entry.caption);
+    item.appendChild(caption);
+    if (entry.keyName) {
+      const key = Object.assign(document.createElement("span"), {className: "key", textContent: entry.keyName});
+      item.appendChild(key);
+      item.setAttribute("aria-keyshortcuts", entry.keyName.replace("Plus", "+").replace("Minus", "-"));
+    }
+    item.addEventListener("click", (ev) => { closeMenu(); runKey(entry.key, entry.shift, entry.ctrl, ev); });
+    menu.appendChild(item);
+  }
+}
+function menuItems() { return [...menu.querySelectorAll("[role=menuitem]")]; }
+// Opens the menu at the stage's point (x, y), or under the focused control.
+function openMenu(at) {
+  if (!core || closed || helpDialog.open) return;
+  menuReturn = document.activeElement;
+  const stageBox = stage.getBoundingClientRect();
+  let x, y;
+  if (at) [x, y] = [(at.clientX - stageBox.left) / cssScale, (at.clientY - stageBox.top) / cssScale];
+  else {
+    const r = (menuReturn && menuReturn !== document.body ? menuReturn : $("Picture")).getBoundingClientRect();
+    [x, y] = [(r.left - stageBox.left) / cssScale, (r.bottom - stageBox.top) / cssScale];
+  }
+  menu.hidden = false;
+  // Within the window.
+  x = Math.max(0, Math.min(x, $("Form1").offsetWidth - menu.offsetWidth));
+  y = Math.max(0, Math.min(y, $("Form1").offsetHeight - menu.offsetHeight));
+  menu.style.left = x + "px";
+  menu.style.top = y + "px";
+  menuItems()[0].focus({preventScroll: true});
+}
+function closeMenu() {
+  if (menu.hidden) return;
+  menu.hidden = true;
+  if (menuReturn && menuReturn.focus) menuReturn.focus({preventScroll: true});
+  menuReturn = null;
+}
+$("Form1").addEventListener("contextmenu", (ev) => {
+  ev.preventDefault();
+  openMenu(ev.clientX || ev.clientY ? ev : null);
 });
+menu.addEventListener("keydown", (ev) => {
+  const items = menuItems(), i = items.indexOf(document.activeElement);
+  const go = (k) => items[(k + items.length) % items.length].focus({preventScroll: true});
+  if (ev.key === "ArrowDown") go(i + 1);
+  else if (ev.key === "ArrowUp") go(i - 1);
+  else if (ev.key === "Home") go(0);
+  else if (ev.key === "End") go(items.length - 1);
+  else if (ev.key === "Enter" || ev.key === " ") { if (i >= 0) items[i].click(); }
+  else if (ev.key === "Escape" || ev.key === "Tab") closeMenu();
+  else return;
+  ev.preventDefault();
+  ev.stopPropagation();
+});
+document.addEventListener("pointerdown", (ev) => { if (!menu.contains(ev.target)) closeMenu(); });
 
 // ---------------------------------------------------------------- help
 const helpDialog = $("help");
@@ -801,6 +879,7 @@ function boot(m) {
   STATUS = TABLE.status;
   status = new Int32Array(STATUS.count);
   buildPanel();
+  buildMenu();
   picture.setAttribute("aria-roledescription", tr("Picture", "Kép"));
   $("Panel1").setAttribute("aria-label", tr("TForm1", "Beállítások"));
   frameWidth = core.frameWidth();

@@ -65,6 +65,9 @@ for (const lang of ["", "lang=en"]) {
     await page.keyboard.press("F1");
     await page.waitForFunction(() => document.getElementById("help").open, {timeout: 5000});
   }});
+  STATES.push({name: `the menu open${lang ? ", English" : ""}`, query: q, then: async () => {
+    await page.click("#Picture", {button: "right"});
+  }});
   STATES.push({name: `after quitting${lang ? ", English" : ""}`, query: q, then: async () => {
     await click("#QuitButton");
     await page.waitForFunction(() => !document.getElementById("closed").hidden, {timeout: 5000});
@@ -157,6 +160,56 @@ const TESTS = {
       tabbed.push(await js(() => { const e = document.activeElement; return e.id || (e.closest("label") || e).tagName; }));
     }
     assertEqual(tabbed, ["StepButton", "PlayButton", "QuitButton"], "Tab from the circle");
+  },
+
+  // The context menu: closed it shows nothing; a right-click on the
+  // picture or the panel, or Shift+F10, opens it on its first entry; its
+  // entries are the core's in the page's language with their keys; each
+  // runs what its key runs; Escape closes it and quits nothing.
+  async theMenuOpensReadsAndRuns() {
+    const captions = {
+      "": [["Nagyítás", "Ctrl+Plus"], ["Kicsinyítés", "Ctrl+Minus"], ["Eredeti méret", "Ctrl+0"],
+        ["A kép másolása", "Ctrl+C"], ["A kép mentése", "Ctrl+S"], ["Súgó", "F1"], ["Kilépés", "Ctrl+Q"]],
+      "?lang=en": [["Zoom in", "Ctrl+Plus"], ["Zoom out", "Ctrl+Minus"], ["Original size", "Ctrl+0"],
+        ["Copy the picture", "Ctrl+C"], ["Save the picture", "Ctrl+S"], ["Help", "F1"], ["Quit", "Ctrl+Q"]],
+    };
+    const menu = () => js(() => {
+      const m = document.getElementById("menu");
+      return {open: !m.hidden, role: m.getAttribute("role"),
+        items: [...m.querySelectorAll("[role=menuitem]")].map((i) => [...i.children].map((c) => c.textContent)),
+        focused: m.contains(document.activeElement) ? document.activeElement.firstChild.textContent : null};
+    });
+    for (const [query, items] of Object.entries(captions)) {
+      await load(query);
+      assertEqual((await menu()).open, false, `closed at first (${query})`);
+      const openers = [
+        ["a right-click on the picture", () => page.click("#Picture", {button: "right"})],
+        ["a right-click on a caption", () => page.click("#AmplitudeCaption", {button: "right"})],
+        ["Shift+F10", async () => {
+          await page.focus("#ShapeCircle input");
+          await page.keyboard.down("Shift"); await page.keyboard.press("F10"); await page.keyboard.up("Shift");
+        }],
+      ];
+      for (const [how, open] of openers) {
+        await open();
+        assertEqual(await menu(), {open: true, role: "menu", items, focused: items[0][0]}, `the menu by ${how} (${query})`);
+        await page.keyboard.press("ArrowDown");
+        assertEqual((await menu()).focused, items[1][0], `Down in the menu (${query})`);
+        await page.keyboard.press("Escape");
+        assertEqual((await menu()).open, false, `Escape closes the menu (${query})`);
+        assertEqual(await js(() => document.getElementById("closed").hidden), true, `Escape in the menu quits nothing (${query})`);
+      }
+    }
+    // The help's entry opens the help; the quit's entry quits.
+    await load();
+    await page.click("#Picture", {button: "right"});
+    const item = async (fromEnd) => (await page.$$("#menu [role=menuitem]")).at(-fromEnd);
+    await (await item(2)).click();
+    assertEqual(await js(() => document.getElementById("help").open), true, "the help's entry opens the help");
+    await page.keyboard.press("Escape");
+    await page.click("#Picture", {button: "right"});
+    await (await item(1)).click();
+    assertEqual(await js(() => !document.getElementById("closed").hidden), true, "the quit's entry quits");
   },
 
   async axeFindsNoViolationInAnyState() {
