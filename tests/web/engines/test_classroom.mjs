@@ -223,16 +223,19 @@ const TESTS = {
     assert(found.length === 0, "axe-core's violations:\n    " + found.join("\n    "));
   },
 
+  // An application region, whose controls are a toolbar: Orca 43 stays in
+  // browse mode in an application but takes a toolbar in focus mode.
   async thePanelIsAnApplicationNamedInThePagesLanguage() {
     for (const [query, name] of [["", "Beállítások"], ["?lang=en", "Settings"]]) {
       await load(query);
       const panel = await js(() => {
         const p = document.getElementById("Panel1");
         return {role: p.getAttribute("role"), name: p.getAttribute("aria-label"),
+          controlsIn: document.getElementById("Panel1Client").getAttribute("role"),
           controls: ["SlowdownSpin", "AmplitudeSpin", "XNodesSpin", "ShapeCircle", "PlayButton", "StepButton", "QuitButton"]
             .every((id) => p.contains(document.getElementById(id)))};
       });
-      assertEqual(panel, {role: "application", name, controls: true}, `the panel (${query || "Hungarian"})`);
+      assertEqual(panel, {role: "application", name, controlsIn: "toolbar", controls: true}, `the panel (${query || "Hungarian"})`);
     }
   },
 
