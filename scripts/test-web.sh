@@ -70,4 +70,9 @@ else
   node "$ENGINES/test_classroom.mjs" "$PAGE" firefox || status=$?
   node "$ENGINES/test_classroom.mjs" "$PAGE" chrome || status=$?
 fi
+echo "== the page under Orca, the screen reader, in Firefox ESR"
+# Exit status 77: Orca or what it needs is not installed (scripts/setup.sh installs it).
+orca_status=0
+dbus-run-session -- /usr/bin/python3 "$ROOT/tests/ui/orca_test.py" --page "$PAGE" || orca_status=$?
+if [ "$orca_status" -eq 77 ]; then echo "web: the Orca part skipped"; elif [ "$orca_status" -ne 0 ]; then status=$orca_status; fi
 exit "$status"

@@ -9,7 +9,12 @@ expects; nothing is timed. Run inside a D-Bus session of its own
 (dbus-run-session). Exits with 77 (skipped) where Orca or the programs it
 needs are not installed.
 
+With --page, the web page instead, in Firefox ESR: the panel's controls
+in focus mode, so that the letter keys reach the page, and its
+announcements.
+
 Usage: orca_test.py PATH-TO-QUELMORA
+       orca_test.py --page PATH-TO-QUELMORA.HTML
 """
 import os
 import re
@@ -96,9 +101,36 @@ def contains(text):
     return lambda said: text in said
 
 
+def walk_page(page, start, step, log, home):
+    """The page in Firefox: focus mode in the panel, and the keys' changes
+    spoken."""
+    profile = os.path.join(home, "firefox")
+    os.makedirs(profile)
+    # No first-run pages, no update or telemetry requests.
+    with open(os.path.join(profile, "user.js"), "w") as f:
+        for pref in ('"browser.startup.homepage_override.mstone", "ignore"', '"app.update.enabled", false',
+                     '"datareporting.policy.dataSubmissionEnabled", false', '"toolkit.telemetry.enabled", false',
+                     '"browser.aboutwelcome.enabled", false', '"trailhead.firstrun.didSeeAboutWelcome", true',
+                     '"browser.shell.checkDefaultBrowser", false', '"startup.homepage_welcome_url", ""'):
+            f.write("user_pref(%s);\n" % pref)
+    start(["firefox-esr", "--no-remote", "--profile", profile, "file://" + page],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    check(log.wait_for(contains("radio button"), seconds=90) is not None, "the page's focus is spoken")
+    step("Tab", "Egy lépés push button", "Tab goes to Egy lépés")
+    # Focus mode: the letters reach the page, which announces the picture.
+    step("a", "Állóhullám, kör alakú membrán; x csomóvonal: 0, y csomóvonal: 0, körcsomók: 0; amplitudó: 55;",
+         "A raises the amplitude")
+    step("e", "megállítva", "E stops the animation")
+    step("h", "Állóhullám, húr; csomópont: 0; amplitudó: 55;", "H chooses the string")
+    check(not [s for s in log.since(0) if s.startswith("No more")],
+          "no key was taken for browse mode's navigation (\"No more ...\")")
+
+
 def main():
-    binary = sys.argv[1]
-    missing = [p for p in ("orca", "openbox", "speech-dispatcher", "Xvfb", "xdotool") if not shutil.which(p)]
+    page = sys.argv[2] if sys.argv[1] == "--page" else None
+    binary = None if page else sys.argv[1]
+    needed = ("orca", "openbox", "speech-dispatcher", "Xvfb", "xdotool") + (("firefox-esr",) if page else ())
+    missing = [p for p in needed if not shutil.which(p)]
     if missing:
         print("skipped: not installed: " + ", ".join(missing))
         sys.exit(SKIP)
@@ -158,6 +190,9 @@ def main():
             check(False, "Orca starts")
             with open(orca_out.name) as f:
                 print(f.read())
+            return
+        if page:
+            walk_page(os.path.abspath(page), start, step, log, home)
             return
         prog = start([binary, "-geometry", "+0+0"])
         # The window comes, the focus on the circle.
