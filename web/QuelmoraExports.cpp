@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Frame.h"
+#include "HelpLegend.h"
 #include "KeyActions.h"
 #include "MenuEntries.h"
 #include "PanelControls.h"
@@ -119,6 +120,11 @@ std::string PanelTableJson() {
            ",\"ctrl\":" + (key && key->ctrl ? "1" : "0") + "}";
   }
   out += "]";
+  // The help's legend: its title and rows (Hungarian).
+  out += ",\"legend\":{\"title\":" + Json(LegendTitle()) + ",\"rows\":[";
+  for (const LegendRow& r : LegendRows())
+    out += std::string(&r == &LegendRows().front() ? "" : ",") + "[" + Json(r.term) + "," + Json(r.meaning) + "]";
+  out += "]}";
   out += ",\"actions\":{";
   for (const auto& [name, action] : pageActions)
     out += std::string(action == KeyAction::Help ? "" : ",") + Json(name) + ":" + std::to_string(static_cast<int>(action));

@@ -644,6 +644,15 @@ function showHelp() {
     }
     rows.appendChild(tr_);
   }
+  // The legend, from the core's table, as the window's help shows it.
+  const legend = $("helpLegend");
+  legend.textContent = "";
+  for (const row of TABLE.legend.rows) {
+    const tr_ = document.createElement("tr");
+    for (const text of row) tr_.appendChild(document.createElement("td")).textContent = tr("Help", text);
+    legend.appendChild(tr_);
+  }
+  $("legendTitle").textContent = tr("Help", TABLE.legend.title);
   $("helpTitle").textContent = tr("TForm1", "Quelmora: billentyűk");
   helpDialog.showModal();
 }

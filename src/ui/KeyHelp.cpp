@@ -1,11 +1,14 @@
 #include "KeyHelp.h"
 
 #include <QDialog>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <vector>
 
+#include "HelpLegend.h"
 #include "Keys.h"
 #include "Language.h"
 
@@ -75,6 +78,44 @@ QWidget* NewKeyHelpWindow() {
                       table->verticalHeader()->length() + 2 * table->frameWidth());
   table->setCurrentCell(0, 0);
   layout->addWidget(table);
+
+  // Beside the keys, what the picture and the numbers mean (HelpLegend.h).
+  const QString title = QCoreApplication::translate("Help", LegendTitle());
+  auto* heading = new QLabel(title, dialog);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
+  const std::vector<LegendRow>& rows = LegendRows();
+  auto* legend = new QTableWidget(static_cast<int>(rows.size()), 2, dialog);
+  legend->setObjectName(QStringLiteral("LegendTable"));
+  legend->setAccessibleName(title);
+  heading->setBuddy(legend);
+  for (QTableWidget* t : {legend}) {
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setShowGrid(false);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto* term = new QTableWidgetItem(QCoreApplication::translate("Help", rows[i].term));
+    QFont termFont = term->font();
+    termFont.setBold(true);
+    term->setFont(termFont);
+    auto* meaning = new QTableWidgetItem(QCoreApplication::translate("Help", rows[i].meaning));
+    for (QTableWidgetItem* item : {term, meaning}) item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    legend->setItem(static_cast<int>(i), 0, term);
+    legend->setItem(static_cast<int>(i), 1, meaning);
+  }
+  legend->resizeColumnsToContents();
+  legend->resizeRowsToContents();
+  legend->setFixedSize(legend->horizontalHeader()->length() + 2 * legend->frameWidth(),
+                       legend->verticalHeader()->length() + 2 * legend->frameWidth());
+  layout->addWidget(legend);
   dialog->setFixedSize(dialog->sizeHint());
   return dialog;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "HelpLegend.h"
 #include "Keys.h"
 #include "ManualClock.h"
 #include "StartupOptions.h"
@@ -292,6 +293,18 @@ TEST_F(KeysFixture, F1ShowsEveryKeyOfTheTableARowAKey) {
   EXPECT_EQ(a->role(), QAccessible::Table);
   ASSERT_NE(a->tableInterface(), nullptr);
   EXPECT_EQ(a->tableInterface()->rowCount(), table->rowCount());
+
+  // Below the keys, the legend: a table of its own, a row a term.
+  auto* legend = form->KeyHelpWindow()->findChild<QTableWidget*>(QStringLiteral("LegendTable"));
+  ASSERT_NE(legend, nullptr);
+  ASSERT_EQ(legend->rowCount(), static_cast<int>(LegendRows().size()));
+  for (int row = 0; row < legend->rowCount(); ++row) {
+    const LegendRow& r = LegendRows()[static_cast<std::size_t>(row)];
+    EXPECT_EQ(legend->item(row, 0)->text(), QString::fromUtf8(r.term));
+    EXPECT_EQ(legend->item(row, 1)->text(), QString::fromUtf8(r.meaning));
+    EXPECT_TRUE(legend->viewport()->rect().contains(legend->visualItemRect(legend->item(row, 1)))) << r.term;
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Name), QStringLiteral("Jelmagyarázat"));
 }
 
 // ---------------------------------------------------------------- focus

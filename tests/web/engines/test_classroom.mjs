@@ -212,6 +212,27 @@ const TESTS = {
     assertEqual(await js(() => !document.getElementById("closed").hidden), true, "the quit's entry quits");
   },
 
+  // F1's help: below the keys, the legend the window's help shows, in the
+  // page's language.
+  async theHelpHoldsTheLegend() {
+    const want = {
+      "": ["Jelmagyarázat", ["Piros", "a nyugalmi sík fölött"], ["Lassítás", "szünet két képkocka között, ms-ban: a nagyobb lassabb"],
+        ["Amplitudó", "a legnagyobb kitérés, a modell egységeiben"]],
+      "?lang=en": ["Legend", ["Red", "above the rest plane"], ["Slowdown", "the pause between two frames, in ms: larger is slower"],
+        ["Amplitude", "the peak displacement, in the model's units"]],
+    };
+    for (const [query, [title, ...rows]] of Object.entries(want)) {
+      await load(query);
+      await page.keyboard.press("F1");
+      const got = await js(() => ({title: document.getElementById("legendTitle").textContent,
+        rows: [...document.querySelectorAll("#helpLegend tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+        keys: document.querySelectorAll("#helpKeys tr").length}));
+      assertEqual(got.title, title, `the legend's title (${query})`);
+      for (const row of rows) assert(got.rows.some((r) => JSON.stringify(r) === JSON.stringify(row)), `the legend (${query}) holds ${row}: ${JSON.stringify(got.rows)}`);
+      assert(got.keys > 0, "the keys stay above it");
+    }
+  },
+
   async axeFindsNoViolationInAnyState() {
     const found = [];
     for (const s of STATES) {
