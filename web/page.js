@@ -96,6 +96,7 @@ const ctx = picture.getContext("2d");
 const images = [];
 let frameWidth = 0, frameHeight = 0;  // the core's
 const announce = $("announce");
+let announced = 0;  // how many descriptions have been announced
 const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, renderMs: [], ticks: 0,
   framesShown: 0, bootDone: null};
 
@@ -172,6 +173,7 @@ function show() {
     const text = core.description();
     picture.setAttribute("aria-label", text);
     announce.textContent = text;
+    ++announced;
   }
   if (c & CHANGE.closed) showClosed();
   syncTimer();
@@ -546,9 +548,21 @@ document.addEventListener("keydown", (ev) => {
 // Runs what a key of the key table runs (the core's panel actions, or the
 // page's own); `ev` is the key's event, or the menu's click.
 function runKey(key, shift, ctrl, ev) {
+  const spins = TABLE.controls.filter((row) => row.kind === "SpinButton");
+  const value = (row) => el[TABLE.controls[row.valueLabel].name].textContent;
+  const before = spins.map(value), described = announced;
   const action = core.key(key, shift, ctrl);
   if (action < 0) return;
   refresh();
+  // A value the picture does not show (the slowdown), stepped by its key
+  // while its spin button has no focus, is announced as its label reads
+  // ("Lassítás: 30"); with the focus, the screen reader reads it itself.
+  if (announced === described) {
+    spins.forEach((row, i) => {
+      if (value(row) !== before[i] && document.activeElement !== el[row.name])
+        announce.textContent = el[row.name].getAttribute("aria-label") + ": " + value(row);
+    });
+  }
   switch (action) {
     case ACTION.Help: ev.preventDefault(); showHelp(); return;
     case ACTION.ZoomIn: ev.preventDefault(); zoomBy(1); return;

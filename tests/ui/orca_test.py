@@ -122,6 +122,7 @@ def walk_page(page, start, step, log, home):
          "A raises the amplitude")
     step("e", "megállítva", "E stops the animation")
     step("h", "Állóhullám, húr; csomópont: 0; amplitudó: 55;", "H chooses the string")
+    step("s", "Lassítás: 30", "S slows down")
     check(not [s for s in log.since(0) if s.startswith("No more")],
           "no key was taken for browse mode's navigation (\"No more ...\")")
 

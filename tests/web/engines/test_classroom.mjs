@@ -233,6 +233,27 @@ const TESTS = {
     }
   },
 
+  // A key that steps the slowdown, which the picture does not show, is
+  // announced as the value's label reads, unless its spin button has the
+  // focus (the screen reader reads a focused value itself); a key that
+  // changes the picture announces the picture.
+  async theSlowdownsKeysAreAnnouncedBesideTheFocus() {
+    for (const [query, said30, said20] of [["", "Lassítás: 30", "Lassítás: 20"], ["?lang=en", "Slowdown: 30", "Slowdown: 20"]]) {
+      await load(query);
+      const announced = () => js(() => document.getElementById("announce").textContent);
+      await page.focus("#ShapeCircle input");
+      await page.keyboard.press("s");
+      assertEqual(await announced(), said30, `S (${query})`);
+      await page.keyboard.down("Shift"); await page.keyboard.press("S"); await page.keyboard.up("Shift");
+      assertEqual(await announced(), said20, `Shift+S (${query})`);
+      await page.keyboard.press("a");
+      assert((await announced()).includes(query ? "amplitude: 55" : "amplitudó: 55"), `A announces the picture (${query}): ${await announced()}`);
+      await page.focus("#SlowdownSpin");
+      await page.keyboard.press("s");
+      assert(!(await announced()).includes(": 30"), `S with the slowdown focused (${query}): ${await announced()}`);
+    }
+  },
+
   async axeFindsNoViolationInAnyState() {
     const found = [];
     for (const s of STATES) {
