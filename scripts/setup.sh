@@ -36,6 +36,9 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip imagemagick time
   # the window through AT-SPI: a session bus, the accessibility bus, Python's client
   dbus-daemon at-spi2-core python3-pyatspi python3-gi
+  # the window as a screen reader speaks it: Orca under a window manager,
+  # speech-dispatcher with espeak-ng on libao's null driver
+  orca openbox speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libao4
   valgrind heaptrack
   # the file writer on exFAT and FAT images through FUSE: file systems
   # without hard links or permissions

@@ -120,6 +120,142 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="7"/>
+        <source>Jelmagyarázat</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="11"/>
+        <source>Piros</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="11"/>
+        <source>a nyugalmi sík fölött</source>
+        <translation>above the rest plane</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="12"/>
+        <source>Kék</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="12"/>
+        <source>a nyugalmi síkon vagy alatta</source>
+        <translation>on the rest plane or below it</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="13"/>
+        <source>Amplitudó</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="14"/>
+        <source>a legnagyobb kitérés, a modell egységeiben</source>
+        <translation>the peak displacement, in the model's units</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="15"/>
+        <source>Lassítás</source>
+        <translation>Slowdown</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="16"/>
+        <source>szünet két képkocka között, ms-ban: a nagyobb lassabb</source>
+        <translation>the pause between two frames, in ms: larger is slower</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="17"/>
+        <source>Csomóvonal, csomópont</source>
+        <translation>Node line, node</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="18"/>
+        <source>ahol a test nyugalomban marad; a számuk irányonként</source>
+        <translation>where the body stays at rest; their number in each direction</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="19"/>
+        <source>Húr</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="20"/>
+        <source>a két végén rögzített rezgő húr, csomópontjaival</source>
+        <translation>a vibrating string held at both ends, with its nodes</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="21"/>
+        <source>Kör</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="22"/>
+        <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
+        <translation>a circular membrane held at its rim, with node lines and circular nodes</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="23"/>
+        <source>Téglalap</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="24"/>
+        <source>a szélén rögzített téglalap alakú membrán, x és y csomóvonalakkal</source>
+        <translation>a rectangular membrane held at its edges, with node lines across x and y</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="25"/>
+        <source>Kép</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="25"/>
+        <source>egy periódus 16 képkockában (0–15)</source>
+        <translation>one period in 16 frames (0–15)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="10"/>
+        <source>Nagyítás</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="11"/>
+        <source>Kicsinyítés</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="12"/>
+        <source>Eredeti méret</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="13"/>
+        <source>A kép másolása</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="14"/>
+        <source>A kép mentése</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="15"/>
+        <source>Súgó</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="16"/>
+        <source>Kilépés</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <location filename="../web/page.js"/>

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "Frame.h"
+#include "HelpLegend.h"
 #include "KeyActions.h"
 #include "KeyboardWalk.h"
+#include "MenuEntries.h"
 #include "PanelControls.h"
 #include "SharedOptions.h"
 #include "SpinPress.h"
@@ -131,6 +133,22 @@ std::string PanelTableJson() {
       {"Help", KeyAction::Help},           {"ZoomIn", KeyAction::ZoomIn},
       {"ZoomOut", KeyAction::ZoomOut},     {"ZoomReset", KeyAction::ZoomReset},
       {"CopyPicture", KeyAction::CopyPicture}, {"SavePicture", KeyAction::SavePicture}};
+  // The context menu: each entry's caption (Hungarian) and the key whose
+  // action it runs.
+  out += ",\"menu\":[";
+  for (const MenuEntry& e : MenuEntries()) {
+    const KeyRow* key = KeyOfEntry(e);
+    out += std::string(&e == &MenuEntries().front() ? "" : ",") + "{\"caption\":" + Json(e.caption) +
+           ",\"separator\":" + (e.separatorBefore ? "true" : "false") + ",\"keyName\":" + Json(key ? key->keyName : "") +
+           ",\"key\":" + Json(key ? key->key : "") + ",\"shift\":" + (key && key->shift ? "1" : "0") +
+           ",\"ctrl\":" + (key && key->ctrl ? "1" : "0") + "}";
+  }
+  out += "]";
+  // The help's legend: its title and rows (Hungarian).
+  out += ",\"legend\":{\"title\":" + Json(LegendTitle()) + ",\"rows\":[";
+  for (const LegendRow& r : LegendRows())
+    out += std::string(&r == &LegendRows().front() ? "" : ",") + "[" + Json(r.term) + "," + Json(r.meaning) + "]";
+  out += "]}";
   out += ",\"actions\":{";
   for (const auto& [name, action] : pageActions)
     out += std::string(action == KeyAction::Help ? "" : ",") + Json(name) + ":" + std::to_string(static_cast<int>(action));

@@ -111,6 +111,7 @@ const ctx = picture.getContext("2d");
 const images = [];
 let frameWidth = 0, frameHeight = 0;  // the core's
 const announce = $("announce");
+let announced = 0;  // how many descriptions have been announced
 const stats = {scriptAt: performance.now(), coreAt: null, firstFrameAt: null, renderMs: [], ticks: 0,
   framesShown: 0, bootDone: null};
 
@@ -187,6 +188,7 @@ function show() {
     const text = core.description();
     picture.setAttribute("aria-label", text);
     announce.textContent = text;
+    ++announced;
   }
   if (c & CHANGE.closed) showClosed();
   syncTimer();
@@ -404,7 +406,11 @@ function buildPanel() {
         const input = Object.assign(document.createElement("input"), {type: "radio", name: "shape", value: row.shape});
         const text = document.createElement("span");
         text.textContent = tr("TForm1", row.caption);
-        if (row.textLeft) e.append(text, input); else e.append(input, text);
+        // The designed circle is a mark of its own; the input round it is
+        // the larger, invisible target (placeShapeTargets).
+        const mark = Object.assign(document.createElement("i"), {className: "mark"});
+        mark.setAttribute("aria-hidden", "true");
+        if (row.textLeft) e.append(text, input, mark); else e.append(input, mark, text);
         // A click on an unchecked shape checks it, then its handler runs; a
         // click on the checked one changes nothing.
         input.addEventListener("change", (ev) => { if (ev.target.checked) send(row.name, "click"); });
@@ -430,6 +436,50 @@ function buildPanel() {
   const spinRows = TABLE.controls.filter((row) => row.kind === "SpinButton");
   makeSpinLooks(spinRows[0].rect[2], spinRows[0].rect[3]);
   for (const row of spinRows) setUpSpin(row.name);
+  placeShapeTargets();
+  readInScreenOrder(client);
+}
+
+// Screen readers read the panel as it shows, line by line from the top and
+// each line from the left ("Lassítás 20" after its spin button), while Tab
+// keeps the keyboard's order of the document: the accessibility tree takes
+// its order from aria-owns.
+function readInScreenOrder(client) {
+  const shown = TABLE.controls.map((row) => el[row.name])
+    .sort((a, b) => a.offsetTop - b.offsetTop || a.offsetLeft - b.offsetLeft);
+  client.setAttribute("aria-owns", shown.map((e) => e.id).join(" "));
+}
+
+// The smallest target a finger or an unsteady hand is given, in CSS pixels
+// each way (WCAG's minimum target size).
+const MIN_TARGET = 24;
+
+// Each shape's input: a square of MIN_TARGET round the centre of its
+// designed circle, which it leaves as it is (the input draws nothing).
+// Where two circles lie closer than that, their squares meet halfway
+// between them, each moved away from the other along the axis on which
+// the circles lie further apart; each still covers its whole circle.
+function placeShapeTargets() {
+  const boxes = TABLE.controls.filter((row) => row.kind === "RadioButton").map((row) => {
+    const label = el[row.name], mark = label.querySelector(".mark");
+    const cx = label.offsetLeft + mark.offsetLeft + mark.offsetWidth / 2;
+    const cy = label.offsetTop + mark.offsetTop + mark.offsetHeight / 2;
+    return {label, cx, cy, x: cx - MIN_TARGET / 2, y: cy - MIN_TARGET / 2};
+  });
+  for (const a of boxes) {
+    for (const b of boxes) {
+      if (a === b) continue;
+      const apart = [Math.abs(a.cx - b.cx), Math.abs(a.cy - b.cy)];
+      if (apart[0] >= MIN_TARGET || apart[1] >= MIN_TARGET) continue;  // the squares do not meet
+      if (apart[1] >= apart[0]) a.y = a.cy < b.cy ? (a.cy + b.cy) / 2 - MIN_TARGET : (a.cy + b.cy) / 2;
+      else a.x = a.cx < b.cx ? (a.cx + b.cx) / 2 - MIN_TARGET : (a.cx + b.cx) / 2;
+    }
+  }
+  for (const {label, x, y} of boxes) {
+    const input = label.querySelector("input");
+    Object.assign(input.style, {left: x - label.offsetLeft + "px", top: y - label.offsetTop + "px",
+      width: MIN_TARGET + "px", height: MIN_TARGET + "px"});
+  }
 }
 
 // The panel's focus order (tab order): arrows reach every control.
@@ -468,6 +518,7 @@ document.addEventListener("keydown", (ev) => {
     if (ev.key === "F1" || ev.key === "Escape") { ev.preventDefault(); helpDialog.close(); }
     return;
   }
+  if (!menu.hidden) return;  // the menu's own keys
   if (!core) return;
   const name = controlOf(document.activeElement);
   if (name && ev.key in WALK_KEYS && !ev.ctrlKey && !ev.altKey && !ev.shiftKey && walk(name, ev.key)) {
@@ -475,9 +526,28 @@ document.addEventListener("keydown", (ev) => {
     return;
   }
   if (ev.altKey || ev.metaKey) return;
-  const action = core.key(keyName(ev), ev.shiftKey ? 1 : 0, ev.ctrlKey ? 1 : 0);
+  if (ev.key === "F10" && ev.shiftKey && !ev.ctrlKey) { ev.preventDefault(); openMenu(null); return; }
+  runKey(keyName(ev), ev.shiftKey ? 1 : 0, ev.ctrlKey ? 1 : 0, ev);
+});
+
+// Runs what a key of the key table runs (the core's panel actions, or the
+// page's own); `ev` is the key's event, or the menu's click.
+function runKey(key, shift, ctrl, ev) {
+  const spins = TABLE.controls.filter((row) => row.kind === "SpinButton");
+  const value = (row) => el[TABLE.controls[row.valueLabel].name].textContent;
+  const before = spins.map(value), described = announced;
+  const action = core.key(key, shift, ctrl);
   if (action < 0) return;
   refresh();
+  // A value the picture does not show (the slowdown), stepped by its key
+  // while its spin button has no focus, is announced as its label reads
+  // ("Lassítás: 30"); with the focus, the screen reader reads it itself.
+  if (announced === described) {
+    spins.forEach((row, i) => {
+      if (value(row) !== before[i] && document.activeElement !== el[row.name])
+        announce.textContent = el[row.name].getAttribute("aria-label") + ": " + value(row);
+    });
+  }
   switch (action) {
     case ACTION.Help: ev.preventDefault(); showHelp(); return;
     case ACTION.ZoomIn: ev.preventDefault(); zoomBy(1); return;
@@ -487,7 +557,77 @@ document.addEventListener("keydown", (ev) => {
     case ACTION.CopyPicture: copyPicture(ev); return;
     default: ev.preventDefault();
   }
+}
+
+// ---------------------------------------------------------------- the menu
+// The context menu: the core's table of entries (TABLE.menu) in the page's
+// language, each with its key; a right-click, the Menu key, Shift+F10 or a
+// long press (the browser's contextmenu event) opens it over the window.
+// Arrows move, Enter or Space chooses, Escape or a click elsewhere closes.
+const menu = $("menu");
+let menuReturn = null;  // the element that had the focus before
+function buildMenu() {
+  for (const entry of TABLE.menu) {
+    if (entry.separator && menu.firstChild) menu.appendChild(document.createElement("div")).setAttribute("role", "separator");
+    const item = document.createElement("div");
+    item.setAttribute("role", "menuitem");
+    item.tabIndex = -1;
+    const caption = document.createElement("span");
+    caption.textContent = tr("Menu", entry.caption);
+    item.appendChild(caption);
+    if (entry.keyName) {
+      const key = Object.assign(document.createElement("span"), {className: "key", textContent: entry.keyName});
+      item.appendChild(key);
+      item.setAttribute("aria-keyshortcuts", entry.keyName.replace("Plus", "+").replace("Minus", "-"));
+    }
+    item.addEventListener("click", (ev) => { closeMenu(); runKey(entry.key, entry.shift, entry.ctrl, ev); });
+    menu.appendChild(item);
+  }
+}
+function menuItems() { return [...menu.querySelectorAll("[role=menuitem]")]; }
+// Opens the menu at the stage's point (x, y), or under the focused control.
+function openMenu(at) {
+  if (!core || closed || helpDialog.open) return;
+  menuReturn = document.activeElement;
+  const stageBox = stage.getBoundingClientRect();
+  let x, y;
+  if (at) [x, y] = [(at.clientX - stageBox.left) / cssScale, (at.clientY - stageBox.top) / cssScale];
+  else {
+    const r = (menuReturn && menuReturn !== document.body ? menuReturn : $("Picture")).getBoundingClientRect();
+    [x, y] = [(r.left - stageBox.left) / cssScale, (r.bottom - stageBox.top) / cssScale];
+  }
+  menu.hidden = false;
+  // Within the window.
+  x = Math.max(0, Math.min(x, $("Form1").offsetWidth - menu.offsetWidth));
+  y = Math.max(0, Math.min(y, $("Form1").offsetHeight - menu.offsetHeight));
+  menu.style.left = x + "px";
+  menu.style.top = y + "px";
+  menuItems()[0].focus({preventScroll: true});
+}
+function closeMenu() {
+  if (menu.hidden) return;
+  menu.hidden = true;
+  if (menuReturn && menuReturn.focus) menuReturn.focus({preventScroll: true});
+  menuReturn = null;
+}
+$("Form1").addEventListener("contextmenu", (ev) => {
+  ev.preventDefault();
+  openMenu(ev.clientX || ev.clientY ? ev : null);
 });
+menu.addEventListener("keydown", (ev) => {
+  const items = menuItems(), i = items.indexOf(document.activeElement);
+  const go = (k) => items[(k + items.length) % items.length].focus({preventScroll: true});
+  if (ev.key === "ArrowDown") go(i + 1);
+  else if (ev.key === "ArrowUp") go(i - 1);
+  else if (ev.key === "Home") go(0);
+  else if (ev.key === "End") go(items.length - 1);
+  else if (ev.key === "Enter" || ev.key === " ") { if (i >= 0) items[i].click(); }
+  else if (ev.key === "Escape" || ev.key === "Tab") closeMenu();
+  else return;
+  ev.preventDefault();
+  ev.stopPropagation();
+});
+document.addEventListener("pointerdown", (ev) => { if (!menu.contains(ev.target)) closeMenu(); });
 
 // ---------------------------------------------------------------- help
 const helpDialog = $("help");
@@ -503,6 +643,15 @@ function showHelp() {
     }
     rows.appendChild(tr_);
   }
+  // The legend, from the core's table, as the window's help shows it.
+  const legend = $("helpLegend");
+  legend.textContent = "";
+  for (const row of TABLE.legend.rows) {
+    const tr_ = document.createElement("tr");
+    for (const text of row) tr_.appendChild(document.createElement("td")).textContent = tr("Help", text);
+    legend.appendChild(tr_);
+  }
+  $("legendTitle").textContent = tr("Help", TABLE.legend.title);
   $("helpTitle").textContent = tr("TForm1", "Quelmora: billentyűk");
   helpDialog.showModal();
 }
@@ -754,7 +903,9 @@ function boot(m) {
   STATUS = TABLE.status;
   status = new Int32Array(STATUS.count);
   buildPanel();
+  buildMenu();
   picture.setAttribute("aria-roledescription", tr("Picture", "Kép"));
+  $("Panel1").setAttribute("aria-label", tr("TForm1", "Beállítások"));
   frameWidth = core.frameWidth();
   frameHeight = core.frameHeight();
   const notices = startSession();

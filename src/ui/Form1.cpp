@@ -38,7 +38,8 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       startup_(startup),
       clock_(WindowClock()),
-      bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })) {
+      bannerAlarm_(clock_.NewAlarm([this] { EndBannerMessage(); })),
+      quitAlarm_(clock_.NewAlarm([this] { close(); })) {
   InstallAccessibility();
   connect(&saver_, &PictureSaver::Finished, this, [this](const QString& path, const QString& message) {
     ShowInBanner(message);
@@ -143,6 +144,8 @@ TForm1::TForm1(const StartupPosition& startup, QWidget* parent)
   Panel1->setAccessibleName(WindowText(QT_TRANSLATE_NOOP("TForm1", "Beállítások")));
   Picture->setAccessibleName(QCoreApplication::translate("Picture", "Kép"));
   Picture->Describe = [this] { return PictureDescription(); };
+  Announcer = new TAnnouncer(this);
+  ScreenReaderListens = [] { return QAccessible::isActive(); };
 
   // Tab order of the panel; the spin buttons are in it, though they are no
   // tab stops (eventFilter follows this order for Tab and the arrows).
@@ -281,7 +284,16 @@ void TForm1::FormClose() {
 }
 
 void TForm1::Button3Click() { controller_->Handle(C::QuitButton, ControlEvent::Click); }
-void TForm1::CloseView() { close(); }
+// A screen reader is told first, and reads it while the window still
+// stands (it asks the program for the words).
+void TForm1::CloseView() {
+  if (!ScreenReaderListens()) {
+    close();
+    return;
+  }
+  Announcer->Announce(Button3->text().trimmed());
+  quitAlarm_->StartAt(clock_.NowNs() + std::int64_t{kQuitSpokenMs} * 1000000);
+}
 
 // ---------------------------------------------------------------- the player
 
@@ -332,7 +344,18 @@ void TForm1::SetShapeChecked(TWaveMode shape) {
   UpdateSpinRanges();
 }
 
-void TForm1::PictureDescriptionChanged() { Picture->DescriptionChanged(); }
+void TForm1::PictureDescriptionChanged() {
+  Picture->DescriptionChanged();
+  Announcer->Announce(PictureDescription());
+}
+
+void TForm1::AnnounceSteppedValue(const ControlRow& spin, const QString& before, int announcedBefore) {
+  const auto* label = Widget<TLabel>(spin.valueLabel);
+  if (Announcer->Count() != announcedBefore || label->Caption() == before) return;
+  if (Widget<QWidget>(spin.role)->hasFocus()) return;  // the screen reader speaks the focused value itself
+  if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<TLabel*>(label)))
+    Announcer->Announce(read->text(QAccessible::Name));
+}
 
 void TForm1::RadioButton1Click() { controller_->Handle(C::ShapeCircle, ControlEvent::Click); }
 void TForm1::RadioButton2Click() { controller_->Handle(C::ShapeRectangle, ControlEvent::Click); }
@@ -463,6 +486,7 @@ void TForm1::ShowInBanner(const QString& text) {
   QAccessible::updateAccessibility(&named);
   QAccessibleEvent alert(Panel2, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+  Announcer->Announce(text);
   bannerAlarm_->StartAt(clock_.NowNs() + std::int64_t{kBannerMessageMs} * 1000000);
 }
 
@@ -512,7 +536,17 @@ bool TForm1::RunKeyAction(KeyAction action) {
     case KeyAction::ZoomReset: return hook(OnZoomReset);
     case KeyAction::CopyPicture: return hook(OnCopyPicture);
     case KeyAction::SavePicture: return hook(OnSavePicture);
-    default: return controller_->RunAction(action);
+    default: {
+      // A spin button's key: its value is announced when nothing else is.
+      const ControlRow* spin = nullptr;
+      for (const ControlRow& row : PanelControls())
+        if (row.kind == ControlKind::SpinButton && (row.up == action || row.down == action)) spin = &row;
+      const QString before = spin ? Widget<TLabel>(spin->valueLabel)->Caption() : QString();
+      const int announced = Announcer->Count();
+      const bool ran = controller_->RunAction(action);
+      if (ran && spin) AnnounceSteppedValue(*spin, before, announced);
+      return ran;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "Keys.h"
 #include "Panel.h"
@@ -29,6 +30,10 @@ class TForm1 : public QWidget, private IPanelView {
   static constexpr int kTop = 107;
   static constexpr int kClientWidth = 517;
   static constexpr int kClientHeight = 398;
+  // While a screen reader listens, how long the window stays after "Kilépés"
+  // (the button or its keys), so that the screen reader can still read
+  // what it was told; without one it closes at once.
+  static constexpr int kQuitSpokenMs = 700;
 
   explicit TForm1(const StartupPosition& startup = StartupPosition(), QWidget* parent = nullptr);
   ~TForm1() override;
@@ -64,6 +69,8 @@ class TForm1 : public QWidget, private IPanelView {
   TPanel* Panel2;
   // Where the frames are shown, inside Bevel3.
   TFrameView* Picture;
+  // What the screen reader is told beside the focus (Announcer.h).
+  TAnnouncer* Announcer;
 
   // The values the user sets and the rendering cursor.
   WaveParameters Params;
@@ -154,6 +161,9 @@ class TForm1 : public QWidget, private IPanelView {
   // amplitude, which of the 16 frames is shown and whether it plays.
   QString PictureDescription() const;
 
+  // Whether a screen reader listens (Qt's accessibility is active).
+  std::function<bool()> ScreenReaderListens;
+
   // Hooks of the picture keys; each does nothing while empty.
   std::function<void()> OnZoomIn;
   std::function<void()> OnZoomOut;
@@ -205,12 +215,18 @@ class TForm1 : public QWidget, private IPanelView {
   // Gives every spin button the range of its value with the current shape,
   // for assistive technology.
   void UpdateSpinRanges();
+  // After a direct key has stepped the value of a spin button without the
+  // focus and the picture said nothing of it (the slowdown): the value is
+  // announced, as its value label reads ("Lassítás: 30").
+  void AnnounceSteppedValue(const ControlRow& spin, const QString& before, int announcedBefore);
 
   StartupPosition startup_;
   // Puts the banner's caption back, kBannerMessageMs after its last message.
   IClock& clock_;
   std::unique_ptr<IAlarm> bannerAlarm_;
   std::unique_ptr<ZoomViews> views_;
+  // Closes the window kQuitSpokenMs after "Kilépés" was announced.
+  std::unique_ptr<IAlarm> quitAlarm_;
   std::unique_ptr<PanelController> controller_;
   QWidget* controls_[kControlCount] = {};  // by Control
   std::vector<QWidget*> tabOrder_;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ContextMenu.h"
 #include "Form1.h"
 #include "LostDisplay.h"
 #include "Frame.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
   if (cl.HasPreset) quelmora::Form1->SetPreset(cl.preset);
   quelmora::Form1->SetStartModes(cl.modes);
   quelmora::InstallProjectorKeys(quelmora::Form1);
+  quelmora::InstallContextMenu(quelmora::Form1);
   if (std::getenv("QUELMORA_TRACE_FIRST_FRAME")) {
     quelmora::Form1->Picture->OnFirstPaint = [] {
       std::fputs("quelmora: first frame painted\n", stderr);

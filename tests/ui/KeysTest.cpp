@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "HelpLegend.h"
 #include "Keys.h"
+#include "ManualClock.h"
 #include "StartupOptions.h"
 #include "UsageText.h"
 #include "UiRig.h"
@@ -155,6 +157,87 @@ TEST_F(KeysFixture, EscapeAndCtrlQQuit) {
   }
 }
 
+// What a key changes beside the focus is said to a screen reader: the
+// picture's description after a change of the picture, the value as its
+// label reads it for the slowdown (the picture does not show it); nothing
+// for a key that changes nothing.
+TEST_F(KeysFixture, KeysAnnounceWhatTheyChangeBesideTheFocus) {
+  PastFirstTick();
+  const auto ctrl = Qt::KeyboardModifiers(Qt::NoModifier);
+  const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* said;  // the text announced, "" for the picture's description, null for nothing
+  } const cases[] = {
+      {Qt::Key_A, ctrl, ""},                    // amplitude 55
+      {Qt::Key_S, ctrl, "Lassítás: 30"},        // slower
+      {Qt::Key_S, shift, "Lassítás: 20"},       // faster
+      {Qt::Key_E, ctrl, ""},                    // stops
+      {Qt::Key_E, ctrl, ""},                    // steps
+      {Qt::Key_H, ctrl, ""},                    // the string
+      {Qt::Key_H, ctrl, nullptr},               // the string again: nothing changes
+      {Qt::Key_X, shift, nullptr},              // no nodal point below 0
+      {Qt::Key_Y, ctrl, nullptr},               // no y spin button with the string
+      {Qt::Key_X, ctrl, ""},                    // one nodal point
+  };
+  for (const Case& c : cases) {
+    const int before = form->Announcer->Count();
+    Press(c.key, c.mods);
+    const std::string key = QTest::toString(QKeySequence(c.key | c.mods.toInt()).toString());
+    if (!c.said) {
+      EXPECT_EQ(form->Announcer->Count(), before) << key;
+      continue;
+    }
+    EXPECT_EQ(form->Announcer->Count(), before + 1) << key;
+    const QString expected = *c.said ? QString::fromUtf8(c.said) : form->PictureDescription();
+    EXPECT_EQ(form->Announcer->LastText().toStdString(), expected.toStdString()) << key;
+  }
+  EXPECT_TRUE(form->Announcer->LastText().startsWith(QStringLiteral("Állóhullám, húr; csomópont: 1;")))
+      << form->Announcer->LastText().toStdString();
+  // The notification, named with the text, is what assistive technology
+  // is shown; it takes no room and no focus.
+  QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(form->Announcer);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->role(), QAccessible::Notification);
+  EXPECT_EQ(notice->text(QAccessible::Name), form->Announcer->LastText());
+  EXPECT_TRUE(form->Announcer->isVisible());
+  EXPECT_TRUE(form->Announcer->size().isEmpty());
+  EXPECT_EQ(form->Announcer->focusPolicy(), Qt::NoFocus);
+
+  // With the slowdown's spin button focused the screen reader speaks its
+  // value itself: nothing more is said.
+  form->SpinButton1->setFocus(Qt::OtherFocusReason);
+  const int before = form->Announcer->Count();
+  Press(Qt::Key_S);
+  EXPECT_EQ(form->Label6->Caption(), QStringLiteral("30"));
+  EXPECT_EQ(form->Announcer->Count(), before);
+}
+
+// While a screen reader listens, "Kilépés" is said first and the window
+// closes a moment later, on the window's clock; without one it closes at
+// once (EscapeAndCtrlQQuit).
+TEST(ListenedQuit, KilepesIsSaidBeforeTheWindowCloses) {
+  ManualClock clock;
+  UseWindowClock use(clock);
+  TForm1 window;
+  window.ScreenReaderListens = [] { return true; };
+  Form1 = &window;
+  window.Timer1->SetManual(true);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(window.Announcer->LastText(), QStringLiteral("Kilépés"));
+  EXPECT_TRUE(window.isVisible());
+  clock.Advance(TForm1::kQuitSpokenMs - 1);
+  EXPECT_TRUE(window.isVisible());
+  clock.Advance(1);
+  EXPECT_TRUE(window.Closed());
+  EXPECT_FALSE(window.isVisible());
+  Form1 = nullptr;
+}
+
 // The picture keys call their hooks, once each; empty hooks do nothing.
 TEST_F(KeysFixture, PictureKeysCallTheirHooksWhenSet) {
   struct Case {
@@ -211,6 +294,18 @@ TEST_F(KeysFixture, F1ShowsEveryKeyOfTheTableARowAKey) {
   EXPECT_EQ(a->role(), QAccessible::Table);
   ASSERT_NE(a->tableInterface(), nullptr);
   EXPECT_EQ(a->tableInterface()->rowCount(), table->rowCount());
+
+  // Below the keys, the legend: a table of its own, a row a term.
+  auto* legend = form->KeyHelpWindow()->findChild<QTableWidget*>(QStringLiteral("LegendTable"));
+  ASSERT_NE(legend, nullptr);
+  ASSERT_EQ(legend->rowCount(), static_cast<int>(LegendRows().size()));
+  for (int row = 0; row < legend->rowCount(); ++row) {
+    const LegendRow& r = LegendRows()[static_cast<std::size_t>(row)];
+    EXPECT_EQ(legend->item(row, 0)->text(), QString::fromUtf8(r.term));
+    EXPECT_EQ(legend->item(row, 1)->text(), QString::fromUtf8(r.meaning));
+    EXPECT_TRUE(legend->viewport()->rect().contains(legend->visualItemRect(legend->item(row, 1)))) << r.term;
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Name), QStringLiteral("Jelmagyarázat"));
 }
 
 // ---------------------------------------------------------------- focus

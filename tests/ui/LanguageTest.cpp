@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "HelpLegend.h"
 #include "KeyActions.h"
 #include "Language.h"
 #include "UiRig.h"
@@ -134,6 +135,27 @@ TEST_F(EnglishFixture, ScreenReaderNamesDescriptionAndKeyHelpAreEnglish) {
     EXPECT_FALSE(help.contains(QString::fromUtf8(caption).trimmed())) << "not on the English screen";
     EXPECT_TRUE(help.contains(QLatin1Char('(') + QCoreApplication::translate("TForm1", caption).trimmed()));
   }
+}
+
+// The help's legend, in each language: what the colours, the numbers and
+// the models mean; every text of its table translated.
+TEST_F(EnglishFixture, TheHelpsLegendIsEnglish) {
+  form->ShowKeyHelp();
+  auto* legend = form->KeyHelpWindow()->findChild<QTableWidget*>(QStringLiteral("LegendTable"));
+  ASSERT_NE(legend, nullptr);
+  ASSERT_EQ(legend->rowCount(), static_cast<int>(LegendRows().size()));
+  std::map<std::string, std::string> shown;
+  for (int row = 0; row < legend->rowCount(); ++row) {
+    const LegendRow& r = LegendRows()[static_cast<std::size_t>(row)];
+    EXPECT_NE(legend->item(row, 0)->text(), QString::fromUtf8(r.term)) << r.term << ": not translated";
+    EXPECT_NE(legend->item(row, 1)->text(), QString::fromUtf8(r.meaning)) << r.meaning << ": not translated";
+    shown[legend->item(row, 0)->text().toStdString()] = legend->item(row, 1)->text().toStdString();
+  }
+  EXPECT_EQ(shown["Red"], "above the rest plane");
+  EXPECT_EQ(shown["Blue"], "on the rest plane or below it");
+  EXPECT_EQ(shown["Slowdown"], "the pause between two frames, in ms: larger is slower");
+  EXPECT_EQ(shown["Amplitude"], "the peak displacement, in the model's units");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Name), "Legend");
 }
 
 // The picture follows the window's language: the window opened in English

@@ -422,6 +422,8 @@ class SaveFixture : public PresetFixture {
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->role(), QAccessible::Heading);
     EXPECT_EQ(heading->text(QAccessible::Name).toStdString(), text.toStdString());
+    // And the notification that a screen reader speaks wherever the focus is.
+    EXPECT_EQ(form->Announcer->LastText().toStdString(), text.toStdString());
   }
 
   QTemporaryDir home_;
