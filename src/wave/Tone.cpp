@@ -59,6 +59,17 @@ double ToneTarget(bool soundOn, bool playing, const WaveParameters& params) {
   return soundOn && playing ? ModePitchHz(params) : 0.0;
 }
 
+std::vector<std::int16_t> ModeToneClip(const WaveParameters& params, std::size_t count) {
+  std::vector<std::int16_t> out(count);
+  ToneSynth synth;
+  synth.SetPitch(ModePitchHz(params));
+  const std::size_t hold = count > kToneRampSamples ? count - kToneRampSamples : 0;
+  synth.Render(out.data(), hold);
+  synth.SetPitch(0);
+  synth.Render(out.data() + hold, count - hold);
+  return out;
+}
+
 std::int32_t TonePeakFor(double hz) {
   if (!(hz > 0)) return 0;
   if (hz <= kToneFundamentalHz) return kTonePeak;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "WaveParameters.h"
 
@@ -36,6 +37,11 @@ double ModePitchHz(const WaveParameters& params);
 // What the tone plays: the mode's pitch while the sound is on and the
 // animation plays continuously, else silence (0).
 double ToneTarget(bool soundOn, bool playing, const WaveParameters& params);
+
+// The tone for a file: the mode's pitch for `count` samples (at least two
+// ramps), ramping in from silence at the start and out to silence at the
+// end, so that a player starts and ends it without a click.
+std::vector<std::int16_t> ModeToneClip(const WaveParameters& params, std::size_t count);
 
 // The peak sample of a pitch: kTonePeak up to the fundamental, falling by
 // 3 dB per octave above it (the ear hears the range of a few kHz that the
