@@ -8,6 +8,8 @@ PACKAGES=(
   # build
   cmake make ninja-build g++ pkg-config dpkg-dev file
   qt6-base-dev libgif-dev libpng-dev
+  # the window's sound: PulseAudio's simple API (PipeWire serves it too)
+  libpulse-dev
   # translations: lupdate and lrelease, and their CMake functions
   qt6-l10n-tools qt6-tools-dev
   # the font of every label and control
@@ -19,6 +21,8 @@ PACKAGES=(
   # the window through AT-SPI: a session bus, the accessibility bus, Python's client
   dbus-daemon at-spi2-core python3-pyatspi python3-gi
   valgrind heaptrack
+  # the window's sound recorded from a server of the test's own, on a null sink
+  pulseaudio pulseaudio-utils
   # packaging: icon rendering at build time, and the package checks
   qt6-svg-dev
   lintian desktop-file-utils appstream man-db devscripts

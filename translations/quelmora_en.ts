@@ -304,6 +304,21 @@
         <source>Mentés sikertelen: %1 (%2)</source>
         <translation>Saving failed: %1 (%2)</translation>
     </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: be</source>
+        <translation>Sound: on</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: ki</source>
+        <translation>Sound: off</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Nincs hang (%1); a program hang nélkül fut tovább</source>
+        <translation>No sound (%1); the program goes on without it</translation>
+    </message>
 </context>
 <context>
     <name>TSpinButton</name>

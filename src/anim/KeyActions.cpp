@@ -28,6 +28,8 @@ const std::vector<KeyRow>& KeyRows() {
       {A::ZoomReset, "Ctrl+0", "0", false, true, "eredeti méret", "original size"},
       {A::CopyPicture, "Ctrl+C", "C", false, true, "a kép másolása", "copy the picture"},
       {A::SavePicture, "Ctrl+S", "S", false, true, "a kép mentése", "save the picture"},
+      {A::Sound, "Z", "Z", false, false, "hang be / ki (a módus hangja lejátszás közben)",
+       "sound on or off (the mode's pitch while it plays)"},
   };
   return table;
 }

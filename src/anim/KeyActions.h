@@ -32,6 +32,7 @@ enum class KeyAction {
   ZoomReset,
   CopyPicture,
   SavePicture,
+  Sound,  // the mode's tone on or off
 };
 
 struct KeyRow {

@@ -30,6 +30,8 @@
 #include "PixelFont.h"
 #include "KeyHelp.h"
 #include "Language.h"
+#include "SoundOutput.h"
+#include "Tone.h"
 #include "ZoomHost.h"
 #include "ZoomTrace.h"
 
@@ -301,6 +303,7 @@ void TForm1::FormClose() {
   closed_ = true;
   if (keyHelp_) keyHelp_->hide();
   controller_->Release();  // the slots, the work bitmap, the sample buffer
+  sound_.reset();          // fades out and plays out
   if (Timer1) {
     Timer1->SetEnabled(false);
     delete Timer1;  // no tick can come any more
@@ -360,7 +363,40 @@ void TForm1::SetShapeChecked(TWaveMode shape) {
   UpdateSpinRanges();
 }
 
-void TForm1::PictureDescriptionChanged() { Picture->DescriptionChanged(); }
+void TForm1::PictureDescriptionChanged() {
+  Picture->DescriptionChanged();
+  UpdateSound();
+}
+
+void TForm1::ToggleSound() { SetSoundOn(!soundOn_); }
+
+void TForm1::SetSoundOn(bool on, bool announce) {
+  if (closed_ || on == soundOn_) return;
+  soundOn_ = on;
+  if (announce)
+    ShowInBanner(WindowText(on ? QT_TRANSLATE_NOOP("TForm1", "Hang: be") : QT_TRANSLATE_NOOP("TForm1", "Hang: ki")));
+  UpdateSound();
+}
+
+void TForm1::UpdateSound() {
+  const double hz = ToneTarget(soundOn_, !closed_ && controller_->Playing(), Params);
+  if (hz > 0 && !sound_ && !soundFailed_) {
+    sound_ = std::make_unique<SoundOutput>([this](const std::string& reason) {
+      // From the sound thread: the notice is the window's.
+      QMetaObject::invokeMethod(
+          this,
+          [this, reason] {
+            if (soundFailed_) return;
+            soundFailed_ = true;
+            std::fprintf(stderr, "quelmora: no sound (%s); going on without it\n", reason.c_str());
+            ShowInBanner(WindowText(QT_TRANSLATE_NOOP("TForm1", "Nincs hang (%1); a program hang nélkül fut tovább"))
+                             .arg(QString::fromStdString(reason)));
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  if (sound_) sound_->SetPitch(hz);
+}
 
 void TForm1::RadioButton1Click() { controller_->Handle(C::ShapeCircle, ControlEvent::Click); }
 void TForm1::RadioButton2Click() { controller_->Handle(C::ShapeRectangle, ControlEvent::Click); }
@@ -667,6 +703,7 @@ bool TForm1::RunKeyAction(KeyAction action) {
     case KeyAction::ZoomReset: return hook(OnZoomReset);
     case KeyAction::CopyPicture: return hook(OnCopyPicture);
     case KeyAction::SavePicture: return hook(OnSavePicture);
+    case KeyAction::Sound: ToggleSound(); return true;
     default: return controller_->RunAction(action);
   }
 }

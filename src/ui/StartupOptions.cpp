@@ -191,6 +191,11 @@ CommandLine ParseCommandLine(int& argc, char** argv) {
   ProgramRules rules;
   rules.zoomFit = true;
   rules.other = [&cl, &forQt](const std::vector<std::string>& all, std::size_t i, std::string& message) {
+    // The window's own flag; quelmora-export's --sound takes a file.
+    if (all[i] == "--sound") {
+      cl.sound = true;
+      return std::size_t{1};
+    }
     return TakeWindowArgument(all, i, message, cl.position, forQt);
   };
   SharedOptions options;
@@ -392,6 +397,9 @@ std::string UsageText() {
          "                 screen (default 1)\n"
          "  --lang hu|en   the window's language: hu (Hungarian, the default,\n"
          "                 whatever the locale) or en (English)\n"
+         "  --sound        play the mode's tone while the animation plays (Z\n"
+         "                 switches it): the shape's fundamental at 200 Hz, every\n"
+         "                 other mode at its frequency ratio above it\n"
          "  --help         show this text and exit\n"
          "  --version      show the version and exit\n"
          "  Qt's own options (for example -platform, -display) are passed on to Qt.\n"

@@ -35,6 +35,7 @@ struct CommandLine {
   PictureOptions preset;
   ZoomRequest zoom;
   Language language = Language::Hungarian;  // --lang; never from the locale
+  bool sound = false;  // --sound: the mode's tone on from the start
   std::string error;  // one line, for Action::Error
 };
 

@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quelmora: the English translation cannot be loaded; the window stays Hungarian\n");
   quelmora::Form1 = new quelmora::TForm1(cl.position);
   if (cl.HasPreset) quelmora::Form1->SetPreset(cl.preset);
+  if (cl.sound) quelmora::Form1->SetSoundOn(true, false);
   quelmora::InstallProjectorKeys(quelmora::Form1);
   if (std::getenv("QUELMORA_TRACE_FIRST_FRAME")) {
     quelmora::Form1->Picture->OnFirstPaint = [] {
