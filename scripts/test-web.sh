@@ -66,5 +66,8 @@ else
     (cd "$ENGINES" && npm ci --no-audit --no-fund >/dev/null) || status=$?
   fi
   node "$ENGINES/test_engines.mjs" "$PAGE" "$EXPORT" firefox || status=$?
+  echo "== the page's sound in headless Firefox ESR and Chromium (OfflineAudioContext)"
+  node "$ENGINES/test_sound.mjs" "$PAGE" "$EXPORT" firefox || status=$?
+  node "$ENGINES/test_sound.mjs" "$PAGE" "$EXPORT" chrome || status=$?
 fi
 exit "$status"

@@ -93,6 +93,11 @@
         <source>hu vagy en</source>
         <translation>hu or en</translation>
     </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>on vagy off</source>
+        <translation>on or off</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
