@@ -536,7 +536,7 @@ def notice_lines():
 
 
 class AddressNotices(unittest.TestCase):
-    PARAMETERS = "shape=, x-nodes=, y-nodes=, ring-nodes=, amplitude=, slowdown=, zoom=, lang="
+    PARAMETERS = "shape=, x-nodes=, y-nodes=, ring-nodes=, amplitude=, slowdown=, zoom=, lang=, sound="
 
     def test_what_the_address_gets_wrong_is_named_and_keeps_its_default(self):
         # query, the checked shape, labels as shown, the notices in order
@@ -990,9 +990,10 @@ class KeysAndAccess(unittest.TestCase):
         self.send(Keys.F1)
         self.assertTrue(js("return document.getElementById('help').open"))
         rows = js("return [...document.querySelectorAll('#helpKeys tr')].map(r => r.cells[0].textContent)")
-        self.assertEqual(len(rows), 23)
+        self.assertEqual(len(rows), 24)
         self.assertIn("Shift+X", rows)
         self.assertIn("Ctrl+S", rows)
+        self.assertIn("Z", rows)
         self.send(Keys.ESCAPE)
         self.assertFalse(js("return document.getElementById('help').open"))
 
