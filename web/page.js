@@ -644,6 +644,7 @@ watchRatio();
 const SOUND_RATE = 44100, SOUND_CHUNK = 1024, SOUND_AHEAD = 3, SOUND_PUMP_MS = 10, SOUND_START_MS = 1000;
 const sound = {on: once("sound") === "on", ctx: null, frame: 0, timer: null, failed: false};
 stats.soundUnderruns = 0;
+stats.soundStartMs = null;
 function soundPitch() { return core && !closed ? core.soundPitch(sound.on ? 1 : 0) : 0; }
 // The tone's next SOUND_CHUNK samples at `hz`, started on `context` at `frame`.
 function soundChunk(context, hz, frame) {
@@ -686,6 +687,10 @@ function pumpSound() {
   if (sound.frame < now) {
     if (sound.frame > 0) stats.soundUnderruns++;  // ran dry while playing
     sound.frame = now + SOUND_CHUNK / 2;
+    // From now to the first sample's leaving the device, as the context
+    // tells it (the base and output latencies are 0 where it cannot).
+    stats.soundStartMs = 1000 * ((sound.frame / SOUND_RATE - c.currentTime) + (c.baseLatency || 0) +
+                                 (c.outputLatency || 0));
   }
   while (sound.frame < now + SOUND_AHEAD * SOUND_CHUNK) {
     soundChunk(c, hz, sound.frame);
@@ -872,7 +877,7 @@ window.quelmora = {
   pictureBlob,
   soundOffline,
   get sound() { return {on: sound.on, context: sound.ctx ? sound.ctx.state : null, failed: sound.failed,
-    pitch: soundPitch(), underruns: stats.soundUnderruns}; },
+    pitch: soundPitch(), underruns: stats.soundUnderruns, startMs: stats.soundStartMs}; },
   state: () => ({frameShown: core.frameShown(), framePos: core.framePos(), needsRender: core.needsRender(),
     timerEnabled: core.timerEnabled(), interval: core.timerInterval(), framesShown: stats.framesShown}),
 };

@@ -19,7 +19,7 @@ class SoundOutput {
   // How much sound the server holds ahead of what it plays (its target
   // length): what a change waits at most before it is heard, and what a
   // late wake-up of the sound thread can take before the server runs dry.
-  static constexpr int kBufferMs = 40;
+  static constexpr int kBufferMs = 100;
   // The samples made and written at a time.
   static constexpr int kBlockSamples = 441;  // 10 ms
 

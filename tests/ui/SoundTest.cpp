@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -97,18 +98,30 @@ class Recorder {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PULSE_SERVER"), server.Address());
     parec_.setProcessEnvironment(env);
+    // Into a file, not a pipe: a test busy measuring never holds the
+    // recorder up, which would make the monitor drop what it could not
+    // deliver.
+    ASSERT_TRUE(dir_.isValid());
+    const QString path = dir_.filePath(QStringLiteral("recorded.raw"));
+    parec_.setStandardOutputFile(path);
     parec_.start(server.Parec(), {QStringLiteral("-d"), QStringLiteral("quelmora.monitor"), QStringLiteral("--raw"),
                                   QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                                   QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
     ASSERT_TRUE(parec_.waitForStarted(kDeadlineMs));
+    file_.setFileName(path);
+    QElapsedTimer waited;
+    waited.start();
+    while (!file_.open(QIODevice::ReadOnly) && waited.elapsed() < kDeadlineMs) QTest::qWait(10);
+    ASSERT_TRUE(file_.isOpen());
   }
   // The samples recorded so far.
   const std::vector<std::int16_t>& Samples() {
-    bytes_ += parec_.readAllStandardOutput();
-    samples_.resize(static_cast<std::size_t>(bytes_.size() / 2));
-    for (std::size_t i = 0; i < samples_.size(); ++i)
-      samples_[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes_[static_cast<int>(2 * i)]) |
-                                              (static_cast<std::uint8_t>(bytes_[static_cast<int>(2 * i + 1)]) << 8));
+    bytes_ += file_.readAll();
+    const int whole = bytes_.size() & ~1;
+    for (int i = 0; i < whole; i += 2)
+      samples_.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes_[i]) |
+                                                   (static_cast<std::uint8_t>(bytes_[i + 1]) << 8)));
+    bytes_.remove(0, whole);
     return samples_;
   }
   // Waits, running the window's events, until `done` holds for the
@@ -129,7 +142,9 @@ class Recorder {
   }
 
  private:
+  QTemporaryDir dir_;
   QProcess parec_;
+  QFile file_;
   QByteArray bytes_;
   std::vector<std::int16_t> samples_;
 };
@@ -334,8 +349,23 @@ TEST_F(WindowSound, TheProgramPlaysWithoutAGap) {
       differs = i;
       break;
     }
-  EXPECT_EQ(differs, want) << "the recording leaves the core's tone " << differs / double(kToneSampleRate)
-                           << " s in";
+  if (differs < want) {
+    // Which it was: silence put in where the server ran dry (the tone goes
+    // on where it left off), or samples the recording lost (it goes on
+    // further along).
+    std::size_t j = start + differs, zeros = 0;
+    while (j + zeros < s.size() && s[j + zeros] == 0) ++zeros;
+    const std::size_t from = j + zeros;
+    const std::vector<std::int16_t> next(s.begin() + static_cast<std::ptrdiff_t>(std::min(from, s.size())),
+                                         s.begin() + static_cast<std::ptrdiff_t>(std::min(from + 2205, s.size())));
+    const std::size_t resumes = next.size() == 2205 ? Find(reference, next, offset + differs) : std::string::npos;
+    ADD_FAILURE() << "the recording leaves the core's tone " << differs / double(kToneSampleRate) << " s in: "
+                  << zeros << " samples of silence, then "
+                  << (resumes == std::string::npos ? std::string("no tone found again")
+                                                   : "the tone " + std::to_string(static_cast<long long>(resumes) -
+                                                                                  static_cast<long long>(offset + differs)) +
+                                                         " samples further on");
+  }
   std::printf("%zu s of sound, sample for sample the core's tone: %s\n", seconds, differs == want ? "yes" : "no");
 }
 
