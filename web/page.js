@@ -637,12 +637,15 @@ watchRatio();
 // (qw_sound_pitch: the mode's pitch while the sound is on and the animation
 // plays, else silence, which the tone fades into); the page hands them to
 // Web Audio in buffers of SOUND_CHUNK samples started back to back, the
-// next SOUND_AHEAD of them scheduled ahead of what plays. The AudioContext
-// is made inside the first click or key press once the sound is asked for,
-// as browsers require. Without Web Audio, or when it does not start (no
+// next few of them scheduled ahead of what plays: SOUND_AHEAD at first, one
+// more after each time the timer came too late and the sound ran dry, up to
+// SOUND_AHEAD_MOST (what a change of mode waits, at most, before it is
+// heard). The AudioContext is made inside the first click or key press once
+// the sound is asked for, as browsers require. Without Web Audio, or when it does not start (no
 // device), the banner says so once and the page goes on in silence.
-const SOUND_RATE = 44100, SOUND_CHUNK = 1024, SOUND_AHEAD = 3, SOUND_PUMP_MS = 10, SOUND_START_MS = 1000;
-const sound = {on: once("sound") === "on", ctx: null, frame: 0, timer: null, failed: false};
+const SOUND_RATE = 44100, SOUND_CHUNK = 1024, SOUND_AHEAD = 5, SOUND_AHEAD_MOST = 8, SOUND_PUMP_MS = 10;
+const SOUND_START_MS = 1000;
+const sound = {on: once("sound") === "on", ctx: null, frame: 0, timer: null, failed: false, ahead: SOUND_AHEAD};
 stats.soundUnderruns = 0;
 stats.soundStartMs = null;
 function soundPitch() { return core && !closed ? core.soundPitch(sound.on ? 1 : 0) : 0; }
@@ -685,14 +688,17 @@ function pumpSound() {
   const hz = soundPitch();
   const now = Math.ceil(c.currentTime * SOUND_RATE);
   if (sound.frame < now) {
-    if (sound.frame > 0) stats.soundUnderruns++;  // ran dry while playing
+    if (sound.frame > 0) {  // ran dry while playing
+      stats.soundUnderruns++;
+      sound.ahead = Math.min(sound.ahead + 1, SOUND_AHEAD_MOST);
+    }
     sound.frame = now + SOUND_CHUNK / 2;
     // From now to the first sample's leaving the device, as the context
     // tells it (the base and output latencies are 0 where it cannot).
     stats.soundStartMs = 1000 * ((sound.frame / SOUND_RATE - c.currentTime) + (c.baseLatency || 0) +
                                  (c.outputLatency || 0));
   }
-  while (sound.frame < now + SOUND_AHEAD * SOUND_CHUNK) {
+  while (sound.frame < now + sound.ahead * SOUND_CHUNK) {
     soundChunk(c, hz, sound.frame);
     sound.frame += SOUND_CHUNK;
   }
@@ -877,7 +883,7 @@ window.quelmora = {
   pictureBlob,
   soundOffline,
   get sound() { return {on: sound.on, context: sound.ctx ? sound.ctx.state : null, failed: sound.failed,
-    pitch: soundPitch(), underruns: stats.soundUnderruns, startMs: stats.soundStartMs}; },
+    pitch: soundPitch(), underruns: stats.soundUnderruns, startMs: stats.soundStartMs, ahead: sound.ahead}; },
   state: () => ({frameShown: core.frameShown(), framePos: core.framePos(), needsRender: core.needsRender(),
     timerEnabled: core.timerEnabled(), interval: core.timerInterval(), framesShown: stats.framesShown}),
 };

@@ -238,7 +238,8 @@ try {
     await page.keyboard.press("Shift");
     await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
     const s = await sound();
-    console.log(`measured: ${seconds} s of play on real time, context ${s.context}, ${s.underruns} underruns; ` +
+    console.log(`measured: ${seconds} s of play on real time, context ${s.context}, ${s.underruns} underruns ` +
+                `(${s.ahead} buffers ahead at the end); ` +
                 `from the key press to the first sample out of the device ${s.startMs} ms`);
   }
 } finally {
