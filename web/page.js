@@ -687,7 +687,7 @@ function pumpSound() {
   if (!c || !core) return;
   const hz = soundPitch();
   const now = Math.ceil(c.currentTime * SOUND_RATE);
-  if (sound.frame < now) {
+  if (sound.frame <= now) {  // a start, or it ran dry
     if (sound.frame > 0) {  // ran dry while playing
       stats.soundUnderruns++;
       sound.ahead = Math.min(sound.ahead + 1, SOUND_AHEAD_MOST);

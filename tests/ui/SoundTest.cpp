@@ -54,9 +54,15 @@ class SoundServer {
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     server_.setProcessEnvironment(env);
     server_.setProcessChannelMode(QProcess::MergedChannels);
+    // QUELMORA_SOUND_SERVER_LOG=FILE: the server's debug log there, where it
+    // says when a stream ran dry ("end of underrun"), with times.
+    const QString log = qEnvironmentVariable("QUELMORA_SOUND_SERVER_LOG");
     server_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                                QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
-                               QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
+                               log.isEmpty() ? QStringLiteral("--log-target=stderr") : "--log-target=file:" + log,
+                               log.isEmpty() ? QStringLiteral("--log-level=warning") : QStringLiteral("--log-level=debug"),
+                               QStringLiteral("--log-time=1"),
+                               QStringLiteral("-L"),
                                QStringLiteral("module-null-sink sink_name=quelmora rate=44100 channels=1"),
                                QStringLiteral("-L"),
                                QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_});
@@ -355,11 +361,11 @@ TEST_F(WindowSound, TheProgramPlaysWithoutAGap) {
   const std::size_t offset = Find(reference, head);
   ASSERT_NE(offset, std::string::npos) << "the first samples are not the core's";
   // Sample for sample, the core's tone; where the recording leaves it,
-  // which it was: silence put in where the server ran dry (the tone goes on
-  // where it left off: an underrun), or samples the recording lost on a
-  // busy machine (it goes on further along, with no silence between: the
-  // monitor delivers what the sink played, or drops it when its reader
-  // lags; the sink itself never skips what it was given).
+  // which it was: silence put in where the server ran dry (an underrun; the
+  // server then drops what came too late, so the tone goes on a little
+  // further along), or samples the recording lost on a busy machine (the
+  // tone goes on further along with no silence between: the monitor drops
+  // what its reader does not take in time).
   std::size_t underruns = 0, losses = 0, lost = 0;
   std::size_t at = start, wantAt = offset;  // the recording's index, the tone's
   while (at < start + want) {
@@ -378,9 +384,10 @@ TEST_F(WindowSound, TheProgramPlaysWithoutAGap) {
     const std::size_t resumes = Find(reference, next, wantAt);
     ASSERT_NE(resumes, std::string::npos) << "the recording leaves the core's tone "
                                           << (at - start) / double(kToneSampleRate) << " s in, for good";
-    if (zeros > 0 && resumes == wantAt) {
+    if (zeros > 0) {
       ++underruns;
-      ADD_FAILURE() << zeros << " samples of silence " << (at - start) / double(kToneSampleRate) << " s in";
+      ADD_FAILURE() << zeros << " samples of silence " << (at - start) / double(kToneSampleRate) << " s in, then the tone "
+                    << resumes - wantAt << " samples further on";
     } else {
       ++losses;
       lost += resumes - wantAt;
