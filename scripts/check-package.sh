@@ -112,7 +112,7 @@ if grep -qxF usr/share/quelmora/web/quelmora.html "$WORK/contents"; then
   grep -q 'OFL-1.1' "$WORK/web/usr/share/doc/quelmora/copyright" || fail "the copyright file lacks the font's licence"
 fi
 
-for dep in fonts-liberation2 libqt6core6 libqt6gui6; do
+for dep in fonts-liberation2 libqt6core6 libqt6gui6 libpulse0; do
   [[ ", $DEPENDS," == *", $dep "* || ", $DEPENDS," == *", $dep,"* ]] ||
     fail "Depends lacks $dep (it reads: $DEPENDS)"
 done

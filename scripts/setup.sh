@@ -19,6 +19,8 @@ esac
 RUN_PACKAGES=(
   cmake make ninja-build g++ pkg-config
   qt6-base-dev libgif-dev libpng-dev libxcb1-dev
+  # the window's sound: PulseAudio's simple API (PipeWire serves it too)
+  libpulse-dev
   # translations: lupdate and lrelease, and their CMake functions
   qt6-l10n-tools qt6-tools-dev
   # the font of every label and control
@@ -43,6 +45,8 @@ TEST_PACKAGES=(
   # the file writer on exFAT and FAT images through FUSE: file systems
   # without hard links or permissions
   dosfstools exfatprogs exfat-fuse fusefat
+  # the window's sound recorded from a server of the test's own, on a null sink
+  pulseaudio pulseaudio-utils
   # packaging: the package checks
   lintian desktop-file-utils appstream man-db devscripts
   # arm64 cross build of the Qt-free core, its tests run under emulation

@@ -10,21 +10,24 @@ namespace quelmora {
 
 namespace {
 
-enum class Own { Frame, Png, Gif };
+enum class Own { Frame, Png, Gif, Sound };
 
 // The exporter's own options; the shared ones are ParseOptions'.
 const std::vector<OwnOption> kOwnOptions = {
     {"--frame", "a frame number from 0 to 15"},
     {"--png", "a file name"},
     {"--gif", "a file name"},
+    {"--sound", "a file name"},
 };
 
 bool SetOwn(Own which, const std::string& value, ExportOptions& out, std::string& message) {
   const OwnOption& own = kOwnOptions[static_cast<std::size_t>(which)];
   if (which == Own::Frame) return ParseOptionInt(own.name, own.takes, value, 0, kLastFrame, out.Frame, message);
-  const ExportFormat format = which == Own::Png ? ExportFormat::Png : ExportFormat::Gif;
+  const ExportFormat format = which == Own::Png   ? ExportFormat::Png
+                              : which == Own::Gif ? ExportFormat::Gif
+                                                  : ExportFormat::Sound;
   if (out.Format != ExportFormat::None && out.Format != format) {
-    message = "--png and --gif cannot be combined; give exactly one of them, with a file name";
+    message = "--png, --gif and --sound cannot be combined; give exactly one of them, with a file name";
     return false;
   }
   if (value.empty()) {
@@ -46,7 +49,7 @@ bool SetOwn(Own which, const std::string& value, ExportOptions& out, std::string
 bool CheckOutput(const ExportOptions& out, std::string& message) {
   switch (out.Format) {
     case ExportFormat::None:
-      message = "no output: give --png FILE with --frame K (0 to 15), or --gif FILE";
+      message = "no output: give --png FILE with --frame K (0 to 15), --gif FILE, or --sound FILE";
       return false;
     case ExportFormat::Png:
       if (out.Frame < 0) {
@@ -63,6 +66,16 @@ bool CheckOutput(const ExportOptions& out, std::string& message) {
     case ExportFormat::Gif:
       if (out.Frame >= 0) {
         message = "--frame goes only with --png (a frame number from 0 to 15); a GIF holds all 16 frames";
+        return false;
+      }
+      return true;
+    case ExportFormat::Sound:
+      if (out.Frame >= 0) {
+        message = "--frame goes only with --png (a frame number from 0 to 15); --sound writes the mode's tone";
+        return false;
+      }
+      if (out.Given[static_cast<int>(PictureOption::Slowdown)]) {
+        message = "--slowdown goes only with --gif (a multiple of 10 from 10 to 200); the tone's pitch is the mode's";
         return false;
       }
       return true;
@@ -104,10 +117,12 @@ std::string ExportUsage() {
   return
       "Usage: quelmora-export [OPTIONS] --frame K --png FILE\n"
       "       quelmora-export [OPTIONS] [--slowdown MS] --gif FILE\n"
+      "       quelmora-export [OPTIONS] --sound FILE\n"
       "\n"
       "Writes pictures of a standing wave exactly as the Quelmora window draws them:\n"
       "one frame (309 x 337 pixels) as a PNG, or the 16 frames of one period as an\n"
-      "animated GIF that loops forever. Needs no display.\n"
+      "animated GIF that loops forever, or the mode's tone as a WAV file. Needs no\n"
+      "display.\n"
       "\n"
       "Options:\n"
       "  --shape string|circle|rectangle  the vibrating shape (default circle)\n"
@@ -126,6 +141,9 @@ std::string ExportUsage() {
       "                   (many viewers show frames shorter than 20 ms slower);\n"
       "                   with --modes exact also with --png, as in the window\n"
       "  --gif FILE       write frames 0 to 15 as a looping animated GIF\n"
+      "  --sound FILE     write two seconds of the mode's tone as a WAV file (44.1 kHz,\n"
+      "                   16-bit mono): the shape's fundamental at 200 Hz, every\n"
+      "                   other mode at its frequency ratio above it\n"
       "  --zoom N         enlarge every pixel to an N x N block, N from 1 to 6\n"
       "                   (default 1): the picture as the window shows it at zoom N\n"
       "  --lang CODE      the language of the picture's labels: hu (Hungarian, the\n"
@@ -141,15 +159,16 @@ std::string ExportUsage() {
       "\n"
       "Each option takes its value as the next argument or after '=' (--frame=3).\n"
       "\n"
-      "Files: a picture is written beside its final name and renamed into place\n"
-      "only when complete; on any error, or when the run is interrupted (Ctrl-C,\n"
-      "kill, a closed terminal), an existing file is left as it was and no\n"
-      "temporary file stays behind. A symbolic link is followed to where it\n"
-      "points, even where nothing is yet; the link stays a link. A pipe or a\n"
-      "device is written in place, never replaced by a file: /dev/null takes the\n"
-      "picture, /dev/full fails. /dev/stdout, /dev/fd/N and /proc/self/fd/N\n"
-      "write to the descriptor the shell opened, so '--png /dev/stdout >> log'\n"
-      "appends. Directories, sockets and loops of links are refused.\n"
+      "Files: a picture or a tone is written beside its final name and renamed\n"
+      "into place only when complete; on any error, or when the run is\n"
+      "interrupted (Ctrl-C, kill, a closed terminal), an existing file is left as\n"
+      "it was and no temporary file stays behind. A symbolic link is followed to\n"
+      "where it points, even where nothing is yet; the link stays a link. A pipe\n"
+      "or a device is written in place, never replaced by a file: /dev/null\n"
+      "takes the picture, /dev/full fails. /dev/stdout, /dev/fd/N and\n"
+      "/proc/self/fd/N write to the descriptor the shell opened, so\n"
+      "'--png /dev/stdout >> log' appends. Directories, sockets and loops of links\n"
+      "are refused.\n"
       "\n"
       "Exit status: 0 on success; 1 when writing fails (a full disk, a file size\n"
       "limit, or this text to a full disk); 2 for a bad argument or a file that\n"

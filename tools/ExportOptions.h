@@ -9,18 +9,22 @@
 
 #include "PictureLanguage.h"
 #include "SharedOptions.h"
+#include "Tone.h"
 #include "WaveParameters.h"
 
 namespace quelmora {
 
-enum class ExportFormat { None, Png, Gif };
+enum class ExportFormat { None, Png, Gif, Sound };
+
+// How long --sound's tone lasts, in samples at kToneSampleRate: two seconds.
+constexpr std::int32_t kExportSoundSamples = 2 * kToneSampleRate;
 
 // The options the window reads too (the picture options, --zoom from 1 to
 // kMaxZoom, --lang for the labels), and the exporter's own.
 struct ExportOptions : SharedOptions {
   std::int32_t Frame = -1;  // -1 until --frame is given
   ExportFormat Format = ExportFormat::None;
-  std::string Target;  // the file named by --png or --gif
+  std::string Target;  // the file named by --png, --gif or --sound
 };
 
 struct ParseResult {
@@ -33,7 +37,7 @@ struct ParseResult {
 
 // Parses the arguments after the program name through the parser both
 // programs share (ParseOptions): the first of --help, --version or a refusal
-// decides; --frame, --png and --gif are the exporter's own.
+// decides; --frame, --png, --gif and --sound are the exporter's own.
 ParseResult ParseExportOptions(const std::vector<std::string>& args);
 
 // Loads the options into the shared parameters the same way the window

@@ -1,5 +1,6 @@
 // quelmora-export: the window's frames as PNG and animated GIF files, drawn
-// by the same renderer, on a machine without any display.
+// by the same renderer, and the mode's tone as a WAV file, on a machine
+// without any display.
 #include <signal.h>
 
 #include <cerrno>
@@ -16,6 +17,8 @@
 #include "GifEncoder.h"
 #include "PngEncoder.h"
 #include "QuoteValue.h"
+#include "Tone.h"
+#include "WavEncoder.h"
 #include "WaveParameters.h"
 
 #ifndef QUELMORA_VERSION
@@ -65,7 +68,9 @@ int main(int argc, char** argv) {
       break;
   }
   const ExportOptions& options = parsed.Options;
-  const char* const optionName = options.Format == ExportFormat::Png ? "--png" : "--gif";
+  const char* const optionName = options.Format == ExportFormat::Png   ? "--png"
+                                 : options.Format == ExportFormat::Gif ? "--gif"
+                                                                       : "--sound";
 
   // Beyond a file size limit (ulimit -f) the kernel would kill the process
   // with SIGXFSZ, temporary file and all; ignored, the write fails with
@@ -94,11 +99,15 @@ int main(int argc, char** argv) {
   try {
     WaveParameters params;
     ApplyExportOptions(options, params);
-    FrameRenderer renderer(params, options.Language);
-    if (options.Format == ExportFormat::Png) {
+    if (options.Format == ExportFormat::Sound) {
+      data = EncodeWav(ModeToneClip(params, kExportSoundSamples), kToneSampleRate);
+      encoded = true;
+    } else if (options.Format == ExportFormat::Png) {
+      FrameRenderer renderer(params, options.Language);
       renderer.RenderFrame(options.Frame);
       encoded = EncodePng(Enlarge(renderer.WorkBitmap, options.Zoom), data, error);
     } else {
+      FrameRenderer renderer(params, options.Language);
       GifBuilder gif;
       encoded = true;
       for (std::int32_t k = 0; k < kFrameCount && encoded; ++k) {
@@ -109,7 +118,8 @@ int main(int argc, char** argv) {
     }
   } catch (const std::bad_alloc&) {
     data = std::string();
-    error = "not enough memory to draw and encode the picture";
+    error = options.Format == ExportFormat::Sound ? "not enough memory to make the tone"
+                                                  : "not enough memory to draw and encode the picture";
     encoded = false;
   }
   if (!encoded) {

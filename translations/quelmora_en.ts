@@ -352,6 +352,11 @@
         <source>designed vagy exact</source>
         <translation>designed or exact</translation>
     </message>
+    <message>
+        <location filename="../web/page.js"/>
+        <source>on vagy off</source>
+        <translation>on or off</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -593,6 +598,21 @@
         <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>Mentés sikertelen: %1 (%2)</source>
         <translation>Saving failed: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: be</source>
+        <translation>Sound: on</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: ki</source>
+        <translation>Sound: off</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Nincs hang (%1); a program hang nélkül fut tovább</source>
+        <translation>No sound (%1); the program goes on without it</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "SharedOptions.h"
 #include "SpinPress.h"
 #include "Surface.h"
+#include "Tone.h"
 #include "QuelmoraWeb.h"
 
 using namespace quelmora;
@@ -132,7 +133,8 @@ std::string PanelTableJson() {
   const std::pair<const char*, KeyAction> pageActions[] = {
       {"Help", KeyAction::Help},           {"ZoomIn", KeyAction::ZoomIn},
       {"ZoomOut", KeyAction::ZoomOut},     {"ZoomReset", KeyAction::ZoomReset},
-      {"CopyPicture", KeyAction::CopyPicture}, {"SavePicture", KeyAction::SavePicture}};
+      {"CopyPicture", KeyAction::CopyPicture}, {"SavePicture", KeyAction::SavePicture},
+      {"Sound", KeyAction::Sound}};
   // The context menu: each entry's caption (Hungarian) and the key whose
   // action it runs.
   out += ",\"menu\":[";
@@ -193,6 +195,11 @@ void Click(int control, SpinHalf half) {
     g_session->Controller().Handle(static_cast<Control>(control),
                                    half == SpinHalf::Up ? ControlEvent::Up : ControlEvent::Down);
 }
+
+// The page's tone and its samples' buffer (qw_tone_render).
+constexpr int kToneChunk = 8192;
+ToneSynth g_tone;
+std::int16_t g_toneSamples[kToneChunk];
 
 }  // namespace
 
@@ -343,6 +350,22 @@ EMSCRIPTEN_KEEPALIVE int qw_key(const char* key, int shift, int ctrl) {
   g_session->Controller().RunAction(row->action);
   return static_cast<int>(row->action);
 }
+
+// The page's sound: what the tone plays now (ToneTarget: the mode's pitch
+// while `on` and playing, else 0), and the tone itself, made here so that
+// the page plays the window's samples.
+EMSCRIPTEN_KEEPALIVE double qw_sound_pitch(int on) {
+  return ToneTarget(on != 0, g_session->Controller().Playing(), g_session->Params());
+}
+// The tone's next `count` samples (at most kToneChunk), 16-bit, after
+// setting its pitch (Hz, 0 for silence).
+EMSCRIPTEN_KEEPALIVE const std::int16_t* qw_tone_render(double hz, int count) {
+  if (hz != g_tone.Pitch()) g_tone.SetPitch(hz);
+  g_tone.Render(g_toneSamples, static_cast<std::size_t>(count < 0 ? 0 : count > kToneChunk ? kToneChunk : count));
+  return g_toneSamples;
+}
+// 1 when the tone is silent and silence is asked for: nothing to play.
+EMSCRIPTEN_KEEPALIVE int qw_tone_silent() { return g_tone.Silent() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE int qw_key_count() { return static_cast<int>(KeyRows().size()); }
 // field 0: the key's name, 1: Hungarian, 2: English

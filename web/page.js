@@ -98,6 +98,9 @@ function bind(m) {
     setWord: c("qw_set_word", null, ["number", "string"]),
     description: c("qw_description", "string", []),
     fileName: c("qw_file_name", "string", []),
+    soundPitch: c("qw_sound_pitch", "number", ["number"]),
+    toneRender: m._qw_tone_render,
+    toneSilent: m._qw_tone_silent,
   };
 }
 
@@ -192,6 +195,7 @@ function show() {
   }
   if (c & CHANGE.closed) showClosed();
   syncTimer();
+  updateSound();
 }
 
 // What a user did to a control: "click", "up" or "down".
@@ -555,6 +559,7 @@ function runKey(key, shift, ctrl, ev) {
     case ACTION.ZoomReset: ev.preventDefault(); zoomBy(0); return;
     case ACTION.SavePicture: ev.preventDefault(); savePicture(); return;
     case ACTION.CopyPicture: copyPicture(ev); return;
+    case ACTION.Sound: ev.preventDefault(); toggleSound(); return;
     default: ev.preventDefault();
   }
 }
@@ -771,13 +776,106 @@ function watchRatio() {
 function onRatio() { watchRatio(); layout(); }
 watchRatio();
 
+// ---------------------------------------------------------------- sound
+// The mode's tone (Z, or sound=on in the address), off by default. The
+// core makes the samples, the window's bit for bit, and says what plays
+// (qw_sound_pitch: the mode's pitch while the sound is on and the animation
+// plays, else silence, which the tone fades into); the page hands them to
+// Web Audio in buffers of SOUND_CHUNK samples started back to back, the
+// next few of them scheduled ahead of what plays: SOUND_AHEAD at first, one
+// more after each time the timer came too late and the sound ran dry, up to
+// SOUND_AHEAD_MOST (what a change of mode waits, at most, before it is
+// heard). The AudioContext is made inside the first click or key press once
+// the sound is asked for, as browsers require. Without Web Audio, or when it does not start (no
+// device), the banner says so once and the page goes on in silence.
+const SOUND_RATE = 44100, SOUND_CHUNK = 1024, SOUND_AHEAD = 5, SOUND_AHEAD_MOST = 8, SOUND_PUMP_MS = 10;
+const SOUND_START_MS = 1000;
+const sound = {on: once("sound") === "on", ctx: null, frame: 0, timer: null, failed: false, ahead: SOUND_AHEAD};
+stats.soundUnderruns = 0;
+stats.soundStartMs = null;
+function soundPitch() { return core && !closed ? core.soundPitch(sound.on ? 1 : 0) : 0; }
+// The tone's next SOUND_CHUNK samples at `hz`, started on `context` at `frame`.
+function soundChunk(context, hz, frame) {
+  const at = core.toneRender(hz, SOUND_CHUNK) >> 1;
+  const pcm = M.HEAP16.subarray(at, at + SOUND_CHUNK);
+  const buffer = context.createBuffer(1, SOUND_CHUNK, SOUND_RATE);
+  const data = buffer.getChannelData(0);
+  for (let i = 0; i < SOUND_CHUNK; ++i) data[i] = pcm[i] / 32768;
+  const source = context.createBufferSource();
+  source.buffer = buffer;
+  source.connect(context.destination);
+  source.start(frame / SOUND_RATE);
+}
+function soundFailed(reason) {
+  if (sound.failed) return;
+  sound.failed = true;
+  showInBanner(fill(tr("TForm1", "Nincs hang (%1); a program hang nélkül fut tovább"), reason));
+}
+// Made inside a click or key press: the browser lets it start there.
+function soundGesture() {
+  if (!sound.on || sound.ctx || sound.failed) return;
+  try {
+    sound.ctx = new AudioContext({sampleRate: SOUND_RATE});
+  } catch (e) {
+    soundFailed(String(e && e.name || e));
+    return;
+  }
+  const c = sound.ctx;
+  clock.set(() => { if (c.state !== "running") soundFailed("Web Audio: " + c.state); }, SOUND_START_MS);
+  updateSound();
+}
+addEventListener("pointerdown", soundGesture, true);
+addEventListener("keydown", soundGesture, true);
+function pumpSound() {
+  sound.timer = null;
+  const c = sound.ctx;
+  if (!c || !core) return;
+  const hz = soundPitch();
+  const now = Math.ceil(c.currentTime * SOUND_RATE);
+  if (sound.frame <= now) {  // a start, or it ran dry
+    if (sound.frame > 0) {  // ran dry while playing
+      stats.soundUnderruns++;
+      sound.ahead = Math.min(sound.ahead + 1, SOUND_AHEAD_MOST);
+    }
+    sound.frame = now + SOUND_CHUNK / 2;
+    // From now to the first sample's leaving the device, as the context
+    // tells it (the base and output latencies are 0 where it cannot).
+    stats.soundStartMs = 1000 * ((sound.frame / SOUND_RATE - c.currentTime) + (c.baseLatency || 0) +
+                                 (c.outputLatency || 0));
+  }
+  while (sound.frame < now + sound.ahead * SOUND_CHUNK) {
+    soundChunk(c, hz, sound.frame);
+    sound.frame += SOUND_CHUNK;
+  }
+  if (hz > 0 || !core.toneSilent()) sound.timer = clock.set(pumpSound, SOUND_PUMP_MS);
+  else sound.frame = 0;  // silent: the next start is a start, not an underrun
+}
+function updateSound() {
+  if (sound.ctx && sound.timer === null && soundPitch() > 0) pumpSound();
+}
+function toggleSound() {
+  sound.on = !sound.on;
+  showInBanner(tr("TForm1", sound.on ? "Hang: be" : "Hang: ki"));
+  soundGesture();
+  updateSound();
+}
+// The tone as the page plays it, rendered offline: `seconds` of what the
+// pitch now asked for gives, through the same buffers. For tests.
+function soundOffline(seconds) {
+  const n = Math.round(seconds * SOUND_RATE / SOUND_CHUNK) * SOUND_CHUNK;
+  const c = new OfflineAudioContext(1, n, SOUND_RATE);
+  const hz = soundPitch();
+  for (let frame = 0; frame < n; frame += SOUND_CHUNK) soundChunk(c, hz, frame);
+  return c.startRendering().then((b) => Array.from(b.getChannelData(0), (v) => Math.round(v * 32768)));
+}
+
 // ---------------------------------------------------------------- the address
 // The picture's parameters are the options of quelmora-export and the
 // window without their dashes (shape=, x-nodes=, ...), judged by the core's
-// options parser; zoom= and lang= are the page's. A value given wrong, an
+// options parser; zoom=, lang= and sound= are the page's. A value given wrong, an
 // unknown name or a name given more than once is named in a notice, in the
 // page's language, and keeps its default; the rest still applies.
-const PAGE_NAMES = ["zoom", "lang", "modes"];
+const PAGE_NAMES = ["zoom", "lang", "modes", "sound"];
 const NOTICES_SHOWN = 5;  // at most; then "... and N more"
 const QUOTED_CHARS = 40;  // at most, of a name or value
 // What each parameter takes, in the notices.
@@ -791,6 +889,7 @@ const TAKES = {
   "zoom": "1 és %1 közötti egész szám vagy fit",  // %1: the largest zoom
   "lang": "%2",  // %2: the languages' codes
   "modes": "designed vagy exact",
+  "sound": "on vagy off",
 };
 // What a parameter takes, in the page's language.
 function takes(name) {
@@ -843,6 +942,8 @@ function readAddress() {
       if (!LANGUAGES.includes(params.get(name))) note(bad(name, params.get(name)));
     } else if (name === "modes") {
       if (core.modes(params.get(name)) !== 0) note(bad(name, params.get(name)));
+    } else if (name === "sound") {
+      if (!["on", "off"].includes(params.get(name))) note(bad(name, params.get(name)));
     } else {
       if (presetToCore(name, params.get(name)) !== 0) note(bad(name, params.get(name)));
       optionName[core.presetOption()] = name;
@@ -932,6 +1033,9 @@ window.quelmora = {
     return (performance.now() - t0) / count;
   },
   pictureBlob,
+  soundOffline,
+  get sound() { return {on: sound.on, context: sound.ctx ? sound.ctx.state : null, failed: sound.failed,
+    pitch: soundPitch(), underruns: stats.soundUnderruns, startMs: stats.soundStartMs, ahead: sound.ahead}; },
   state: () => ({frameShown: core.frameShown(), framePos: core.framePos(), needsRender: core.needsRender(),
     timerEnabled: core.timerEnabled(), interval: core.timerInterval(), framesShown: stats.framesShown}),
 };

@@ -32,6 +32,8 @@ const std::vector<KeyRow>& KeyRows() {
       {A::SavePicture, "Ctrl+S", "S", false, true, QT_TRANSLATE_NOOP("Keys", "a kép mentése"), "save the picture"},
       {A::ToggleModes, "M", "M", false, false, QT_TRANSLATE_NOOP("Keys", "pontos módusok be / ki (valódi dob, valódi frekvenciák)"),
        "exact modes on / off (a real drum, true frequencies)"},
+      {A::Sound, "Z", "Z", false, false, QT_TRANSLATE_NOOP("Keys", "hang be / ki (a módus hangja lejátszás közben)"),
+       "sound on or off (the mode's pitch while it plays)"},
   };
   return table;
 }

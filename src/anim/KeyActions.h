@@ -33,6 +33,7 @@ enum class KeyAction {
   CopyPicture,
   SavePicture,
   ToggleModes,  // the designed model or the exact modes
+  Sound,  // the mode's tone on or off
   None,  // no key: what a control without one has
 };
 

@@ -16,6 +16,8 @@
 #include "KeyHelp.h"
 #include "Language.h"
 #include "ZoomViews.h"
+#include "SoundOutput.h"
+#include "Tone.h"
 
 namespace quelmora {
 
@@ -275,6 +277,7 @@ void TForm1::FormClose() {
   closed_ = true;
   if (keyHelp_) keyHelp_->hide();
   controller_->Release();  // the slots, the work bitmap, the sample buffer
+  sound_.reset();          // fades out and plays out
   if (Timer1) {
     Timer1->SetEnabled(false);
     delete Timer1;  // no tick can come any more
@@ -347,6 +350,7 @@ void TForm1::SetShapeChecked(TWaveMode shape) {
 void TForm1::PictureDescriptionChanged() {
   Picture->DescriptionChanged();
   Announcer->Announce(PictureDescription());
+  UpdateSound();
 }
 
 void TForm1::AnnounceSteppedValue(const ControlRow& spin, const QString& before, int announcedBefore) {
@@ -355,6 +359,36 @@ void TForm1::AnnounceSteppedValue(const ControlRow& spin, const QString& before,
   if (Widget<QWidget>(spin.role)->hasFocus()) return;  // the screen reader speaks the focused value itself
   if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<TLabel*>(label)))
     Announcer->Announce(read->text(QAccessible::Name));
+}
+
+void TForm1::ToggleSound() { SetSoundOn(!soundOn_); }
+
+void TForm1::SetSoundOn(bool on, bool announce) {
+  if (closed_ || on == soundOn_) return;
+  soundOn_ = on;
+  if (announce)
+    ShowInBanner(WindowText(on ? QT_TRANSLATE_NOOP("TForm1", "Hang: be") : QT_TRANSLATE_NOOP("TForm1", "Hang: ki")));
+  UpdateSound();
+}
+
+void TForm1::UpdateSound() {
+  const double hz = ToneTarget(soundOn_, !closed_ && controller_->Playing(), Params);
+  if (hz > 0 && !sound_ && !soundFailed_) {
+    sound_ = std::make_unique<SoundOutput>([this](const std::string& reason) {
+      // From the sound thread: the notice is the window's.
+      QMetaObject::invokeMethod(
+          this,
+          [this, reason] {
+            if (soundFailed_) return;
+            soundFailed_ = true;
+            std::fprintf(stderr, "quelmora: no sound (%s); going on without it\n", reason.c_str());
+            ShowInBanner(WindowText(QT_TRANSLATE_NOOP("TForm1", "Nincs hang (%1); a program hang nélkül fut tovább"))
+                             .arg(QString::fromStdString(reason)));
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  if (sound_) sound_->SetPitch(hz);
 }
 
 void TForm1::RadioButton1Click() { controller_->Handle(C::ShapeCircle, ControlEvent::Click); }
@@ -536,6 +570,7 @@ bool TForm1::RunKeyAction(KeyAction action) {
     case KeyAction::ZoomReset: return hook(OnZoomReset);
     case KeyAction::CopyPicture: return hook(OnCopyPicture);
     case KeyAction::SavePicture: return hook(OnSavePicture);
+    case KeyAction::Sound: ToggleSound(); return true;
     default: {
       // A spin button's key: its value is announced when nothing else is.
       const ControlRow* spin = nullptr;

@@ -22,6 +22,7 @@
 namespace quelmora {
 
 class ZoomViews;
+class SoundOutput;
 
 class TForm1 : public QWidget, private IPanelView {
   Q_OBJECT
@@ -163,6 +164,17 @@ class TForm1 : public QWidget, private IPanelView {
 
   // Whether a screen reader listens (Qt's accessibility is active).
   std::function<bool()> ScreenReaderListens;
+  // The mode's tone (Z, --sound), off at start: while it is on and the
+  // animation plays, the shown mode's pitch sounds (Tone.h); a change of
+  // mode crossfades, a stop or the window's closing fades out. Without a
+  // sound server or device the banner says so once, and the window goes on
+  // in silence. A switch is shown in the banner when announced (the keys;
+  // not --sound at start-up).
+  void ToggleSound();
+  void SetSoundOn(bool on, bool announce = true);
+  bool SoundOn() const { return soundOn_; }
+  // The tone's output: null until the sound first has something to play.
+  SoundOutput* Sound() const { return sound_.get(); }
 
   // Hooks of the picture keys; each does nothing while empty.
   std::function<void()> OnZoomIn;
@@ -235,6 +247,11 @@ class TForm1 : public QWidget, private IPanelView {
   bool keyboardInUse_ = false;
   QWidget* keyHelp_ = nullptr;
   PictureSaver saver_;  // its thread is waited for before the window goes
+  // The tone follows the parameters and the play state.
+  void UpdateSound();
+  bool soundOn_ = false;
+  bool soundFailed_ = false;
+  std::unique_ptr<SoundOutput> sound_;  // last: its thread ends first
 };
 
 // Binds the projector's keys for the window: Ctrl+Plus (and Ctrl+=)

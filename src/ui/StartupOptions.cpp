@@ -181,6 +181,11 @@ CommandLine ParseCommandLine(int& argc, char** argv) {
   ProgramRules rules;
   rules.zoomFit = true;
   rules.other = [&cl, &forQt](const std::vector<std::string>& all, std::size_t i, std::string& message) {
+    // The window's own flag; quelmora-export's --sound takes a file.
+    if (all[i] == "--sound") {
+      cl.sound = true;
+      return std::size_t{1};
+    }
     return TakeWindowArgument(all, i, message, cl.position, forQt);
   };
   SharedOptions options;

@@ -38,6 +38,7 @@ struct CommandLine {
   ZoomRequest zoom;
   Language language = Language::Hungarian;  // --lang; never from the locale
   ModeModel modes = ModeModel::Designed;     // --modes
+  bool sound = false;  // --sound: the mode's tone on from the start
   std::string error;  // one line, for Action::Error
 };
 

@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   quelmora::Form1 = new quelmora::TForm1(cl.position);
   if (cl.HasPreset) quelmora::Form1->SetPreset(cl.preset);
   quelmora::Form1->SetStartModes(cl.modes);
+  if (cl.sound) quelmora::Form1->SetSoundOn(true, false);
   quelmora::InstallProjectorKeys(quelmora::Form1);
   quelmora::InstallContextMenu(quelmora::Form1);
   if (std::getenv("QUELMORA_TRACE_FIRST_FRAME")) {

@@ -498,7 +498,9 @@ TEST(KeyRows, EveryRowIsFoundByItsKeyAndNoKeyIsBoundTwice) {
   }
   EXPECT_EQ(FindKeyRow("x", true, false)->action, KeyAction::XNodesDown) << "a letter in either case";
   EXPECT_EQ(FindKeyRow("X", false, true), nullptr);
-  EXPECT_EQ(FindKeyRow("Z", false, false), nullptr);
+  EXPECT_EQ(FindKeyRow("J", false, false), nullptr);
+  EXPECT_EQ(FindKeyRow("z", false, false)->action, KeyAction::Sound);
+  EXPECT_EQ(FindKeyRow("Z", true, false), nullptr);
   EXPECT_EQ(FindKeyRow("S", false, true)->action, KeyAction::SavePicture);
   EXPECT_EQ(FindKeyRow("S", false, false)->action, KeyAction::SlowdownUp);
 }

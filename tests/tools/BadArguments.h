@@ -122,10 +122,15 @@ inline const std::vector<BadArgumentCase>& BadArgumentCases() {
       {"CapitalisedShape", {"--shape", "Circle", "--gif", "@"}, "--shape", "string, circle or rectangle"},
       // Combinations.
       {"NoOutput", {"--amplitude", "100"}, "--png", "--gif"},
+      {"NoOutputNamesTheTone", {"--amplitude", "100"}, "--png", "--sound FILE"},
       {"PngAndGif", {"--frame", "0", "--png", "@", "--gif", "other.gif"}, "--gif", "exactly one"},
       {"PngWithoutFrame", {"--png", "@"}, "--frame", "0 to 15"},
       {"FrameWithGif", {"--frame", "3", "--gif", "@"}, "--frame", "--png"},
       {"SlowdownWithPng", {"--slowdown", "50", "--frame", "3", "--png", "@"}, "--slowdown", "--gif"},
+      {"GifAndSound", {"--gif", "@", "--sound", "other.wav"}, "--sound", "exactly one"},
+      {"FrameWithSound", {"--frame", "3", "--sound", "@"}, "--frame", "--png"},
+      {"SlowdownWithSound", {"--slowdown", "50", "--sound", "@"}, "--slowdown", "--gif"},
+      {"SoundFileNameLikeAnOption", {"--sound", "-x.wav"}, "--sound", "file name"},
       {"DuplicateAmplitude", {"--amplitude", "5", "--amplitude", "10", "--gif", "@"}, "--amplitude", "multiple of 5"},
       {"DuplicateShape", {"--shape", "string", "--shape=string", "--gif", "@"}, "--shape", "string, circle or rectangle"},
       {"DuplicateGif", {"--gif", "@", "--gif", "@"}, "--gif", "file name"},
@@ -146,6 +151,8 @@ inline const std::vector<BadArgumentCase>& BadArgumentCases() {
        TargetKind::ClosedDescriptor},
       {"ReadOnlyStdin", {"--gif", "@"}, "--gif", "descriptor 0 is open for reading only", TargetKind::ReadOnlyStdin},
       {"NameTooLong", {"--gif", "@"}, "--gif", "too long", TargetKind::NameTooLong},
+      {"SoundTargetIsADirectory", {"--sound", "@"}, "--sound", nullptr, TargetKind::Directory},
+      {"SoundInAMissingDirectory", {"--sound", "@"}, "--sound", nullptr, TargetKind::MissingDirectory},
   };
   return kCases;
 }

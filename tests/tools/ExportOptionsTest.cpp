@@ -66,12 +66,16 @@ TEST_P(AcceptedCommandLine, YieldsTheseOptions) {
 
 constexpr auto Png = ExportFormat::Png;
 constexpr auto Gif = ExportFormat::Gif;
+constexpr auto Sound = ExportFormat::Sound;
 constexpr auto English = PictureLanguage::English;
 constexpr auto Hungarian = PictureLanguage::Hungarian;
 
 const GoodCase kGoodCases[] = {
     {"DefaultsForPng", {"--frame", "0", "--png", "f.png"}, Opts(wmCircle, 0, 0, 0, 50, 20, 0, Png, "f.png")},
     {"DefaultsForGif", {"--gif", "a.gif"}, Opts(wmCircle, 0, 0, 0, 50, 20, -1, Gif, "a.gif")},
+    {"DefaultsForSound", {"--sound", "t.wav"}, Opts(wmCircle, 0, 0, 0, 50, 20, -1, Sound, "t.wav")},
+    {"SoundOfAMode", {"--shape", "rectangle", "--x-nodes", "1", "--y-nodes", "2", "--lang", "en", "--sound=r.wav"},
+     Opts(wmRectangle, 1, 2, 0, 50, 20, -1, Sound, "r.wav", English)},
     {"EveryOptionForPng",
      {"--shape", "rectangle", "--x-nodes", "3", "--y-nodes", "7", "--ring-nodes", "2", "--amplitude",
       "125", "--frame", "9", "--png", "out/x.png"},
@@ -174,7 +178,7 @@ TEST(ParseExportOptions, HelpAndVersionWinOverWhatFollows) {
 TEST(ExportUsage, DescribesEveryOptionAndTheGifDelayResolution) {
   const std::string usage = ExportUsage();
   for (const char* option : {"--shape", "--x-nodes", "--y-nodes", "--ring-nodes", "--amplitude", "--slowdown",
-                             "--frame", "--png", "--gif", "--zoom", "--lang", "--help", "--version"})
+                             "--frame", "--png", "--gif", "--sound", "--zoom", "--lang", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_NE(usage.find("10 ms"), std::string::npos);
   EXPECT_EQ(usage.back(), '\n');

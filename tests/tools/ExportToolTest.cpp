@@ -493,6 +493,8 @@ TEST(ExportToolFiles, AFileSizeLimitLeavesNoFileAndKeepsTheOldOne) {
       {"ExistingPngSignalAtDefault", {"--frame", "5", "--png", "out.png"}, "--png", true, false},
       {"NewGifSignalAtDefault", {"--gif", "out.gif"}, "--gif", false, false},
       {"ExistingGifSignalAtDefault", {"--gif", "out.gif"}, "--gif", true, false},
+      {"NewSound", {"--sound", "out.wav"}, "--sound", false, true},
+      {"ExistingSoundSignalAtDefault", {"--sound", "out.wav"}, "--sound", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -502,7 +504,7 @@ TEST(ExportToolFiles, AFileSizeLimitLeavesNoFileAndKeepsTheOldOne) {
     if (c.existing) WriteFile(target, kPrecious);
     const QStringList before = Entries(dir.path());
 
-    // Both pictures are well above 512 bytes.
+    // Every picture and the tone are well above 512 bytes.
     Launch launch;
     launch.fileSizeLimit = 512;
     launch.fileSizeSignalIgnored = c.signalIgnored;

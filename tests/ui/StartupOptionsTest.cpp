@@ -568,6 +568,32 @@ TEST(BothPrograms, OneDecisionAndOneMessageForTheSharedOptions) {
 
 // Where the programs differ on purpose: the window hands Qt its own options
 // and fits its zoom to the screen; the exporter has neither.
+// --sound is the window's own flag: no value; the exporter's --sound
+// takes a file.
+TEST(ParseCommandLine, SoundIsOffUnlessAskedFor) {
+  struct Case {
+    std::vector<std::string> args;
+    CommandLine::Action action;
+    bool sound;
+  };
+  const Case cases[] = {
+      {{}, CommandLine::Action::Run, false},
+      {{"--sound"}, CommandLine::Action::Run, true},
+      {{"--shape", "string", "--sound", "--lang", "en"}, CommandLine::Action::Run, true},
+      {{"--sound=on"}, CommandLine::Action::Error, false},
+      {{"-sound"}, CommandLine::Action::Error, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CommandLine window = ParseWindow(c.args, nullptr);
+    EXPECT_EQ(window.action, c.action) << window.error;
+    if (c.action == CommandLine::Action::Run) {
+      EXPECT_EQ(window.sound, c.sound);
+    }
+  }
+  EXPECT_EQ(ParseExporter({"--sound"}).Outcome, ParseOutcome::Error);  // needs its file
+}
+
 TEST(BothPrograms, OnlyTheWindowTakesQtsOptionsAndZoomFit) {
   struct Case {
     std::vector<std::string> args;

@@ -296,7 +296,7 @@ const FRAMES = [
   ["?lang=en&shape=rectangle&y-nodes=3", ["--lang", "en", "--shape", "rectangle", "--y-nodes", "3"], 9],
 ];
 
-const PARAMETERS = "shape=, x-nodes=, y-nodes=, ring-nodes=, amplitude=, slowdown=, zoom=, lang=, modes=";
+const PARAMETERS = "shape=, x-nodes=, y-nodes=, ring-nodes=, amplitude=, slowdown=, zoom=, lang=, modes=, sound=";
 const notices = () => js(() => { const n = document.getElementById("notice"); return n.hidden ? [] : n.textContent.split("\n"); });
 
 // The picture on screen, in device pixels, against the canvas blown up to
@@ -944,8 +944,8 @@ const TESTS = {
       await press("F1");
       assert(await js(() => document.getElementById("help").open), "F1 shows no help");
       const rows = await js(() => [...document.querySelectorAll("#helpKeys tr")].map((r) => r.cells[0].textContent));
-      assertEqual(rows.length, 24, "the help's rows");
-      assert(rows.includes("Shift+X") && rows.includes("Ctrl+S") && rows.includes("M"), "no Shift+X, Ctrl+S or M in " + rows);
+      assertEqual(rows.length, 25, "the help's rows");
+      assert(["Shift+X", "Ctrl+S", "M", "Z"].every((k) => rows.includes(k)), "no Shift+X, Ctrl+S, M or Z in " + rows);
       await press("Escape");
       assert(!(await js(() => document.getElementById("help").open)), "Escape leaves the help open");
     },
