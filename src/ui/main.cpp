@@ -17,6 +17,7 @@
 #include "Frame.h"
 #include "TextCells.h"
 #include "Language.h"
+#include "PixelFont.h"
 #include "PlatformMessages.h"
 #include "ScreenPixels.h"
 #include "StartupOptions.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Before the application object, which may ask for the first font.
+  quelmora::UseSystemFontsWithoutRules();
   std::vector<HeldMessage> held;
   g_heldMessages = &held;
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessages);
