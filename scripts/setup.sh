@@ -23,8 +23,9 @@ RUN_PACKAGES=(
   libpulse-dev
   # translations: lupdate and lrelease, and their CMake functions
   qt6-l10n-tools qt6-tools-dev
-  # the font of every label and control
-  fonts-liberation2
+  # the font of every label and control, and fontconfig's headers (the
+  # window sets fontconfig up itself)
+  fonts-liberation2 libfontconfig-dev
   # the icons, rendered from their drawing at build time
   qt6-svg-dev
 )

@@ -18,6 +18,7 @@
 #include "Frame.h"
 #include "TextCells.h"
 #include "Language.h"
+#include "PixelFont.h"
 #include "PlatformMessages.h"
 #include "ScreenPixels.h"
 #include "StartupOptions.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Before the application object, which may ask for the first font.
+  quelmora::UseSystemFontsWithoutRules();
   std::vector<HeldMessage> held;
   g_heldMessages = &held;
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessages);

@@ -515,6 +515,24 @@ TEST_F(XvfbDesktops, WindowIsPixelForPixelTheSameAtEveryDpiAndScale) {
   }
 }
 
+// The window sets fontconfig up without its rule files; with them read
+// (a configuration named in the environment is fontconfig's own: the
+// system's here), every pixel outside the picture is the same.
+TEST_F(XvfbDesktops, FontconfigsRulesChangeNoPixelOfTheWindow) {
+  const WindowShot& reference = Reference();
+  ASSERT_FALSE(reference.window.isNull()) << reference.err.toStdString();
+  XvfbServer server(24);
+  ASSERT_TRUE(server.Ready());
+  QProcessEnvironment extra;
+  extra.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral("/etc/fonts/fonts.conf"));
+  const WindowShot shot = ShowAndGrab(server, extra);
+  ASSERT_FALSE(shot.window.isNull()) << shot.err.toStdString();
+  QPoint first;
+  EXPECT_EQ(DifferingOutsidePicture(reference.window, shot.window, false, &first), 0)
+      << "first at " << first.x() << "," << first.y();
+  if (HasFailure()) shot.window.save(QStringLiteral("xvfb-fontconfig-failed.png"));
+}
+
 // A 16-bit screen, as VNC and remote desktops often have: every pixel of
 // the window, captions included, is the 24-bit one cut to 16 bits, and the
 // picture is one of the period's frames, cut the same way.

@@ -10,12 +10,14 @@
 //   of the page's set-up and the first painted frame (the marks the page
 //   keeps in quelmora.stats), on the first load of a fresh browser (cold)
 //   and on later loads (warm), in rounds that alternate the pages' order;
-//   the medians over the rounds.
+//   the medians over the rounds, and the first frame against a minimal
+//   page's that paints one frame (the first) the same way.
 //
 // The minimal page is written by this script: a canvas of the frame's size
 // at the picture's place and zoom, the 16 frames of the picture (read from
 // the first page's canvas, stepped with the tests' manual clock) as
-// ImageData, one putImageData every slowdown milliseconds.
+// ImageData, one putImageData every slowdown milliseconds. --rounds 0
+// measures the start only.
 //
 // usage: node measure-page-cpu.mjs [--rounds N] [--seconds S] [--slowdown MS] [--zoom N]
 //                                  [--warm N] [--start-rounds N] PAGE_HTML [OTHER_PAGE_HTML ...]
@@ -44,12 +46,14 @@ canvas { position: absolute; left: ${left}px; top: ${top}px; image-rendering: pi
 // The same frames as the page, painted with putImageData every ${slowdown} ms.
 const frames = ${JSON.stringify(frames)};
 const ctx = document.getElementById("Picture").getContext("2d");
-const images = frames.map((b64) => new ImageData(Uint8ClampedArray.from(atob(b64), (c) => c.charCodeAt(0)), ${t.W}, ${t.H}));
+const images = frames.map((b64) => new ImageData(Uint8Array.fromBase64 ? new Uint8ClampedArray(Uint8Array.fromBase64(b64).buffer)
+                                                   : Uint8ClampedArray.from(atob(b64), (c) => c.charCodeAt(0)), ${t.W}, ${t.H}));
 document.getElementById("stage").style.transform = "${transform}";
 let k = 0, due = performance.now();
 window.framesPainted = 0;
 function tick() {
   ctx.putImageData(images[k], 0, 0);
+  if (window.firstFrameAt === undefined) window.firstFrameAt = performance.now();
   k = (k + 1) % images.length;
   ++window.framesPainted;
   due += ${slowdown};
@@ -59,8 +63,9 @@ tick();
 </script></body></html>
 `;
 
-// Writes the minimal page with the frames of `pageFile`'s default picture.
-async function minimalPage(pageFile, slowdown, zoom, out) {
+// Writes the minimal page with the frames of `pageFile`'s default picture,
+// and to `outStart` the same page with its first frame only.
+async function minimalPage(pageFile, slowdown, zoom, out, outStart) {
   t.usePage(pageFile);
   await t.load(`?zoom=${zoom}`);
   await t.advance(10);  // the first tick draws nothing
@@ -80,6 +85,7 @@ async function minimalPage(pageFile, slowdown, zoom, out) {
     return [(p.left - f.left) / quelmora.cssScale, (p.top - f.top) / quelmora.cssScale, document.getElementById("stage").style.transform];
   });
   fs.writeFileSync(out, minimal({left, top, slowdown, frames, transform}));
+  fs.writeFileSync(outStart, minimal({left, top, slowdown, frames: frames.slice(0, 1), transform}));
 }
 
 // {pid: kind} of the browser's renderer and GPU processes.
@@ -151,16 +157,24 @@ async function startMarks(page) {
   });
 }
 
+// The minimal page's first frame, in ms from navigation.
+async function minimalStartMarks(page, file) {
+  await page.goto("file://" + file);
+  await waitFor(page, () => window.firstFrameAt !== undefined);
+  return {firstFrame: await page.evaluate(() => window.firstFrameAt)};
+}
+
 // Cold (a fresh browser's first load) and the `warm` loads after it.
-async function startTimes(file, warm) {
+async function startTimes(file, warm, isMinimal) {
   const page = await t.start(file);
-  try {
+  const one = async () => {
+    if (isMinimal) return minimalStartMarks(page, file);
     await t.load("?zoom=1", false);
-    const cold = await startMarks(page), runs = [];
-    for (let k = 0; k < warm; ++k) {
-      await t.load("?zoom=1", false);
-      runs.push(await startMarks(page));
-    }
+    return startMarks(page);
+  };
+  try {
+    const cold = await one(), runs = [];
+    for (let k = 0; k < warm; ++k) runs.push(await one());
     return [cold, runs];
   } finally {
     await t.stop();
@@ -172,8 +186,10 @@ async function startTimes(file, warm) {
 function medians(runs) {
   const m = {};
   for (const k of Object.keys(runs[0])) m[k] = median(runs.map((r) => r[k] || 0));
-  m.own = median(runs.map((r) => r.setUp - r.script));
-  m.toFrame = median(runs.map((r) => r.firstFrame - r.script));
+  if ("script" in m) {
+    m.own = median(runs.map((r) => r.setUp - r.script));
+    m.toFrame = median(runs.map((r) => r.firstFrame - r.script));
+  }
   return m;
 }
 
@@ -191,10 +207,20 @@ const pages = positionals.map((p) => path.resolve(p));
 const names = new Map(pages.map((p) => [p, path.relative(process.cwd(), p)]));
 const num = (v, w = 7) => v.toFixed(0).padStart(w);
 
-const colds = new Map(pages.map((p) => [p, []])), warms = new Map(pages.map((p) => [p, []]));
+const tmp = fs.mkdtempSync(path.join(os.tmpdir(), "quelmora-"));
+const minimalFile = path.join(tmp, "minimal-page.html"), minimalStart = path.join(tmp, "minimal-start.html");
+await t.start(pages[0]);
+try {
+  await minimalPage(pages[0], slowdown, zoom, minimalFile, minimalStart);
+} finally {
+  await t.stop();
+}
+names.set(minimalStart, "minimal page (one frame)");
+const starting = [...pages.map((p) => [p, false]), [minimalStart, true]];
+const colds = new Map(starting.map(([p]) => [p, []])), warms = new Map(starting.map(([p]) => [p, []]));
 for (let r = 0; r < startRounds; ++r) {
-  for (const p of r % 2 === 0 ? pages : [...pages].reverse()) {
-    const [cold, runs] = await startTimes(p, warm);
+  for (const [p, isMinimal] of r % 2 === 0 ? starting : [...starting].reverse()) {
+    const [cold, runs] = await startTimes(p, warm, isMinimal);
     colds.get(p).push(cold);
     warms.get(p).push(...runs);
   }
@@ -202,17 +228,21 @@ for (let r = 0; r < startRounds; ++r) {
 console.log(`start, ms from navigation (cold: a fresh browser's first load, ${startRounds} rounds; warm: ${warm} loads after each); medians`);
 console.log("page".padEnd(40) + " " + ["", "head", "script", "core", "set-up", "frame"].map((h, i) => h.padStart(i ? 7 : 5)).join(" ") +
   "  script to set-up, to frame");
+const startBase = {cold: medians(colds.get(minimalStart)).firstFrame, warm: medians(warms.get(minimalStart)).firstFrame};
 for (const p of pages)
   for (const [which, m] of [["cold", medians(colds.get(p))], ["warm", medians(warms.get(p))]])
     console.log(names.get(p).padEnd(40) + " " + which.padStart(5) + " " + [m.head, m.script, m.core, m.setUp, m.firstFrame].map((v) => num(v)).join(" ") +
-      "  " + num(m.own) + " " + num(m.toFrame));
+      "  " + num(m.own) + " " + num(m.toFrame) + `  frame ${m.firstFrame - startBase[which] >= 0 ? "+" : ""}${(m.firstFrame - startBase[which]).toFixed(0)} ms on the minimal page's`);
+for (const which of ["cold", "warm"])
+  console.log(names.get(minimalStart).padEnd(40) + " " + which.padStart(5) + " " + num(startBase[which], 39));
+if (rounds === 0) {
+  fs.rmSync(tmp, {recursive: true});
+  process.exit(0);
+}
 
-const tmp = fs.mkdtempSync(path.join(os.tmpdir(), "quelmora-"));
-const minimalFile = path.join(tmp, "minimal-page.html");
 const got = new Map();
 const page = await t.start(pages[0]);
 try {
-  await minimalPage(pages[0], slowdown, zoom, minimalFile);
   const runs = [...pages.map((p) => [p, false]), [minimalFile, true]];
   names.set(minimalFile, "minimal page (putImageData)");
   for (const [p] of runs) got.set(p, []);

@@ -1254,6 +1254,19 @@ const TESTS = {
       assertEqual(messages, ["warn: the test's own message"], "console messages");
     },
 
+    async an_engine_without_its_own_base64_decoder_runs_the_same_core() {
+      const older = (await page.evaluateOnNewDocument("delete Uint8Array.fromBase64;")).identifier;
+      try {
+        await load("?zoom=1");
+      } finally {
+        await page.removeScriptToEvaluateOnNewDocument(older);
+      }
+      assert(!(await js(() => "fromBase64" in Uint8Array)), "the engine's decoder is still there");
+      await advance(10 + 20 * 4);  // frames 0..3
+      assertEqual((await state()).frameShown, 3, "the frame shown");
+      samePixels(await canvasRgb(), exported([], 3), "frame 3");
+    },
+
     async served_page_asks_for_nothing_else_and_logs_no_message() {
       // Served by a static server, on real time until frames are drawn.
       const server = http.createServer((req, res) => {
