@@ -14,6 +14,7 @@
 #include "Accessibility.h"
 #include "PixelFont.h"
 #include "KeyHelp.h"
+#include "KeyboardWalk.h"
 #include "Language.h"
 #include "ZoomViews.h"
 #include "SoundOutput.h"
@@ -405,28 +406,16 @@ void TForm1::SpinButton4DownClick() { controller_->Handle(C::XNodesSpin, Control
 void TForm1::SpinButton5UpClick() { controller_->Handle(C::YNodesSpin, ControlEvent::Up); }
 void TForm1::SpinButton5DownClick() { controller_->Handle(C::YNodesSpin, ControlEvent::Down); }
 
-// The keyboard of the panel, over its controls in tab order. Tab and
-// Shift+Tab go to the next or previous tab stop (a push button or the
-// checked radio button), from every control, the spin buttons included:
-// Qt's own focus chain leaves out controls that take no Tab focus, and would
-// send the focus from a spin button to wherever it was created. The arrow
-// keys go to the next (Right, Down) or previous (Left, Up) control, spin
-// buttons included. A spin button keeps Up and Down to itself (they click
-// its halves) and passes the focus on with Right and Left, so the arrows
-// reach every control.
+// The keyboard of the panel: where a key takes the focus is the core's
+// (WalkFocus, the same as the page's); Qt's own focus chain would leave out
+// controls that take no Tab focus and send the focus from a spin button to
+// wherever it was created.
 QWidget* TForm1::NextInTabOrder(QWidget* from, bool forward, bool tabStopsOnly) const {
-  const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), from);
-  if (it == tabOrder_.end()) return nullptr;
-  const int n = static_cast<int>(tabOrder_.size());
-  int i = static_cast<int>(it - tabOrder_.begin());
-  for (int step = 0; step < n - 1; ++step) {
-    i = (i + (forward ? 1 : n - 1)) % n;
-    QWidget* w = tabOrder_[static_cast<std::size_t>(i)];
-    if (!w->isVisible() || !w->isEnabled()) continue;
-    if (tabStopsOnly && (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
-    return w;
-  }
-  return nullptr;
+  const auto it = std::find(std::begin(controls_), std::end(controls_), from);
+  if (it == std::end(controls_)) return nullptr;
+  const WalkKey key = tabStopsOnly ? (forward ? WalkKey::Tab : WalkKey::Backtab) : (forward ? WalkKey::Right : WalkKey::Left);
+  const Walk w = WalkFocus(static_cast<Control>(it - std::begin(controls_)), key, controller_->State());
+  return w.moves ? controls_[static_cast<int>(w.to)] : nullptr;
 }
 
 bool TForm1::HandleDirectKey(QKeyEvent* e) {
@@ -459,10 +448,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     return true;
   }
   if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
-  if (qobject_cast<TSpinButton*>(watched) && (k == Qt::Key_Up || k == Qt::Key_Down)) return false;
-  const bool forward = k == Qt::Key_Right || k == Qt::Key_Down;
-  if (QWidget* to = NextInTabOrder(from, forward, false))
-    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  const auto it = std::find(std::begin(controls_), std::end(controls_), from);
+  if (it == std::end(controls_)) return true;
+  const WalkKey walkKey = k == Qt::Key_Left ? WalkKey::Left : k == Qt::Key_Right ? WalkKey::Right
+                          : k == Qt::Key_Up ? WalkKey::Up : WalkKey::Down;
+  const Walk w = WalkFocus(static_cast<Control>(it - std::begin(controls_)), walkKey, controller_->State());
+  if (!w.walks) return false;  // a spin button's Up and Down click its halves
+  if (w.moves)
+    controls_[static_cast<int>(w.to)]->setFocus(k == Qt::Key_Right || k == Qt::Key_Down ? Qt::TabFocusReason
+                                                                                      : Qt::BacktabFocusReason);
   return true;
 }
 
