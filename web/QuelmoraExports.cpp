@@ -387,6 +387,11 @@ EMSCRIPTEN_KEEPALIVE int qw_timer_enabled() { return g_session->Timer().Enabled(
 EMSCRIPTEN_KEEPALIVE int qw_timer_interval() { return g_session->Timer().Interval(); }
 EMSCRIPTEN_KEEPALIVE int qw_banner_ms() { return kBannerMessageMs; }
 EMSCRIPTEN_KEEPALIVE int qw_max_zoom() { return kMaxZoom; }
+// The largest zoom at which the stage (width x height) fits the area, all in
+// device pixels; 0 when not even zoom 1 does.
+EMSCRIPTEN_KEEPALIVE int qw_fit_zoom(int width, int height, int availableWidth, int availableHeight) {
+  return LargestZoomThatFits(width, height, availableWidth, availableHeight);
+}
 
 // The words of the description, by number (WordField): the page reads the
 // Hungarian ones and hands back their translation.

@@ -93,6 +93,7 @@ function bind(m) {
     timerInterval: c("qw_timer_interval", "number", []),
     bannerMs: c("qw_banner_ms", "number", []),
     maxZoom: c("qw_max_zoom", "number", []),
+    fitZoom: c("qw_fit_zoom", "number", ["number", "number", "number", "number"]),
     wordCount: c("qw_word_count", "number", []),
     word: c("qw_word", "string", ["number"]),
     setWord: c("qw_set_word", null, ["number", "string"]),
@@ -725,11 +726,12 @@ function stageSize() {
   const notice = $("notice");
   return [517, 398 + (notice.hidden ? 0 : notice.offsetHeight + 8)];
 }
-// The largest whole zoom that fits the browser window (0 when not even 1).
+// The largest whole zoom that fits the browser window (0 when not even 1),
+// as the core chooses it, in device pixels.
 function fitZoom() {
   const [w, h] = stageSize();
   const r = devicePixelRatio;
-  return Math.min(MAX_ZOOM, Math.floor(Math.min(innerWidth * r / w, innerHeight * r / h)));
+  return core.fitZoom(w, h, Math.floor(innerWidth * r), Math.floor(innerHeight * r));
 }
 function layout() {
   if (!core) return;  // the core sets the stage's scale

@@ -176,4 +176,10 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args, const ProgramRul
   return ParseOutcome::Run;
 }
 
+int LargestZoomThatFits(int width, int height, int availableWidth, int availableHeight) {
+  int zoom = 0;
+  while (zoom < kMaxZoom && width * (zoom + 1) <= availableWidth && height * (zoom + 1) <= availableHeight) ++zoom;
+  return zoom;
+}
+
 }  // namespace quelmora

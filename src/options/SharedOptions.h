@@ -22,6 +22,16 @@ namespace quelmora {
 // The largest enlargement, in the window and the exporter.
 constexpr std::int32_t kMaxZoom = 6;
 
+// The largest zoom, up to kMaxZoom, at which a window of the given size
+// fits into the available area (both in the same pixels); 0 when not even
+// zoom 1 fits. The window and the page choose their zoom by it.
+int LargestZoomThatFits(int width, int height, int availableWidth, int availableHeight);
+// The same, but at least 1: a window too large for the area stays at 1.
+inline int FitZoom(int width, int height, int availableWidth, int availableHeight) {
+  const int zoom = LargestZoomThatFits(width, height, availableWidth, availableHeight);
+  return zoom < 1 ? 1 : zoom;
+}
+
 enum class ParseOutcome { Run, Help, Version, Error };
 
 struct SharedOptions : PictureOptions {

@@ -101,12 +101,6 @@ bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& 
   return true;
 }
 
-int FitZoom(int width, int height, int availableWidth, int availableHeight) {
-  int zoom = 1;
-  while (zoom < kMaxZoom && width * (zoom + 1) <= availableWidth && height * (zoom + 1) <= availableHeight) ++zoom;
-  return zoom;
-}
-
 namespace {
 
 // Qt's own options, read by QGuiApplication, QApplication and the xcb

@@ -56,10 +56,6 @@ bool ParseGeometry(const std::string& value, StartupPosition& out, std::string& 
 // geometry given wins.
 CommandLine ParseCommandLine(int& argc, char** argv);
 
-// The largest zoom, from 1 to kMaxZoom, at which a window of the given
-// size fits into the available area; 1 when even that does not fit.
-int FitZoom(int width, int height, int availableWidth, int availableHeight);
-
 // Splits "--name=value" / "-name=value" / "--name" / "-name": the name
 // without dashes, and in `inlineValue` what follows '=' (null without).
 std::string OptionName(const char* arg, const char** inlineValue);

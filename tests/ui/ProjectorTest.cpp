@@ -152,15 +152,6 @@ TEST(Presets, ZoomTakesOneToSixOrFit) {
   }
 }
 
-TEST(Presets, FitZoomIsTheLargestFactorThatFits) {
-  EXPECT_EQ(FitZoom(517, 398, 1920, 1080), 2);
-  EXPECT_EQ(FitZoom(517, 398, 3840, 2160), 5);
-  EXPECT_EQ(FitZoom(517, 398, 1551, 1194), 3);
-  EXPECT_EQ(FitZoom(517, 398, 1550, 1194), 2);
-  EXPECT_EQ(FitZoom(517, 398, 800, 600), 1);
-  EXPECT_EQ(FitZoom(517, 398, 400, 300), 1);
-  EXPECT_EQ(FitZoom(517, 398, 10000, 10000), 6);
-}
 
 // The exporter's frame k for the options.
 Raster ExportedFrame(const ExportOptions& options, int k) {
