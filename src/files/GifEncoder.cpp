@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <new>
 
+#include "Enlarging.h"
+
 namespace quelmora {
 
 namespace {
@@ -328,7 +330,7 @@ bool GifBuilder::Finish(int zoom, const std::vector<int>& delaysCentiseconds, st
   GraphicsControlBlock control;
   control.DisposalMode = DISPOSE_DO_NOT;
   control.UserInputFlag = false;
-  std::vector<GifPixelType> row;
+  std::vector<GifPixelType> row, mapped;
   std::string opaqueData, transparentData;
   LzwEncoder opaque(std::max(colours.map->BitsPerPixel, 2), tableSize, opaqueData);
   LzwEncoder seeThrough(std::max(colours.map->BitsPerPixel, 2), tableSize, transparentData);
@@ -345,6 +347,7 @@ bool GifBuilder::Finish(int zoom, const std::vector<int>& delaysCentiseconds, st
     opaque.Start();
     if (transparent >= 0) seeThrough.Start();
     row.resize(static_cast<std::size_t>(rectWidth));
+    mapped.resize(static_cast<std::size_t>(r.right - r.left));
     for (int y = r.top; y < r.bottom; ++y) {
       const std::size_t at = static_cast<std::size_t>(y) * width_;
       for (int pass = 0; pass < (transparent >= 0 ? 2 : 1); ++pass) {
@@ -352,9 +355,9 @@ bool GifBuilder::Finish(int zoom, const std::vector<int>& delaysCentiseconds, st
         for (int x = r.left; x < r.right; ++x) {
           const std::uint8_t index = frame[at + x];
           const bool kept = pass == 1 && (*previous)[at + x] == index;
-          std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x - r.left) * zoom, zoom,
-                      kept ? static_cast<GifPixelType>(transparent) : index);
+          mapped[static_cast<std::size_t>(x - r.left)] = kept ? static_cast<GifPixelType>(transparent) : index;
         }
+        EnlargeRow(mapped.data(), r.right - r.left, zoom, row.data());
         for (int i = 0; i < zoom; ++i) (pass == 0 ? opaque : seeThrough).Add(row.data(), rectWidth);
       }
     }

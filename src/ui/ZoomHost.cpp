@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "Controls.h"
+#include "Enlarging.h"
 #include "X11Windows.h"
 
 namespace quelmora {
@@ -30,37 +31,14 @@ class CarrierProxy : public QGraphicsProxyWidget {
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 };
 
-// One row of pixels, each `zoom` times over.
-template <int kZoom>
-void EnlargeRow(const quint32* in, int width, quint32* out) {
-  for (int x = 0; x < width; ++x)
-    for (int i = 0; i < kZoom; ++i) *out++ = in[x];
-}
-void EnlargeRow(const quint32* in, int width, int zoom, quint32* out) {
-  switch (zoom) {
-    case 2: return EnlargeRow<2>(in, width, out);
-    case 3: return EnlargeRow<3>(in, width, out);
-    case 4: return EnlargeRow<4>(in, width, out);
-    default:
-      for (int x = 0; x < width; ++x)
-        for (int i = 0; i < zoom; ++i) *out++ = in[x];
-  }
-}
-
 // Each pixel of `source` in `from` (`fromStride` bytes a row) becomes a
 // zoom x zoom block of `to` (`toStride` bytes a row), source.topLeft()
 // landing at `at`: a copy per pixel and a copy per row, no scaling.
 void EnlargeInto(const uchar* from, qsizetype fromStride, const QRect& source, int zoom, uchar* to,
                  qsizetype toStride, QPoint at) {
-  const int width = source.width();
-  const std::size_t bytes = static_cast<std::size_t>(width) * zoom * 4;
-  uchar* row = to + at.y() * toStride + static_cast<qsizetype>(at.x()) * 4;
-  for (int y = source.top(); y <= source.bottom(); ++y) {
-    const auto* in = reinterpret_cast<const quint32*>(from + y * fromStride) + source.left();
-    EnlargeRow(in, width, zoom, reinterpret_cast<quint32*>(row));
-    for (int i = 1; i < zoom; ++i) std::memcpy(row + i * toStride, row, bytes);
-    row += zoom * toStride;
-  }
+  const auto* in = reinterpret_cast<const quint32*>(from + source.top() * fromStride) + source.left();
+  auto* out = reinterpret_cast<quint32*>(to + at.y() * toStride) + at.x();
+  EnlargeBlock(in, fromStride / 4, source.width(), source.height(), zoom, out, toStride / 4);
 }
 
 // The image `p` paints into, when enlarged pixels can be written into it as
