@@ -28,7 +28,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {parseArgs} from "node:util";
-import * as t from "./test_engines.mjs";
+import * as t from "./harness.mjs";
 
 const TICKS = Number(execFileSync("getconf", ["CLK_TCK"], {encoding: "utf8"}));
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b), m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };

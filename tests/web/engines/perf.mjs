@@ -7,7 +7,7 @@
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import * as t from "./test_engines.mjs";
+import * as t from "./harness.mjs";
 
 const SETS = [[0, "string"], [1, "circle"], [2, "rectangle"]];
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b), m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };

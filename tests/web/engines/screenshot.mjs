@@ -6,7 +6,7 @@
 //
 // usage: node screenshot.mjs PAGE_HTML OUT_PNG [FRAME] [QUERY] [SCREEN]
 import fs from "node:fs";
-import * as t from "./test_engines.mjs";
+import * as t from "./harness.mjs";
 
 const [pageFile, out, frameArg = "0", query = "", screenArg] = process.argv.slice(2);
 const screen = screenArg === undefined ? null : /^(\d+)x(\d+)@([\d.]+)(m?)$/.exec(screenArg);

@@ -6,39 +6,15 @@
 // in headless Firefox ESR or Chromium through puppeteer-core, on the
 // test's clock (../manual_clock.js).
 //
-// usage: node test_classroom.mjs PAGE_HTML [firefox|chrome]
-// Ends with a line in ctest's format counting the tests.
+// usage: node test_classroom.mjs PAGE_HTML EXPORT_TOOL [firefox|chrome]
 import fs from "node:fs";
-import path from "node:path";
 import {createRequire} from "node:module";
-import {fileURLToPath} from "node:url";
-import puppeteer from "puppeteer-core";
+import {ENGINE, page, load, js, assert, assertEqual, main} from "./harness.mjs";
 
-const HERE = path.dirname(fileURLToPath(import.meta.url));
-const PAGE = path.resolve(process.argv[2]);
-const ENGINE = process.argv[3] || "firefox";
-const EXECUTABLE = {firefox: "/usr/bin/firefox-esr", chrome: "/usr/bin/chromium"}[ENGINE];
-const MANUAL_CLOCK = fs.readFileSync(path.join(HERE, "..", "manual_clock.js"), "utf8");
 const AXE = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 // WCAG 2.1 A and AA, the best practices, and WCAG 2.2's target size.
 const AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"];
 
-class Failure extends Error {}
-function assert(ok, what) { if (!ok) throw new Failure(what); }
-function assertEqual(got, want, what) {
-  const g = JSON.stringify(got), w = JSON.stringify(want);
-  assert(g === w, `${what}: ${g}, expected ${w}`);
-}
-
-let browser, page, clockScript = null;
-
-async function load(query = "") {
-  if (clockScript) await page.removeScriptToEvaluateOnNewDocument(clockScript);
-  clockScript = (await page.evaluateOnNewDocument(MANUAL_CLOCK)).identifier;
-  await page.goto("file://" + PAGE + query);
-  await page.waitForFunction("window.quelmora && quelmora.stats.bootDone !== null", {timeout: 20000});
-}
-const js = (fn, ...args) => page.evaluate(fn, ...args);
 const click = async (selector) => (await page.$(selector)).click();
 
 // axe-core's violations on the page as it is now, one line each.
@@ -293,28 +269,4 @@ const TESTS = {
   },
 };
 
-let passed = 0, failed = 0;
-browser = await puppeteer.launch({
-  browser: ENGINE, executablePath: EXECUTABLE, headless: true,
-  args: ENGINE === "chrome" ? ["--no-sandbox", "--force-device-scale-factor=1"] : [],
-  defaultViewport: {width: 1000, height: 800, deviceScaleFactor: 1},
-});
-try {
-  page = await browser.newPage();
-  console.log(`${ENGINE}: ${await browser.version()}`);
-  for (const [name, test] of Object.entries(TESTS)) {
-    try {
-      await test();
-      ++passed;
-      console.log(`${name} ... ok`);
-    } catch (e) {
-      ++failed;
-      console.log(`${name} ... FAIL\n  ${e instanceof Failure ? e.message : e.stack}`);
-    }
-  }
-} finally {
-  await browser.close();
-}
-const total = passed + failed;
-console.log(`${total ? Math.floor(100 * passed / total) : 100}% tests passed, ${failed} tests failed out of ${total}`);
-process.exit(failed === 0 && total > 0 ? 0 : 1);
+await main(TESTS);

@@ -7,20 +7,13 @@
 // the language.
 //
 // usage: node test_languages.mjs PAGE_HTML EXPORT_TOOL [firefox|chrome]
-// Ends with a line in ctest's format counting the tests.
-import {execFileSync} from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
-import puppeteer from "puppeteer-core";
+import {page, load, js, text, click, stepTo, readPng, exportedFile, assert, assertEqual, main} from "./harness.mjs";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const ROOT = path.join(HERE, "..", "..", "..");
-const [PAGE, EXPORT] = process.argv.slice(2, 4).map((p) => path.resolve(p));
-const ENGINE = process.argv[4] || "firefox";
-const EXECUTABLE = {firefox: "/usr/bin/firefox-esr", chrome: "/usr/bin/chromium"}[ENGINE];
-const MANUAL_CLOCK = fs.readFileSync(path.join(HERE, "..", "manual_clock.js"), "utf8");
 
 // ---------------------------------------------------------------- the translations
 // {code: {context: {Hungarian source: translation}}} of translations/*.ts.
@@ -61,51 +54,13 @@ const CAPTIONS = {SlowdownCaption: "SlowdownValue", AmplitudeCaption: "Amplitude
 const BUTTONS = ["PlayButton", "StepButton", "QuitButton"];
 const SHAPES = ["ShapeString", "ShapeCircle", "ShapeRectangle"];
 
-// ---------------------------------------------------------------- checks
-class Failure extends Error {}
-function assert(ok, what) { if (!ok) throw new Failure(what); }
-function assertEqual(got, want, what) {
-  const g = JSON.stringify(got), w = JSON.stringify(want);
-  assert(g === w, `${what}: ${g}, expected ${w}`);
-}
-
 // ---------------------------------------------------------------- the page
-let browser, page, clockScript = null;
-
-async function load(query) {
-  if (!clockScript) clockScript = (await page.evaluateOnNewDocument(MANUAL_CLOCK)).identifier;
-  await page.goto("file://" + PAGE + query);
-  await page.waitForFunction("window.quelmora && quelmora.stats.bootDone !== null", {timeout: 20000});
+// A PNG's size and RGB bytes, to compare.
+function decodePng(png) {
+  const p = readPng(Buffer.from(png));
+  return Buffer.concat([Buffer.from(`${p.width} ${p.height} `), p.rgb]);
 }
-const js = (fn, ...args) => page.evaluate(fn, ...args);
-const text = (id) => js((id) => document.getElementById(id).textContent, id);
-const click = async (id) => (await page.$("#" + id)).click();
-async function stepTo(frame) {
-  for (let k = 0; k < frame + 2; ++k) await click("StepButton");
-}
-
-// RGB bytes of a PNG, decoded by the browser itself.
-async function decodePng(png) {
-  return Buffer.from(await js(async (b64) => {
-    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: "image/png"}));
-    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const g = c.getContext("2d");
-    g.drawImage(bitmap, 0, 0);
-    const d = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    let s = "";
-    for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-    return [bitmap.width, bitmap.height, btoa(s)].join(" ");
-  }, Buffer.from(png).toString("base64")));
-}
-function exportedPng(args) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quelmora-"));
-  const out = path.join(dir, "f.png");
-  execFileSync(EXPORT, [...args, "--png", out]);
-  const png = fs.readFileSync(out);
-  fs.rmSync(dir, {recursive: true});
-  return png;
-}
+const exportedPng = (args) => exportedFile(args, "png", "f.png");
 
 // Where each caption's text is, in the panel's inner area in design pixels:
 // the text's own box (a range over its characters), and its element's.
@@ -215,28 +170,4 @@ const TESTS = {
 };
 
 // ---------------------------------------------------------------- main
-let passed = 0, failed = 0;
-browser = await puppeteer.launch({
-  browser: ENGINE, executablePath: EXECUTABLE, headless: true,
-  args: ENGINE === "chrome" ? ["--no-sandbox", "--force-device-scale-factor=1"] : [],
-  defaultViewport: {width: 1200, height: 900, deviceScaleFactor: 1},
-});
-try {
-  page = await browser.newPage();
-  console.log(`${ENGINE}: ${await browser.version()}`);
-  for (const [name, test] of Object.entries(TESTS)) {
-    try {
-      await test();
-      ++passed;
-      console.log(`${name} ... ok`);
-    } catch (e) {
-      ++failed;
-      console.log(`${name} ... FAIL\n  ${e instanceof Failure ? e.message : e.stack}`);
-    }
-  }
-} finally {
-  await browser.close();
-}
-const total = passed + failed;
-console.log(`${total ? Math.floor(100 * passed / total) : 100}% tests passed, ${failed} tests failed out of ${total}`);
-process.exit(failed === 0 && total > 0 ? 0 : 1);
+await main(TESTS, {width: 1200, height: 900});

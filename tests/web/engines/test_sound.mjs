@@ -9,38 +9,15 @@
 // usage: node test_sound.mjs PAGE_HTML EXPORT_TOOL [firefox|chrome]
 // QUELMORA_SOUND_SECONDS=600 adds a run of that many seconds on real time
 // that counts the page's underruns (a measurement, not a test).
-// Ends with a line in ctest's format counting the tests.
-import {execFileSync} from "node:child_process";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import {fileURLToPath} from "node:url";
-import puppeteer from "puppeteer-core";
+import {page, load, js, advance, text, click, exportedFile, assert, assertEqual, main} from "./harness.mjs";
 
-const HERE = path.dirname(fileURLToPath(import.meta.url));
-const [PAGE, EXPORT] = process.argv.slice(2, 4).map((p) => path.resolve(p));
-const ENGINE = process.argv[4] || "firefox";
-const EXECUTABLE = {firefox: "/usr/bin/firefox-esr", chrome: "/usr/bin/chromium"}[ENGINE];
-const MANUAL_CLOCK = fs.readFileSync(path.join(HERE, "..", "manual_clock.js"), "utf8");
 const RATE = 44100;
 const RAMP = 882;  // the tone's fade, in samples: the exported file's last ones
-
-// ---------------------------------------------------------------- checks
-class Failure extends Error {}
-function assert(ok, what) { if (!ok) throw new Failure(what); }
-function assertEqual(got, want, what) {
-  const g = JSON.stringify(got), w = JSON.stringify(want);
-  assert(g === w, `${what}: ${g}, expected ${w}`);
-}
 
 // ---------------------------------------------------------------- the tone
 // quelmora-export's tone of a picture (its options), as 16-bit samples.
 function exportedTone(args) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quelmora-sound-"));
-  const out = path.join(dir, "t.wav");
-  execFileSync(EXPORT, [...args, "--sound", out]);
-  const wav = fs.readFileSync(out);
-  fs.rmSync(dir, {recursive: true});
+  const wav = exportedFile(args, "sound", "t.wav");
   assertEqual(wav.toString("latin1", 36, 40), "data", "the WAV file's data chunk");
   const n = wav.readUInt32LE(40) / 2;
   return Array.from({length: n}, (_, i) => wav.readInt16LE(44 + 2 * i));
@@ -81,19 +58,7 @@ function frequency(samples) {
 }
 
 // ---------------------------------------------------------------- the page
-let browser, page, clockScript = null;
-
-async function load(query = "", manual = true) {
-  if (clockScript) await page.removeScriptToEvaluateOnNewDocument(clockScript);
-  clockScript = manual ? (await page.evaluateOnNewDocument(MANUAL_CLOCK)).identifier : null;
-  await page.goto("file://" + PAGE + query);
-  await page.waitForFunction("window.quelmora && quelmora.stats.bootDone !== null", {timeout: 20000});
-}
-const js = (fn, ...args) => page.evaluate(fn, ...args);
-const advance = (ms) => js((ms) => QuelmoraClock.advance(ms), ms);
 const sound = () => js(() => quelmora.sound);
-const text = (id) => js((id) => document.getElementById(id).textContent, id);
-const click = async (id) => (await page.$("#" + id)).click();
 
 // Console messages and page errors while `body` runs.
 async function consoleDuring(body) {
@@ -213,25 +178,7 @@ const TESTS = {
 };
 
 // ---------------------------------------------------------------- main
-let passed = 0, failed = 0;
-browser = await puppeteer.launch({
-  browser: ENGINE, executablePath: EXECUTABLE, headless: true,
-  args: ENGINE === "chrome" ? ["--no-sandbox", "--force-device-scale-factor=1", "--autoplay-policy=user-gesture-required"] : [],
-  defaultViewport: {width: 1000, height: 800, deviceScaleFactor: 1},
-});
-try {
-  page = await browser.newPage();
-  console.log(`${ENGINE}: ${await browser.version()}`);
-  for (const [name, test] of Object.entries(TESTS)) {
-    try {
-      await test();
-      ++passed;
-      console.log(`${name} ... ok`);
-    } catch (e) {
-      ++failed;
-      console.log(`${name} ... FAIL\n  ${e instanceof Failure ? e.message : e.stack}`);
-    }
-  }
+await main(TESTS, {chromeArgs: ["--autoplay-policy=user-gesture-required"], async after() {
   const seconds = Number(process.env.QUELMORA_SOUND_SECONDS || 0);
   if (seconds > 0) {
     await load("?sound=on", false);
@@ -242,9 +189,4 @@ try {
                 `(${s.ahead} buffers ahead at the end); ` +
                 `from the key press to the first sample out of the device ${s.startMs} ms`);
   }
-} finally {
-  await browser.close();
-}
-const total = passed + failed;
-console.log(`${total ? Math.floor(100 * passed / total) : 100}% tests passed, ${failed} tests failed out of ${total}`);
-process.exit(failed === 0 && total > 0 ? 0 : 1);
+}});
