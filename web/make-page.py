@@ -102,7 +102,8 @@ def main():
     # Every character the page can show: its markup and script, every
     # language's texts, the key table and the core's messages.
     shown = body + page + json.dumps(table, ensure_ascii=False)
-    for src in ["src/anim/KeyActions.cpp", "src/anim/MenuEntries.cpp", "src/anim/HelpLegend.cpp", "src/anim/Panel.cpp", "src/anim/PanelControls.cpp",
+    for src in ["src/anim/KeyActions.cpp", "src/anim/MenuEntries.cpp", "src/anim/HelpLegend.cpp", "src/anim/Panel.cpp",
+                "src/anim/PictureDescription.cpp", "src/anim/PanelControls.cpp",
                 "src/options/PictureOptions.cpp",
                 "web/QuelmoraWeb.cpp"]:
         shown += read(os.path.join(ROOT, src))
