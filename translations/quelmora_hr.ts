@@ -189,7 +189,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a két végén rögzített rezgő húr, csomópontjaival</source>
-        <translation>titrajuća žica učvršćena na oba kraja, sa svojim čvorovima</translation>
+        <translation>titrajuća žica učvršćena na oba kraja; na njoj su čvorovi</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
-        <translation>kružna membrana učvršćena po rubu, s čvornim crtama i kružnim čvorovima</translation>
+        <translation>kružna membrana učvršćena po rubu; na njoj su čvorne crte i kružni čvorovi</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>

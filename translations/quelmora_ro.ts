@@ -189,7 +189,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a két végén rögzített rezgő húr, csomópontjaival</source>
-        <translation>o coardă care vibrează, fixată la ambele capete, cu nodurile ei</translation>
+        <translation>o coardă care vibrează, fixată la ambele capete, cu noduri</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>

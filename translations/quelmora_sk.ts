@@ -189,7 +189,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a két végén rögzített rezgő húr, csomópontjaival</source>
-        <translation>kmitajúca struna upevnená na oboch koncoch, s jej uzlami</translation>
+        <translation>kmitajúca struna upevnená na oboch koncoch; má uzly</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>

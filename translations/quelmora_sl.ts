@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
-        <translation>krožna membrana, vpeta po robu, z vozelnimi črtami in krožnimi vozli</translation>
+        <translation>krožna membrana, vpeta po robu; na njej so vozelne črte in krožni vozli</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>

@@ -189,7 +189,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a két végén rögzített rezgő húr, csomópontjaival</source>
-        <translation>жица која осцилује, учвршћена на оба краја, са својим чворовима</translation>
+        <translation>жица која осцилује, учвршћена на оба краја; на њој су чворови</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
-        <translation>кружна мембрана учвршћена по ободу, са чворним линијама и кружним чворовима</translation>
+        <translation>кружна мембрана учвршћена по ободу; на њој су чворне линије и кружни чворови</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>

@@ -189,7 +189,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a két végén rögzített rezgő húr, csomópontjaival</source>
-        <translation>žica koja osciluje, učvršćena na oba kraja, sa svojim čvorovima</translation>
+        <translation>žica koja osciluje, učvršćena na oba kraja; na njoj su čvorovi</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
-        <translation>kružna membrana učvršćena po obodu, sa čvornim linijama i kružnim čvorovima</translation>
+        <translation>kružna membrana učvršćena po obodu; na njoj su čvorne linije i kružni čvorovi</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>

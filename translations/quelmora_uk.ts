@@ -189,7 +189,7 @@
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
         <source>a két végén rögzített rezgő húr, csomópontjaival</source>
-        <translation>струна, що коливається, закріплена на обох кінцях, з її вузлами</translation>
+        <translation>струна, що коливається, закріплена на обох кінцях; на ній є вузли</translation>
     </message>
     <message>
         <location filename="../src/anim/HelpLegend.cpp" line="0"/>
