@@ -118,6 +118,157 @@
         <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
         <translation>exakte Moden ein / aus (echte Trommel, echte Frequenzen)</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp" line="0"/>
+        <source>hang be / ki (a módus hangja lejátszás közben)</source>
+        <translation>Ton ein / aus (bei der Wiedergabe klingt die Mode in ihrer Tonhöhe)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Jelmagyarázat</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Piros</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi sík fölött</source>
+        <translation>über der Ruhelage</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kék</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi síkon vagy alatta</source>
+        <translation>in der Ruhelage oder darunter</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Amplitudó</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a legnagyobb kitérés, a modell egységeiben</source>
+        <translation>die größte Auslenkung, in den Einheiten des Modells</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Lassítás</source>
+        <translation>Zeitlupe</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>szünet két képkocka között, ms-ban: a nagyobb lassabb</source>
+        <translation>die Pause zwischen zwei Bildern, in ms: größer ist langsamer</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Csomóvonal, csomópont</source>
+        <translation>Knotenlinie, Knoten</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>ahol a test nyugalomban marad; a számuk irányonként</source>
+        <translation>wo der Körper in Ruhe bleibt; ihre Anzahl in jeder Richtung</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Húr</source>
+        <translation>Saite</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a két végén rögzített rezgő húr, csomópontjaival</source>
+        <translation>eine an beiden Enden eingespannte schwingende Saite, mit ihren Knoten</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kör</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
+        <translation>eine am Rand eingespannte kreisförmige Membran, mit Knotenlinien und Knotenkreisen</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Téglalap</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített téglalap alakú membrán, x és y csomóvonalakkal</source>
+        <translation>eine an den Rändern eingespannte rechteckige Membran, mit Knotenlinien in x und y</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kép</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>egy periódus 16 képkockában (0–15)</source>
+        <translation>eine Periode in 16 Bildern (0–15)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Nagyítás</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kicsinyítés</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Eredeti méret</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép másolása</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép mentése</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Súgó</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Pontos módusok</source>
+        <translation>Exakte Moden</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Hang</source>
+        <translation>Ton</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -215,6 +366,11 @@
         <location filename="../web/page.js"/>
         <source>designed vagy exact</source>
         <translation>designed oder exact</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js" line="0"/>
+        <source>on vagy off</source>
+        <translation>on oder off</translation>
     </message>
 </context>
 <context>
@@ -457,6 +613,21 @@
         <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>Mentés sikertelen: %1 (%2)</source>
         <translation>Speichern fehlgeschlagen: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: be</source>
+        <translation>Ton: ein</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: ki</source>
+        <translation>Ton: aus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Nincs hang (%1); a program hang nélkül fut tovább</source>
+        <translation>Kein Ton (%1); das Programm läuft ohne Ton weiter</translation>
     </message>
 </context>
 <context>

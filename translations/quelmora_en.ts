@@ -118,6 +118,11 @@
         <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
         <translation>exact modes on / off (a real drum, true frequencies)</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp" line="35"/>
+        <source>hang be / ki (a módus hangja lejátszás közben)</source>
+        <translation>sound on or off (the mode's pitch while it plays)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -246,11 +251,21 @@
     </message>
     <message>
         <location filename="../src/anim/MenuEntries.cpp" line="15"/>
+        <source>Pontos módusok</source>
+        <translation>Exact modes</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="16"/>
+        <source>Hang</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="17"/>
         <source>Súgó</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/anim/MenuEntries.cpp" line="16"/>
+        <location filename="../src/anim/MenuEntries.cpp" line="18"/>
         <source>Kilépés</source>
         <translation>Quit</translation>
     </message>

@@ -118,6 +118,157 @@
         <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
         <translation>moduri exacte pornite / oprite (tobă reală, frecvențe reale)</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp" line="0"/>
+        <source>hang be / ki (a módus hangja lejátszás közben)</source>
+        <translation>sunet pornit / oprit (la redare, modul se aude la înălțimea sa)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Jelmagyarázat</source>
+        <translation>Legendă</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Piros</source>
+        <translation>Roșu</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi sík fölött</source>
+        <translation>deasupra planului de echilibru</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kék</source>
+        <translation>Albastru</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi síkon vagy alatta</source>
+        <translation>în planul de echilibru sau sub el</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Amplitudó</source>
+        <translation>Amplitudine</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a legnagyobb kitérés, a modell egységeiben</source>
+        <translation>deplasarea maximă, în unitățile modelului</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Lassítás</source>
+        <translation>Încetinire</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>szünet két képkocka között, ms-ban: a nagyobb lassabb</source>
+        <translation>pauza dintre două cadre, în ms: mai mare înseamnă mai lent</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Csomóvonal, csomópont</source>
+        <translation>Linie nodală, nod</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>ahol a test nyugalomban marad; a számuk irányonként</source>
+        <translation>unde corpul rămâne în repaus; numărul lor pe fiecare direcție</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Húr</source>
+        <translation>Coardă</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a két végén rögzített rezgő húr, csomópontjaival</source>
+        <translation>o coardă care vibrează, fixată la ambele capete, cu noduri</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kör</source>
+        <translation>Cerc</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
+        <translation>o membrană circulară fixată pe margine, cu linii nodale și noduri circulare</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Téglalap</source>
+        <translation>Dreptunghi</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített téglalap alakú membrán, x és y csomóvonalakkal</source>
+        <translation>o membrană dreptunghiulară fixată pe margini, cu linii nodale după x și y</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kép</source>
+        <translation>Imagine</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>egy periódus 16 képkockában (0–15)</source>
+        <translation>o perioadă în 16 cadre (0–15)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Nagyítás</source>
+        <translation>Mărire</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kicsinyítés</source>
+        <translation>Micșorare</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Eredeti méret</source>
+        <translation>Dimensiunea originală</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép másolása</source>
+        <translation>Copiază imaginea</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép mentése</source>
+        <translation>Salvează imaginea</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Súgó</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kilépés</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Pontos módusok</source>
+        <translation>Moduri exacte</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Hang</source>
+        <translation>Sunet</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -215,6 +366,11 @@
         <location filename="../web/page.js"/>
         <source>designed vagy exact</source>
         <translation>designed sau exact</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js" line="0"/>
+        <source>on vagy off</source>
+        <translation>on sau off</translation>
     </message>
 </context>
 <context>
@@ -457,6 +613,21 @@
         <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>Mentés sikertelen: %1 (%2)</source>
         <translation>Salvarea a eșuat: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: be</source>
+        <translation>Sunet: pornit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: ki</source>
+        <translation>Sunet: oprit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Nincs hang (%1); a program hang nélkül fut tovább</source>
+        <translation>Fără sunet (%1); programul continuă fără el</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,157 @@
         <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
         <translation>тачни модови укљ. / искљ. (прави бубањ, праве фреквенције)</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp" line="0"/>
+        <source>hang be / ki (a módus hangja lejátszás közben)</source>
+        <translation>звук укљ. / искљ. (мод звучи својом висином током приказа)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Jelmagyarázat</source>
+        <translation>Легенда</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Piros</source>
+        <translation>Црвено</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi sík fölött</source>
+        <translation>изнад равни равнотеже</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kék</source>
+        <translation>Плаво</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi síkon vagy alatta</source>
+        <translation>у равни равнотеже или испод ње</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Amplitudó</source>
+        <translation>Амплитуда</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a legnagyobb kitérés, a modell egységeiben</source>
+        <translation>највећа елонгација, у јединицама модела</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Lassítás</source>
+        <translation>Успоравање</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>szünet két képkocka között, ms-ban: a nagyobb lassabb</source>
+        <translation>пауза између два кадра, у ms: веће је спорије</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Csomóvonal, csomópont</source>
+        <translation>Чворна линија, чвор</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>ahol a test nyugalomban marad; a számuk irányonként</source>
+        <translation>где тело остаје у миру; њихов број у сваком правцу</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Húr</source>
+        <translation>Жица</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a két végén rögzített rezgő húr, csomópontjaival</source>
+        <translation>жица која осцилује, учвршћена на оба краја; на њој су чворови</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kör</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
+        <translation>кружна мембрана учвршћена по ободу; на њој су чворне линије и кружни чворови</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Téglalap</source>
+        <translation>Правоуг.</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített téglalap alakú membrán, x és y csomóvonalakkal</source>
+        <translation>правоугаона мембрана учвршћена по ивицама, са чворним линијама по x и y</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kép</source>
+        <translation>Слика</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>egy periódus 16 képkockában (0–15)</source>
+        <translation>једна периода у 16 кадрова (0–15)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Nagyítás</source>
+        <translation>Увећај</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kicsinyítés</source>
+        <translation>Умањи</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Eredeti méret</source>
+        <translation>Изворна величина</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép másolása</source>
+        <translation>Копирај слику</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép mentése</source>
+        <translation>Сачувај слику</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Súgó</source>
+        <translation>Помоћ</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kilépés</source>
+        <translation>Излаз</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Pontos módusok</source>
+        <translation>Тачни модови</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Hang</source>
+        <translation>Звук</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -215,6 +366,11 @@
         <location filename="../web/page.js"/>
         <source>designed vagy exact</source>
         <translation>designed или exact</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js" line="0"/>
+        <source>on vagy off</source>
+        <translation>on или off</translation>
     </message>
 </context>
 <context>
@@ -457,6 +613,21 @@
         <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>Mentés sikertelen: %1 (%2)</source>
         <translation>Чување није успело: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: be</source>
+        <translation>Звук: укључен</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: ki</source>
+        <translation>Звук: искључен</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Nincs hang (%1); a program hang nélkül fut tovább</source>
+        <translation>Нема звука (%1); програм наставља без њега</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,157 @@
         <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
         <translation>tačni modovi uklj. / isklj. (pravi bubanj, prave frekvencije)</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp" line="0"/>
+        <source>hang be / ki (a módus hangja lejátszás közben)</source>
+        <translation>zvuk uklj. / isklj. (mod zvuči svojom visinom tokom prikaza)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Jelmagyarázat</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Piros</source>
+        <translation>Crveno</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi sík fölött</source>
+        <translation>iznad ravni ravnoteže</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kék</source>
+        <translation>Plavo</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi síkon vagy alatta</source>
+        <translation>u ravni ravnoteže ili ispod nje</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Amplitudó</source>
+        <translation>Amplituda</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a legnagyobb kitérés, a modell egységeiben</source>
+        <translation>najveća elongacija, u jedinicama modela</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Lassítás</source>
+        <translation>Usporavanje</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>szünet két képkocka között, ms-ban: a nagyobb lassabb</source>
+        <translation>pauza između dva kadra, u ms: veće je sporije</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Csomóvonal, csomópont</source>
+        <translation>Čvorna linija, čvor</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>ahol a test nyugalomban marad; a számuk irányonként</source>
+        <translation>gde telo ostaje u miru; njihov broj u svakom pravcu</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Húr</source>
+        <translation>Žica</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a két végén rögzített rezgő húr, csomópontjaival</source>
+        <translation>žica koja osciluje, učvršćena na oba kraja; na njoj su čvorovi</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kör</source>
+        <translation>Krug</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
+        <translation>kružna membrana učvršćena po obodu; na njoj su čvorne linije i kružni čvorovi</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Téglalap</source>
+        <translation>Pravoug.</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített téglalap alakú membrán, x és y csomóvonalakkal</source>
+        <translation>pravougaona membrana učvršćena po ivicama, sa čvornim linijama po x i y</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kép</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>egy periódus 16 képkockában (0–15)</source>
+        <translation>jedna perioda u 16 kadrova (0–15)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Nagyítás</source>
+        <translation>Uvećaj</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kicsinyítés</source>
+        <translation>Umanji</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Eredeti méret</source>
+        <translation>Izvorna veličina</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép másolása</source>
+        <translation>Kopiraj sliku</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép mentése</source>
+        <translation>Sačuvaj sliku</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Súgó</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kilépés</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Pontos módusok</source>
+        <translation>Tačni modovi</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Hang</source>
+        <translation>Zvuk</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -215,6 +366,11 @@
         <location filename="../web/page.js"/>
         <source>designed vagy exact</source>
         <translation>designed ili exact</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js" line="0"/>
+        <source>on vagy off</source>
+        <translation>on ili off</translation>
     </message>
 </context>
 <context>
@@ -457,6 +613,21 @@
         <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>Mentés sikertelen: %1 (%2)</source>
         <translation>Čuvanje nije uspelo: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: be</source>
+        <translation>Zvuk: uključen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: ki</source>
+        <translation>Zvuk: isključen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Nincs hang (%1); a program hang nélkül fut tovább</source>
+        <translation>Nema zvuka (%1); program nastavlja bez njega</translation>
     </message>
 </context>
 <context>

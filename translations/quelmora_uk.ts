@@ -118,6 +118,157 @@
         <source>pontos módusok be / ki (valódi dob, valódi frekvenciák)</source>
         <translation>точні моди увімк. / вимк. (справжній барабан, справжні частоти)</translation>
     </message>
+    <message>
+        <location filename="../src/anim/KeyActions.cpp" line="0"/>
+        <source>hang be / ki (a módus hangja lejátszás közben)</source>
+        <translation>звук увімк. / вимк. (мода звучить своєю висотою під час відтворення)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Jelmagyarázat</source>
+        <translation>Легенда</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Piros</source>
+        <translation>Червоний</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi sík fölött</source>
+        <translation>над площиною рівноваги</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kék</source>
+        <translation>Синій</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a nyugalmi síkon vagy alatta</source>
+        <translation>у площині рівноваги або під нею</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Amplitudó</source>
+        <translation>Амплітуда</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a legnagyobb kitérés, a modell egységeiben</source>
+        <translation>найбільше зміщення, в одиницях моделі</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Lassítás</source>
+        <translation>Уповільнення</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>szünet két képkocka között, ms-ban: a nagyobb lassabb</source>
+        <translation>пауза між двома кадрами, у мс: більша — повільніше</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Csomóvonal, csomópont</source>
+        <translation>Вузлова лінія, вузол</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>ahol a test nyugalomban marad; a számuk irányonként</source>
+        <translation>де тіло залишається в спокої; їх кількість у кожному напрямку</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Húr</source>
+        <translation>Струна</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a két végén rögzített rezgő húr, csomópontjaival</source>
+        <translation>струна, що коливається, закріплена на обох кінцях; на ній є вузли</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kör</source>
+        <translation>Коло</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített kör alakú membrán, csomóvonalakkal és körcsomókkal</source>
+        <translation>кругла мембрана, закріплена по краю, з вузловими лініями та вузловими колами</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Téglalap</source>
+        <translation>Прямок.</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>a szélén rögzített téglalap alakú membrán, x és y csomóvonalakkal</source>
+        <translation>прямокутна мембрана, закріплена по краях, з вузловими лініями вздовж x та y</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>Kép</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/HelpLegend.cpp" line="0"/>
+        <source>egy periódus 16 képkockában (0–15)</source>
+        <translation>один період у 16 кадрах (0–15)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Nagyítás</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kicsinyítés</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Eredeti méret</source>
+        <translation>Початковий розмір</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép másolása</source>
+        <translation>Копіювати кадр</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>A kép mentése</source>
+        <translation>Зберегти кадр</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Súgó</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Kilépés</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Pontos módusok</source>
+        <translation>Точні моди</translation>
+    </message>
+    <message>
+        <location filename="../src/anim/MenuEntries.cpp" line="0"/>
+        <source>Hang</source>
+        <translation>Звук</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -215,6 +366,11 @@
         <location filename="../web/page.js"/>
         <source>designed vagy exact</source>
         <translation>designed або exact</translation>
+    </message>
+    <message>
+        <location filename="../web/page.js" line="0"/>
+        <source>on vagy off</source>
+        <translation>on або off</translation>
     </message>
 </context>
 <context>
@@ -457,6 +613,21 @@
         <location filename="../src/ui/Form1.cpp" line="0"/>
         <source>Mentés sikertelen: %1 (%2)</source>
         <translation>Не вдалося зберегти: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: be</source>
+        <translation>Звук: увімк.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Hang: ki</source>
+        <translation>Звук: вимк.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Form1.cpp" line="0"/>
+        <source>Nincs hang (%1); a program hang nélkül fut tovább</source>
+        <translation>Немає звуку (%1); програма працює далі без нього</translation>
     </message>
 </context>
 <context>

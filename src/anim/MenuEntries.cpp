@@ -12,6 +12,8 @@ const std::vector<MenuEntry>& MenuEntries() {
       {A::ZoomReset, QT_TRANSLATE_NOOP("Menu", "Eredeti méret"), false},
       {A::CopyPicture, QT_TRANSLATE_NOOP("Menu", "A kép másolása"), true},
       {A::SavePicture, QT_TRANSLATE_NOOP("Menu", "A kép mentése"), false},
+      {A::ToggleModes, QT_TRANSLATE_NOOP("Menu", "Pontos módusok"), true},
+      {A::Sound, QT_TRANSLATE_NOOP("Menu", "Hang"), false},
       {A::Help, QT_TRANSLATE_NOOP("Menu", "Súgó"), true},
       {A::Quit, QT_TRANSLATE_NOOP("Menu", "Kilépés"), true},
   };

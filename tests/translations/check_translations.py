@@ -25,7 +25,7 @@ import xml.etree.ElementTree as ET
 
 # The contexts whose texts are prose the glossary governs (the page's
 # notices quote the parameters' names and values, such as "string").
-GLOSSARY_CONTEXTS = ("Picture", "TForm1", "Keys", "TSpinButton")
+GLOSSARY_CONTEXTS = ("Picture", "TForm1", "Keys", "TSpinButton", "Help", "Menu")
 
 
 def messages(ts_path):

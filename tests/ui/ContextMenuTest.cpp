@@ -53,8 +53,8 @@ TEST_F(MenuFixture, EntriesAreTheTablesRowsWithTheirKeys) {
   EXPECT_FALSE(menu->Menu()->isVisible());
 }
 
-// Each entry does what its key does: the picture keys' hooks, the help,
-// quitting.
+// Each entry does what its key does: the picture keys' hooks, the exact
+// modes, the sound, the help, quitting.
 TEST_F(MenuFixture, EachEntryRunsWhatItsKeyRuns) {
   std::map<KeyAction, int> ran;
   form->OnZoomIn = [&] { ++ran[KeyAction::ZoomIn]; };
@@ -62,12 +62,21 @@ TEST_F(MenuFixture, EachEntryRunsWhatItsKeyRuns) {
   form->OnZoomReset = [&] { ++ran[KeyAction::ZoomReset]; };
   form->OnCopyPicture = [&] { ++ran[KeyAction::CopyPicture]; };
   form->OnSavePicture = [&] { ++ran[KeyAction::SavePicture]; };
+  // Stopped, the sound's entry switches the sound on without playing it.
+  ASSERT_TRUE(form->RunKeyAction(KeyAction::Step));
+  ASSERT_FALSE(form->Controller().Playing());
   const QList<QAction*> entries = Entries();
   for (std::size_t i = 0; i < MenuEntries().size(); ++i) {
     const KeyAction action = MenuEntries()[i].action;
     if (action == KeyAction::Quit) continue;  // last, below
+    const ModeModel modes = form->Params.Modes;
+    const bool soundOn = form->SoundOn();
     entries[static_cast<int>(i)]->trigger();
-    if (action == KeyAction::Help) {
+    if (action == KeyAction::ToggleModes) {
+      EXPECT_NE(form->Params.Modes, modes);
+    } else if (action == KeyAction::Sound) {
+      EXPECT_NE(form->SoundOn(), soundOn);
+    } else if (action == KeyAction::Help) {
       ASSERT_NE(form->KeyHelpWindow(), nullptr);
       EXPECT_TRUE(form->KeyHelpWindow()->isVisible());
     } else {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -118,11 +119,15 @@ TEST(PictureSaver, GoingWhilePicturesAreWrittenSaysHowManyAreLeft) {
             r.path = stem + ".png";
             return r;
           });
+      QSignalSpy finished(saver.get(), &PictureSaver::Finished);
       Raster frame(4, 3);
       for (int k = 0; k < c.saves; ++k) saver->Save(frame, 6, QStringLiteral("picture.png"));
       if (!c.heldBack) {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return written == c.saves; });
+        // The writer returning is not yet the save's end: Finished is, sent
+        // after the count of unwritten pictures has come down.
+        while (finished.count() < c.saves && finished.wait()) {
+        }
+        ASSERT_EQ(finished.count(), c.saves);
         EXPECT_EQ(saver->Unwritten(), 0);
       } else {
         EXPECT_EQ(saver->Unwritten(), c.saves);

@@ -145,9 +145,11 @@ const TESTS = {
   async theMenuOpensReadsAndRuns() {
     const captions = {
       "": [["Nagyítás", "Ctrl+Plus"], ["Kicsinyítés", "Ctrl+Minus"], ["Eredeti méret", "Ctrl+0"],
-        ["A kép másolása", "Ctrl+C"], ["A kép mentése", "Ctrl+S"], ["Súgó", "F1"], ["Kilépés", "Ctrl+Q"]],
+        ["A kép másolása", "Ctrl+C"], ["A kép mentése", "Ctrl+S"], ["Pontos módusok", "M"], ["Hang", "Z"],
+        ["Súgó", "F1"], ["Kilépés", "Ctrl+Q"]],
       "?lang=en": [["Zoom in", "Ctrl+Plus"], ["Zoom out", "Ctrl+Minus"], ["Original size", "Ctrl+0"],
-        ["Copy the picture", "Ctrl+C"], ["Save the picture", "Ctrl+S"], ["Help", "F1"], ["Quit", "Ctrl+Q"]],
+        ["Copy the picture", "Ctrl+C"], ["Save the picture", "Ctrl+S"], ["Exact modes", "M"], ["Sound", "Z"],
+        ["Help", "F1"], ["Quit", "Ctrl+Q"]],
     };
     const menu = () => js(() => {
       const m = document.getElementById("menu");

@@ -63,7 +63,9 @@ function decodePng(png) {
 const exportedPng = (args) => exportedFile(args, "png", "f.png");
 
 // Where each caption's text is, in the panel's inner area in design pixels:
-// the text's own box (a range over its characters), and its element's.
+// the text's own box (a range over its characters, from the first to the
+// last of its text: a radio button's input, a larger target, is no text),
+// and its element's.
 function captionBoxes() {
   return js((ids) => {
     const client = document.getElementById("Panel1Client").getBoundingClientRect();
@@ -74,7 +76,15 @@ function captionBoxes() {
     for (const id of ids) {
       const e = document.getElementById(id);
       const range = document.createRange();
-      range.selectNodeContents(e);
+      const texts = [];
+      for (const walk = document.createTreeWalker(e, NodeFilter.SHOW_TEXT); walk.nextNode();)
+        if (walk.currentNode.data.trim() !== "") texts.push(walk.currentNode);
+      if (texts.length) {
+        range.setStart(texts[0], 0);
+        range.setEnd(texts.at(-1), texts.at(-1).length);
+      } else {
+        range.selectNodeContents(e);
+      }
       out[id] = {text: e.textContent, ink: box(range.getBoundingClientRect()), element: box(e.getBoundingClientRect()),
                  shown: e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden"};
     }
