@@ -16,6 +16,7 @@ announcements.
 Usage: orca_test.py PATH-TO-QUELMORA
        orca_test.py --page PATH-TO-QUELMORA.HTML
 """
+import fcntl
 import os
 import re
 import shutil
@@ -135,6 +136,12 @@ def main():
     if missing:
         print("skipped: not installed: " + ", ".join(missing))
         sys.exit(SKIP)
+
+    # Orca names its process "orca" and will not start while another of the
+    # same user runs: the window's, the page's and the sanitizer build's
+    # runs of this test take turns.
+    turn = open(os.path.join(tempfile.gettempdir(), "quelmora-orca-%d.lock" % os.getuid()), "w")
+    fcntl.flock(turn, fcntl.LOCK_EX)
 
     home = tempfile.mkdtemp(prefix="quelmora-orca-")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
