@@ -184,7 +184,7 @@ TEST_F(KeysFixture, KeysAnnounceWhatTheyChangeBesideTheFocus) {
   for (const Case& c : cases) {
     const int before = form->Announcer->Count();
     Press(c.key, c.mods);
-    const std::string key = QTest::toString(QKeySequence(c.key | c.mods.toInt()).toString());
+    const std::string key = QKeySequence(c.key | c.mods.toInt()).toString().toStdString();
     if (!c.said) {
       EXPECT_EQ(form->Announcer->Count(), before) << key;
       continue;
