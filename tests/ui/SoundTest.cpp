@@ -191,6 +191,12 @@ WaveParameters StringMode(int nodes) {
 class WindowSound : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef QUELMORA_SOUND_BELOW_REAL_TIME
+    // What the sink records is judged against real time, which a program
+    // slowed by the sanitizers does not keep beside the other tests; its
+    // samples are the core's, tested there.
+    GTEST_SKIP() << "a sanitizer build plays below real time";
+#endif
     std::string why;
     if (!server_.Start(why)) GTEST_SKIP() << why;
     ::setenv("PULSE_SERVER", server_.Address().toLocal8Bit().constData(), 1);
