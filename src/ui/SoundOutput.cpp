@@ -47,7 +47,7 @@ SoundOutput::StartTiming SoundOutput::LastStart() const {
 
 void SoundOutput::Run(std::function<void(const std::string&)> onFailure) {
   constexpr std::uint32_t kBytesPerSample = 2;
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(kToneSampleRate), 1};
+  const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(kToneSampleRate), 1};
   pa_buffer_attr attr;
   attr.maxlength = static_cast<std::uint32_t>(-1);
   attr.tlength = static_cast<std::uint32_t>(kToneSampleRate / 1000 * kBufferMs) * kBytesPerSample;
@@ -58,7 +58,7 @@ void SoundOutput::Run(std::function<void(const std::string&)> onFailure) {
   attr.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
   pa_simple* stream =
-      pa_simple_new(nullptr, "Quelmora", PA_STREAM_PLAYBACK, nullptr, "tone", &spec, nullptr, &attr, &error);
+      pa_simple_new(nullptr, "Quelmora", PA_STREAM_PLAYBACK, nullptr, "tone", &format, nullptr, &attr, &error);
   if (stream == nullptr) {
     onFailure(pa_strerror(error));
     return;

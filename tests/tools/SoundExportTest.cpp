@@ -96,13 +96,6 @@ TEST_P(SoundFromTheProgram, IsTwoSecondsOfTheModesPitch) {
   EXPECT_EQ(wav.samples.front(), 0);
   EXPECT_EQ(wav.samples.back(), 0);
 
-  WaveParameters p;
-  p.ResetParameters();
-  p.SelectShape(c.mode);
-  p.XNodes = c.x;
-  p.YNodes = c.y;
-  p.RingNodes = c.rings;
-  p.ApplyShape();
   const double ratio = ModeFrequencyRatio(c.mode, c.x, c.y, c.rings);
   const double measured = test::MeasureFrequency(wav.samples, wav.rate);
   EXPECT_NEAR(measured, kToneFundamentalHz * ratio, 0.01);

@@ -133,10 +133,13 @@ TEST(PictureSaver, GoingWhilePicturesAreWrittenSaysHowManyAreLeft) {
         EXPECT_EQ(saver->Unwritten(), c.saves);
       }
       // Lets the writer go once the line is out: the destructor says it
-      // before it waits.
+      // before it waits. A line that never comes lets it go at a deadline,
+      // so that the test ends and names what it heard.
       std::thread releaser([&] {
         if (!c.heldBack) return;
-        while (ReadAll(log).find('\n') == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ReadAll(log).find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline)
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::lock_guard<std::mutex> lock(mutex);
         released = true;
         changed.notify_all();

@@ -179,14 +179,7 @@ std::size_t Find(const std::vector<std::int16_t>& whole, const std::vector<std::
   return at == whole.end() ? std::string::npos : static_cast<std::size_t>(at - whole.begin());
 }
 
-WaveParameters StringMode(int nodes) {
-  WaveParameters p;
-  p.ResetParameters();
-  p.SelectShape(wmString);
-  p.XNodes = nodes;
-  p.ApplyShape();
-  return p;
-}
+WaveParameters StringMode(int nodes) { return test::ModeParameters(wmString, nodes); }
 
 class WindowSound : public ::testing::Test {
  protected:
@@ -432,9 +425,14 @@ TEST(WindowSoundWithoutServer, OneNoticeAndTheWindowGoesOn) {
   form->Timer1Timer();
   form->Timer1Timer();
   EXPECT_GT(form->Picture->FramesShown(), shown);
+  // Switched off and on again, the window keeps the output that failed and
+  // makes no second one: no second attempt can bring a second notice.
+  const SoundOutput* failed = form->Sound();
+  ASSERT_NE(failed, nullptr);
   ASSERT_TRUE(form->RunKeyAction(KeyAction::Sound));  // off
   ASSERT_TRUE(form->RunKeyAction(KeyAction::Sound));  // on again
-  QTest::qWait(200);
+  EXPECT_EQ(form->Sound(), failed) << "a second output, which may fail and say so again";
+  QCoreApplication::processEvents();
   EXPECT_EQ(form->Panel2->Caption(), QStringLiteral("Hang: be")) << "a second notice";
   form.reset();
   Form1 = nullptr;

@@ -11,7 +11,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "WaveParameters.h"
+
 namespace quelmora::test {
+
+// The parameters of a mode: a shape and its node counts, the rest at their
+// defaults, the shape's rules applied.
+inline WaveParameters ModeParameters(TWaveMode mode, int xNodes, int yNodes = 0, int ringNodes = 0) {
+  WaveParameters p;
+  p.ResetParameters();
+  p.SelectShape(mode);
+  p.XNodes = xNodes;
+  p.YNodes = yNodes;
+  p.RingNodes = ringNodes;
+  p.ApplyShape();
+  return p;
+}
 
 inline void Fft(std::vector<std::complex<double>>& a) {
   const std::size_t n = a.size();

@@ -47,16 +47,7 @@ const PitchCase kModes[] = {
     {"drum_1_1", wmCircle, 1, 0, 0},           {"drum_2_11", wmCircle, 1, 1, 10},
 };
 
-WaveParameters Mode(const PitchCase& c) {
-  WaveParameters p;
-  p.ResetParameters();
-  p.SelectShape(c.mode);
-  p.XNodes = c.x;
-  p.YNodes = c.y;
-  p.RingNodes = c.rings;
-  p.ApplyShape();
-  return p;
-}
+WaveParameters Mode(const PitchCase& c) { return test::ModeParameters(c.mode, c.x, c.y, c.rings); }
 
 class TonePitch : public ::testing::TestWithParam<PitchCase> {};
 
